@@ -1,0 +1,11 @@
+#include "app/program.h"
+
+#include "window/ui/pool.h"
+
+namespace app {
+
+Program::Program(AppState& appState) : state(appState), pool(std::make_unique<window::Pool>(state)) {}
+
+Program::~Program() = default;
+
+} // namespace app

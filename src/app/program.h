@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tournament/app_state.h"
+
+#include <memory>
+
+namespace window {
+class Pool;
+}
+
+namespace app {
+
+/// The windows and panels that live for the whole run. Each `Wire...` function builds those of one subject, and
+/// connects them to the main window's commands and to the subjects wired before it.
+struct Program {
+    explicit Program(AppState& appState);
+    ~Program();
+
+    AppState& state;
+    /// The parent, and so the owner, of everything below.
+    std::unique_ptr<window::Pool> pool;
+};
+
+} // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+/// Windows-1252, the code page of every record. A character outside it becomes '?'.
+QByteArray ToCodePage(const QString& text);
+QString FromCodePage(QByteArrayView bytes);
+
+/// Without the blanks at both ends, and the NULs that a field holds until it is first written.
+QString TrimBlanks(const QString& text);
+
+/// A text field of a record: `Width` bytes, padded with blanks, cut when the value is longer.
+template <std::size_t Width>
+class Text {
+public:
+    static constexpr int Capacity = Width;
+
+    Text& operator=(const QString& value) {
+        const QByteArray encoded = ToCodePage(value);
+        bytes_.fill(' ');
+        std::copy_n(encoded.begin(), std::min<std::size_t>(encoded.size(), Width), bytes_.begin());
+        return *this;
+    }
+
+    /// All `Width` characters, padding included.
+    QString Raw() const { return FromCodePage(QByteArrayView(bytes_.data(), Width)); }
+    QString Trimmed() const { return TrimBlanks(Raw()); }
+
+    bool IsBlank() const {
+        return std::ranges::all_of(bytes_, [](char byte) { return byte == ' ' || byte == '\0'; });
+    }
+
+    bool operator==(const Text&) const = default;
+
+    constexpr void Fields(auto&& visit) { visit(bytes_); }
+
+private:
+    std::array<char, Width> bytes_{};
+};

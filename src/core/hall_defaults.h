@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/hall_record.h"
+
+enum class PayoutTables { Single, Double, Both };
+
+void ResetPayoutDefaults(PayoutGrid& table, PayoutTables which);
+
+Grid<double, 8, 7> CalcuttaDefaultDouble();
+Grid<double, 6, 7> CalcuttaDefaultSingle();
+
+/// The three handicap tables with their texts, and the levels that go with them.
+void DefaultHandicapTables(HallRecord& hall);
+void DefaultPointTables(HallRecord& hall);
+
+/// What a stored record becomes at start-up: built anew when it is not initialised, repaired and upgraded otherwise.
+HallRecord PrepareHall(HallRecord hall, const QString& publishingSite);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+/// A team's display name: "Sharks" becomes "The Sharks Team".
+QString BTN(const QString& name);
+
+/// Capitalises the first letter of each word. A blank or dash at the start, or after another, is dropped.
+QString CapIt(const QString& text);
+
+/// True for a well-formed address, and for a blank one.
+bool ValidateEmail(const QString& address);
+
+/// The alias of the made-up player at starting position 1 to 64 of a simulation.
+QString FirstName(int position);

@@ -1,0 +1,126 @@
+#include "core/player_file.h"
+
+#include "base/files.h"
+
+#include <QFile>
+
+static_assert(RecordSize<HistoryEntry> == 44);
+static_assert(RecordSize<PlayerRecord> == 1741);
+
+namespace {
+
+constexpr qint64 Length = RecordSize<PlayerRecord>;
+constexpr auto ForReading = QIODevice::ReadOnly | QIODevice::Unbuffered;
+constexpr auto ForWriting = QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly;
+
+std::optional<PlayerRecord> ReadAt(QFile& file, int id) {
+    std::array<char, Length> bytes;
+    if (!file.seek((id - 1) * Length) || file.read(bytes.data(), Length) != Length)
+        return std::nullopt;
+    return DecodeRecord<PlayerRecord>(QByteArrayView(bytes.data(), Length));
+}
+
+bool WriteAt(QFile& file, int id, const PlayerRecord& record) {
+    return file.seek((id - 1) * Length) && file.write(EncodeRecord(record)) == Length;
+}
+
+bool WriteCount(QFile& file, int count) {
+    std::optional<PlayerRecord> first = ReadAt(file, 1);
+    if (!first)
+        return false;
+    first->RecordCount = static_cast<std::int16_t>(count);
+    return WriteAt(file, 1, *first) && FlushToDisk(file);
+}
+
+} // namespace
+
+bool PlayerFile::Open(const QString& path) {
+    *this = {};
+    QFile file(path);
+    const bool opened = file.open(file.exists() ? ForReading : QIODevice::ReadWrite);
+    path_ = path;
+    if (!opened)
+        return false;
+
+    const int wholeRecords = static_cast<int>(std::min<qint64>(file.size() / Length, INT16_MAX));
+    if (wholeRecords == 0)
+        return true;
+    const std::optional<PlayerRecord> first = ReadAt(file, 1);
+    if (!first)
+        return false;
+    count_ = first->RecordCount < 0 || first->RecordCount > wholeRecords ? wholeRecords : first->RecordCount;
+    databaseId_ = first->DatabaseId;
+    return true;
+}
+
+QString PlayerFile::DatabaseId() const {
+    return databaseId_.IsBlank() ? "DBNOTSET" : databaseId_.Raw();
+}
+
+std::optional<PlayerRecord> PlayerFile::Read(int id) const {
+    QFile file(path_);
+    return Holds(id) && file.open(ForReading) ? ReadAt(file, id) : std::nullopt;
+}
+
+bool PlayerFile::ForEach(const std::function<void(int, const PlayerRecord&)>& visit) const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (int id = 1; id <= count_; ++id) {
+        const std::optional<PlayerRecord> record = ReadAt(file, id);
+        if (!record)
+            return false;
+        visit(id, *record);
+    }
+    return true;
+}
+
+bool PlayerFile::Change(int id, const std::function<void(PlayerRecord&)>& edit) {
+    return Change(std::array{id}, [&](int, PlayerRecord& record) { edit(record); });
+}
+
+bool PlayerFile::Change(std::span<const int> ids, const std::function<void(int, PlayerRecord&)>& edit) {
+    QFile file(path_);
+    if (!std::ranges::all_of(ids, [this](int id) { return Holds(id); }) || !file.open(ForWriting))
+        return false;
+    for (const int id : ids) {
+        const std::optional<PlayerRecord> stored = ReadAt(file, id);
+        if (!stored)
+            return false;
+        PlayerRecord record = *stored;
+        edit(id, record);
+        record.DatabaseId = stored->DatabaseId;
+        record.RecordCount = stored->RecordCount;
+        if (EncodeRecord(record) != EncodeRecord(*stored) && !WriteAt(file, id, record))
+            return false;
+    }
+    return FlushToDisk(file);
+}
+
+std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDatabaseId) {
+    // The count is read again: a file that was unreadable at start-up must not be taken for an empty one.
+    if (PlayerFile current; current.Open(path_))
+        *this = current;
+    else
+        return std::nullopt;
+
+    QFile file(path_);
+    if (IsFull() || !file.open(ForWriting))
+        return std::nullopt;
+
+    const int id = count_ + 1;
+    record.DatabaseId = id == 1 ? newDatabaseId : "";
+    record.RecordCount = id == 1 ? 1 : 0;
+    // The record comes before the count that includes it, so a crash between the two loses nobody else.
+    if (!WriteAt(file, id, record) || !FlushToDisk(file) || (id > 1 && !WriteCount(file, id)))
+        return std::nullopt;
+    if (id == 1)
+        databaseId_ = record.DatabaseId;
+    count_ = id;
+    return id;
+}
+
+bool PlayerFile::CopyTo(const QString& path) const {
+    const FileContents contents = ReadFile(path_, count_ * Length);
+    return !contents.Error && contents.Bytes.size() == count_ * Length && !ReplaceFile(path, contents.Bytes);
+}

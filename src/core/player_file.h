@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/player_record.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+/// The player database. It keeps no record in memory, so no stale copy can undo what another window wrote.
+/// A write that returns true has reached the disk.
+class PlayerFile {
+public:
+    /// Lists show an Id# in four digits.
+    static constexpr int Capacity = 9999;
+
+    /// Creates the file when there is none. False when it can be neither read nor made.
+    bool Open(const QString& path);
+    QString Path() const { return path_; }
+
+    /// The highest Id#.
+    int Count() const { return count_; }
+    bool IsFull() const { return count_ >= Capacity; }
+    bool Holds(int id) const { return id >= 1 && id <= count_; }
+
+    /// The eight characters that tournaments are bound to; "DBNOTSET" until the first record is written.
+    QString DatabaseId() const;
+
+    /// Nothing for an Id# outside 1..Count(), or when the file can't be read.
+    std::optional<PlayerRecord> Read(int id) const;
+
+    /// Visits every record in the order of their Id#s. False when the file can't be read to its end.
+    bool ForEach(const std::function<void(int id, const PlayerRecord&)>& visit) const;
+
+    /// Reads a record afresh, lets `edit` change it, and writes it back if it differs.
+    [[nodiscard]] bool Change(int id, const std::function<void(PlayerRecord&)>& edit);
+
+    /// The same for many records, with one wait for the disk. Nothing is written unless every Id# exists.
+    [[nodiscard]] bool Change(std::span<const int> ids, const std::function<void(int id, PlayerRecord&)>& edit);
+
+    /// The new record's Id#; nothing when the file is full or can't be written. The first record names the database
+    /// `newDatabaseId`. Commands go through `AppState::AppendPlayer`, which keeps the open tournament bound.
+    [[nodiscard]] std::optional<int> Append(PlayerRecord record, const QString& newDatabaseId);
+
+    /// Replaces the file at `path` with a copy of records 1..Count().
+    [[nodiscard]] bool CopyTo(const QString& path) const;
+
+private:
+    QString path_;
+    int count_ = 0;
+    Text<8> databaseId_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/twips.h"
+#include "toolkit/placing.h"
+
+#include <QDialog>
+
+namespace toolkit {
+
+/// A window of the program. Neither Enter nor Esc closes it, and closing commits the edit in hand first.
+class Dialog : public QDialog {
+    Q_OBJECT
+public:
+    Dialog(const QString& name, const QString& title, QWidget* parent);
+
+    /// Fixes the size of the client area and places the window on its screen.
+    void SetSize(TwipsSize size, ScreenSpot spot = ScreenSpot::Middle);
+
+    /// What the close box and `close()` come to: it asks `MayClose`. `accept()` and `done()` close without asking.
+    void reject() override;
+
+protected:
+    /// The window's closing questions and checks; false keeps it open.
+    virtual bool MayClose() { return true; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace toolkit

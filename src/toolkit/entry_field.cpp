@@ -1,0 +1,105 @@
+#include "toolkit/entry_field.h"
+
+#include "base/numbers.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+
+#include <utility>
+
+namespace toolkit {
+namespace {
+
+bool IsTypedCharacter(const QKeyEvent& event) {
+    const bool shortcut = event.modifiers() == Qt::ControlModifier;
+    return event.key() == Qt::Key_Escape || (!shortcut && !event.text().isEmpty() && event.text().front().isPrint());
+}
+
+} // namespace
+
+EntryField::EntryField(Keys keys, Prompts& prompts, QWidget* parent)
+    : QLineEdit(parent), keys_(keys), prompts_(prompts), selectsOnEntry_(keys != Keys::Any) {
+    if (keys == Keys::Any)
+        return;
+    refusal_ = keys == Keys::Money ? "Only Digits and the decimal separator are accepted in this field."
+                                   : "Only Digits are accepted in this field.";
+    // Typed keys are checked one by one; this keeps out what is pasted or dropped.
+    const QString allowed = keys == Keys::Money ? QString("[0-9%1]*").arg(DecimalSeparator()) : "[0-9]*";
+    setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), this));
+}
+
+void EntryField::Show(const QString& text) {
+    if (isModified() || text == this->text())
+        return;
+    setText(text);
+    if (!hasFocus())
+        setCursorPosition(0);
+    else if (selectsOnEntry_)
+        selectAll();
+}
+
+void EntryField::Commit() {
+    if (isModified())
+        EmitCommitted();
+}
+
+void EntryField::EmitCommitted() {
+    // A handler's message box takes the focus, which must not commit the field a second time.
+    if (committing_)
+        return;
+    const QScopedValueRollback guard(committing_, true);
+    setModified(false);
+    emit Committed();
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Escape && escapeCommits_)) {
+        if (!isReadOnly()) {
+            EmitCommitted();
+            emit Confirmed();
+        }
+        return;
+    }
+    if (keys_ == Keys::Any || isReadOnly() || !IsTypedCharacter(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar typed = event->text().isEmpty() ? QChar() : event->text().front();
+    if (typed >= u'0' && typed <= u'9') {
+        QLineEdit::keyPressEvent(event);
+    } else if (keys_ == Keys::Money && (typed == u'.' || typed == u',')) {
+        QKeyEvent separator(QEvent::KeyPress, key, Qt::NoModifier, DecimalSeparator());
+        QLineEdit::keyPressEvent(&separator);
+    } else {
+        prompts_.Tell(refusal_);
+    }
+}
+
+void EntryField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    enteredByMouse_ = event->reason() == Qt::MouseFocusReason;
+    if (selectsOnEntry_ && !isModified())
+        selectAll();
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A message box or a menu only borrows the focus: the edit goes on afterwards.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Commit();
+}
+
+void EntryField::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (std::exchange(enteredByMouse_, false) && selectsOnEntry_)
+        selectAll();
+}
+
+void CommitEditInHand(QWidget* widget) {
+    if (auto* field = qobject_cast<EntryField*>(widget->window()->focusWidget()))
+        field->Commit();
+}
+
+} // namespace toolkit

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/prompts.h"
+
+#include <QLineEdit>
+
+namespace toolkit {
+
+/// The keys that a field takes; any other is dropped with a message.
+enum class Keys {
+    Any,
+    Digits,
+    Money, ///< digits and the decimal separator, which both '.' and ',' type
+};
+
+/// A text box whose edit is committed by Enter, by Esc, or by leaving it.
+class EntryField : public QLineEdit {
+    Q_OBJECT
+public:
+    EntryField(Keys keys, Prompts& prompts, QWidget* parent = nullptr);
+
+    /// Shows the record's value, unless the operator is in the middle of typing another.
+    void Show(const QString& text);
+
+    /// Emits `Committed` if something was typed since the last commit.
+    void Commit();
+
+    /// Makes Esc a key like any other: refused in a number field.
+    void SetEscapeCommits(bool commits) { escapeCommits_ = commits; }
+    void SetRefusal(const QString& message) { refusal_ = message; }
+    /// Number fields do so from the start.
+    void SetSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
+
+signals:
+    /// Once per edit, and on every Enter or Esc. The handler may show messages and `Show` a corrected value.
+    void Committed();
+    /// After `Committed`, when it was Enter or Esc that ended the edit.
+    void Confirmed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void EmitCommitted();
+
+    Keys keys_;
+    Prompts& prompts_;
+    QString refusal_;
+    bool escapeCommits_ = true;
+    bool selectsOnEntry_;
+    bool enteredByMouse_ = false;
+    bool committing_ = false;
+};
+
+/// Commits whichever field of `widget`'s window is being edited. Commands that take no focus call it first.
+void CommitEditInHand(QWidget* widget);
+
+} // namespace toolkit

@@ -1,0 +1,107 @@
+#include "toolkit/theme.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QToolTip>
+
+namespace toolkit {
+namespace {
+
+QString FamilyOf(Face face) {
+    switch (face) {
+    case Face::Serif:
+        return "Liberation Serif";
+    case Face::Courier:
+        return "Liberation Mono";
+    case Face::Terminal:
+        return "DejaVu Sans Mono";
+    case Face::Sans:
+        break;
+    }
+    return "Liberation Sans";
+}
+
+QPalette HousePalette() {
+    QPalette palette(QColor(0xEC, 0xE6, 0xD3), ToQColor(Ivory));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, ToQColor(Charcoal));
+        palette.setColor(QPalette::Disabled, role, QColor(0x8C, 0x8A, 0x80));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    palette.setColor(QPalette::AlternateBase, QColor(0xFA, 0xF7, 0xEE));
+    palette.setColor(QPalette::ToolTipBase, ToQColor(Ivory));
+    palette.setColor(QPalette::Highlight, ToQColor(Felt));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, ToQColor(Felt));
+    return palette;
+}
+
+} // namespace
+
+void ApplyTheme() {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(HousePalette());
+    QToolTip::setPalette(HousePalette());
+    QApplication::setFont(ToQFont({.Points = 9}));
+}
+
+QColor ToQColor(Color color) {
+    return {color.Red(), color.Green(), color.Blue()};
+}
+
+Color FromQColor(const QColor& color) {
+    return Rgb(color.red(), color.green(), color.blue());
+}
+
+QFont ToQFont(const Typeface& typeface) {
+    QFont font(FamilyOf(typeface.Family));
+    const bool fixed = typeface.Family == Face::Courier || typeface.Family == Face::Terminal;
+    font.setStyleHint(fixed ? QFont::Monospace : typeface.Family == Face::Serif ? QFont::Serif : QFont::SansSerif);
+    font.setPointSizeF(typeface.Points);
+    font.setBold(typeface.Bold);
+    font.setItalic(typeface.Italic);
+    font.setUnderline(typeface.Underline);
+    return font;
+}
+
+void SetForeColor(QWidget* widget, Color color) {
+    QColor faded = ToQColor(color);
+    faded.setAlphaF(0.45F);
+    QPalette palette = widget->palette();
+    palette.setColor(widget->foregroundRole(), ToQColor(color));
+    palette.setColor(QPalette::Disabled, widget->foregroundRole(), faded);
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, faded);
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget))
+        palette.setColor(QPalette::Text, ToQColor(color));
+    widget->setPalette(palette);
+}
+
+void SetBackColor(QWidget* widget, Color color) {
+    QPalette palette = widget->palette();
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget)) {
+        palette.setColor(QPalette::Base, ToQColor(color));
+    } else if (qobject_cast<QPushButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
+        palette.setColor(QPalette::Button, ToQColor(color));
+    } else {
+        palette.setColor(QPalette::Window, ToQColor(color));
+        widget->setBackgroundRole(QPalette::Window);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+Hourglass::Hourglass() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Hourglass::~Hourglass() {
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace toolkit

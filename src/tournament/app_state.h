@@ -1,0 +1,116 @@
+#pragma once
+
+#include "base/clock.h"
+#include "base/prompts.h"
+#include "base/random.h"
+#include "base/shell.h"
+#include "base/speaker.h"
+#include "core/deployment.h"
+#include "core/error_reporter.h"
+#include "core/folders.h"
+#include "core/hall_record.h"
+#include "core/player_file.h"
+#include "core/presentation.h"
+#include "core/screen.h"
+#include "core/settings.h"
+#include "tournament/table_clocks.h"
+#include "tournament/tour_record.h"
+
+#include <QObject>
+
+#include <optional>
+
+/// What the program needs of the machine it runs on.
+struct Platform {
+    Prompts& prompts;
+    Clock& clock;
+    Random& random;
+    Speaker& speaker;
+    Shell& shell;
+    Folders folders;
+    int ScreenWidthPx = FullLayoutWidth;
+    Presentation presentation = SetupSport(Sport::Pool);
+};
+
+/// How losers are placed on the losers' side. A tournament keeps the order of the release that created it.
+enum class LoserOrder { Oldest, RevL, RevO };
+
+/// What outlives a restart of the simulated tournament.
+struct Simulation {
+    int Players = 16;
+    int MinutesPerGame = 15;
+    bool RacesChanged = false;
+    /// An "Auto" or "Result" run is under way, during which the status board stands still.
+    bool Running = false;
+};
+
+/// Everything that the program knows. Whoever changes a part of it emits that part's signal when the change is
+/// complete; each panel then shows it again.
+class AppState : public QObject, public Platform {
+    Q_OBJECT
+public:
+    explicit AppState(const Platform& platform);
+
+    TourRecord mytour;
+    HallRecord myhall;
+    SettingsRecord mysettings;
+    PlayerFile players;
+
+    Deployment deployment;
+    ErrorReporter errors;
+
+    // What follows is never saved.
+
+    /// The whole path of the open tournament's file.
+    QString TourPath;
+    /// The open tournament's Id#s belong to this computer's player database.
+    bool DatabaseSupport = true;
+    LoserOrder loserOrder = LoserOrder::RevO;
+    TableClocks clocks;
+    /// Present while the simulator is open.
+    std::optional<Simulation> simulation;
+    /// The Id# of the player chosen for a late entry, or 0.
+    int LateEntryId = 0;
+    /// Publishing goes to a test server on this computer.
+    bool LocalServer = false;
+    /// A long operation is under way, and sounds are muted.
+    bool Busy = false;
+
+    bool IsSimulation() const { return simulation.has_value(); }
+    bool IsCompact() const { return ScreenWidthPx < FullLayoutWidth; }
+    bool AutoSaveActive() const { return mysettings.AutoSave && !IsUntitled(mytour); }
+
+    /// The number of players: those registered or, in a simulation, the made-up ones who have been placed.
+    int EntryCount() const;
+    /// The bracket is laid out for 64 players rather than 32.
+    bool Bracket64() const;
+
+    /// These write their record, tell the operator when that fails, and emit its signal either way.
+    bool SaveHall();
+    bool SaveSettings();
+
+    /// Drops the changes in memory by reading the file again. A failed read is reported and changes nothing.
+    bool LoadHall();
+    bool LoadSettings();
+
+    /// Adds a record to the player database and gives its Id#. A full file or a failed write is told.
+    std::optional<int> AppendPlayer(const PlayerRecord& record);
+    /// Changes a record of the player database. A failed write is told.
+    bool ChangePlayer(int id, const std::function<void(PlayerRecord&)>& edit);
+
+    /// Silent when sound is off, and while `Busy`.
+    void PlaySoundRes(SoundId sound);
+
+signals:
+    /// `mytour` changed, or something that goes with it: the clocks, the simulation, the late entry.
+    void TourChanged();
+    /// Another tournament is open, so panels drop what they held of the last. `TourChanged` follows.
+    void TourLoaded();
+    void HallChanged();
+    void SettingsChanged();
+    void PlayersChanged();
+
+    /// Around the writing of the tournament file.
+    void BeginSaving();
+    void EndSaving();
+};

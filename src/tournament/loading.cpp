@@ -1,0 +1,136 @@
+#include "tournament/loading.h"
+
+#include "tournament/aliases.h"
+#include "tournament/defaults.h"
+#include "tournament/saving.h"
+#include "tournament/tour_file.h"
+#include "tournament/upgrades.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+namespace tournament {
+namespace {
+
+/// Games and scores are entered in the confirmation window, so a tournament that records them needs it.
+void TurnConfirmationOn(AppState& state, const TourRecord& tour) {
+    if (IsUntitled(tour) ||
+        !((tour.IsDrawn() && tour.RecordScores) || (tour.RecordGames && !state.mysettings.ConfirmWinner)))
+        return;
+    state.mysettings.ConfirmWinner = true;
+    state.SaveSettings();
+    state.prompts.Tell("This tournament settings indicates that 'Games' and/or 'Scores' were recorded.  Your Confirm "
+                       "setting has been set ON.");
+}
+
+/// Binds a tournament that has no database, or no registrations, to this one. False when it belongs to another.
+bool BindToDatabase(TourRecord& tour, const PlayerFile& players) {
+    const bool nobodyRegistered = std::all_of(tour.RosterSex.begin() + 1, tour.RosterSex.end(),
+                                              [](SexCode sex) { return sex == SexCode::Empty; });
+    if (tour.DatabaseId.Raw() == UnboundDatabaseId || nobodyRegistered)
+        tour.DatabaseId = players.DatabaseId();
+    return tour.DatabaseId.Raw() == players.DatabaseId();
+}
+
+void TellOfForeignDatabase(Prompts& prompts, const TourRecord& tour) {
+    prompts.Tell("The " + tour.TourName.Trimmed() +
+                 " tournament was not created and setup using the Player Database currently residing on this PC." +
+                 (tour.IsDrawn() ? "  The tournament can still be accessed, but without database support.  Hit the "
+                                   "'Print' icon and select 'Roster list' to retrieve vital tournament data."
+                                 : "  Since registrations already exist and the tournament is not yet in progress, it "
+                                   "can only be loaded using the original 'Player.plr' database.  A new tournament "
+                                   "will now open..."));
+}
+
+void TakeOverChangedAliases(AppState& state, TourRecord& tour) {
+    QHash<QString, QString> changes;
+    for (int position = 1; position <= RosterCount(tour); ++position) {
+        const int id = tour.RosterPlayerId[position];
+        const std::optional<PlayerRecord> player = state.players.Read(id);
+        if (!player) {
+            state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from "
+                               "the upcoming window and include the tournament file (xxx.tor) as an attachment.  We "
+                               "will investigate the problem promptly.");
+            state.errors.ReportError({Failure::BadRecordNumber, QString("Player %1 cannot be read").arg(id)},
+                                     "SetTour");
+            continue;
+        }
+        const QString before = tour.RosterAlias[position].Trimmed();
+        const QString now = player->Alias.Trimmed();
+        if (before == now)
+            continue;
+        state.prompts.Tell("Please take note that Alias " + before + " has been changed to " + now +
+                           " since the last time this tournament was loaded.  This tournament will now reflect the "
+                           "new ID " +
+                           now + ".");
+        changes[before] = now;
+    }
+    RenamePlayers(tour, changes);
+}
+
+/// The record is made ready on the side, so timers that tick behind a message still see the last tournament whole.
+Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
+    const QScopedValueRollback busy(state.Busy, true);
+    tour.FileTitle = QFileInfo(path).fileName();
+    tour.TourName = DisplayName(QFileInfo(path).fileName());
+    const LoserOrder loserOrder = LoserOrderOf(tour);
+    Upgrade(tour);
+    Normalize(tour);
+    TurnConfirmationOn(state, tour);
+
+    const bool databaseSupport = BindToDatabase(tour, state.players);
+    if (databaseSupport) {
+        TakeOverChangedAliases(state, tour);
+    } else {
+        TellOfForeignDatabase(state.prompts, tour);
+        if (!tour.IsDrawn())
+            return Opening::Refused;
+    }
+    if (tour.IsDrawn())
+        tour.SetupLocked = true;
+    if (!tour.WebLink.IsBlank())
+        tour.WebLink = state.myhall.WebBaseUrl.Trimmed() + "webtour.php?tourid=" + tour.WebTourId.Trimmed();
+
+    state.mytour = tour;
+    state.DatabaseSupport = databaseSupport;
+    state.loserOrder = loserOrder;
+    state.LateEntryId = 0;
+    state.clocks.LoadData(tour);
+    UpdateTourName(state, path);
+    emit state.TourLoaded();
+    emit state.TourChanged();
+    return Opening::Opened;
+}
+
+} // namespace
+
+void LoadTour(AppState& state) {
+    TourRecord tour = NewTournament(state.myhall, state.mysettings);
+    if (state.simulation) {
+        tour.TableOpen = state.mytour.TableOpen;
+        tour.SingleFinal = state.mytour.SingleFinal;
+        tour.MinutesPerGame = static_cast<std::int16_t>(state.simulation->MinutesPerGame);
+    }
+    SetTour(state, tour, state.folders.DataFolder + tour.FileTitle.Trimmed());
+}
+
+Opening OpenTour(AppState& state, const QString& path) {
+    const TourFile file = ReadTourFile(path);
+    if (!file.Tour) {
+        if (file.Error)
+            state.errors.ReportError(*file.Error, "mnuOpenC");
+        else
+            state.prompts.Tell(QDir::toNativeSeparators(path) + " is not a tournament file, or is damaged.");
+        return Opening::Failed;
+    }
+    const Opening opening = SetTour(state, *file.Tour, path);
+    if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
+        state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "
+                           "current champion as listed on the chart to close the tournament and register results in "
+                           "individual player's record.");
+    }
+    return opening;
+}
+
+} // namespace tournament

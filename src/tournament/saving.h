@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tournament/app_state.h"
+
+namespace tournament {
+
+/// Writes the open tournament to its file, asking for a name when it has none. False when nothing was written;
+/// unless he cancelled, the operator has been told why.
+bool SaveTour(AppState& state);
+
+bool SaveAsTour(AppState& state);
+
+/// Saves when auto-save is active, and never a simulation.
+void AutoSave(AppState& state);
+
+/// Ties the open tournament to the file at `path`: its title, its path and its display name.
+void UpdateTourName(AppState& state, const QString& path);
+
+} // namespace tournament

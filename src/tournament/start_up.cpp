@@ -1,0 +1,58 @@
+#include "tournament/start_up.h"
+
+#include "base/files.h"
+#include "core/hall_defaults.h"
+#include "tournament/loading.h"
+
+#include <QDir>
+
+namespace tournament {
+namespace {
+
+/// The first-start copy skips whatever fails; the originals stay where they are.
+template <typename Record>
+void CopyRecord(const QString& from, const QString& to) {
+    const FileContents contents = ReadFile(from, RecordSize<Record>);
+    if (!contents.Error)
+        std::ignore = ReplaceFile(to, contents.Bytes.leftJustified(RecordSize<Record>, '\0'));
+}
+
+void CopyTournaments(const QDir& from, const QString& to) {
+    for (const QString& name : from.entryList({"*.tor"}, QDir::Files)) {
+        QDir().mkpath(to);
+        CopyRecord<TourRecord>(from.filePath(name), to + name);
+    }
+}
+
+void MigrateOldData(const Folders& folders) {
+    const QString oldPlayerPath = FileIn(folders.OldDataFolder, "Player.plr");
+    if (PlayerFile oldPlayers; QFile::exists(oldPlayerPath) && oldPlayers.Open(oldPlayerPath))
+        std::ignore = oldPlayers.CopyTo(folders.PlayerPath());
+    CopyRecord<SettingsRecord>(FileIn(folders.ProgramFolder, "Settings.rnd"), folders.SettingsPath());
+    CopyRecord<HallRecord>(FileIn(folders.OldDataFolder, "LocHall.hal"), folders.HallPath());
+
+    const QDir oldData(folders.OldDataFolder);
+    CopyTournaments(oldData, folders.DataFolder);
+    for (const QString& subfolder : oldData.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        CopyTournaments(oldData.filePath(subfolder), folders.DataFolder + subfolder + u'/');
+}
+
+} // namespace
+
+void OpenData(AppState& state) {
+    if (MakeDataFolders(state.folders, state.clock.Now().date().year()))
+        MigrateOldData(state.folders);
+    state.players.Open(state.folders.PlayerPath());
+
+    state.mysettings = DefaultSettings(state.ScreenWidthPx);
+    if (state.LoadSettings())
+        state.SaveSettings();
+
+    state.myhall = PrepareHall({}, state.deployment.Value("Sites/Publishing"));
+    if (state.LoadHall())
+        state.SaveHall();
+
+    LoadTour(state);
+}
+
+} // namespace tournament

@@ -1,0 +1,115 @@
+#include "tournament/tour_file.h"
+
+#include "base/files.h"
+#include "core/levels.h"
+#include "core/player_record.h"
+#include "tournament/defaults.h"
+
+namespace tournament {
+namespace {
+
+constexpr qsizetype EndOfSlotNames = 8641;
+constexpr double MaxAmount = 1e12;
+
+template <typename T>
+bool IsWithin(T value, std::type_identity_t<T> lowest, std::type_identity_t<T> highest) {
+    return value >= lowest && value <= highest;
+}
+
+template <typename T>
+void Limit(T& value, std::type_identity_t<T> lowest, std::type_identity_t<T> highest, std::type_identity_t<T> unset) {
+    if (!IsWithin(value, lowest, highest))
+        value = unset;
+}
+
+/// For a choice whose first value means "not chosen".
+template <typename T>
+void LimitChoice(T& value, std::type_identity_t<T> last) {
+    Limit(value, T{}, last, T{});
+}
+
+void NormalizeAmounts(TourRecord& tour) {
+    Limit(tour.EntryFee, 0, MaxAmount, NotSet);
+    Limit(tour.StartingPot, 0, MaxAmount, NotSet);
+    Limit(tour.CalcuttaAllotment, 0, 100, 100);
+    ForEachReal(tour, [](double& amount) { Limit(amount, -MaxAmount, MaxAmount, 0); });
+}
+
+void NormalizeChoices(TourRecord& tour) {
+    LimitChoice(tour.Game, GameCode::Other);
+    LimitChoice(tour.Calcutta, YesNoOption::No);
+    LimitChoice(tour.BreakPool, YesNoOption::No);
+    LimitChoice(tour.Handicap, HandicapMode::NotHandicapped);
+    LimitChoice(tour.LineUpMode, LineUpMode::Manually);
+    LimitChoice(tour.MixedSwitch, 4);
+    LimitChoice(tour.ProFeeLevel, ProFeeLevelCount - 1);
+    Limit(tour.MaxEntries, 2, MaxPlayers, 1);
+    Limit(tour.MinEntries, 2, MaxPlayers, 2);
+    Limit(tour.PlayersPerTeam, 1, MaxTeamMembers, 1);
+    Limit(tour.WebStatus, 0, 4, NotSet);
+    Limit(tour.TicketsToDraw, 0, 99, NotSet);
+    Limit(tour.MinutesPerGame, 0, 999, DefaultMinutesPerGame);
+}
+
+void NormalizeRaces(TourRecord& tour) {
+    LimitChoice(tour.RaceTable[0], static_cast<int>(RaceMode::ByHandicap));
+    for (int round = 1; round <= RaceRounds; ++round)
+        LimitChoice(tour.RaceTable[round], MaxRace);
+
+    if (tour.Handicap == HandicapMode::NotChosen)
+        tour.HandicapTable = 0;
+    else
+        Limit(tour.HandicapTable, 1, NoHandicapTable, NoHandicapTable);
+    if (tour.HandicapTable == NoHandicapTable && tour.Racing() == RaceMode::ByHandicap)
+        tour.SetRacing(RaceMode::ByRound);
+}
+
+void NormalizeRoster(TourRecord& tour) {
+    const int highestNumber = tour.LineUpMode == LineUpMode::Manually ? MaxPlayers : 0;
+    for (int position = 1; position <= MaxPlayers; ++position) {
+        LimitChoice(tour.RosterSex[position], SexCode::Team);
+        LimitChoice(tour.RosterTickets[position], MaxTickets);
+        LimitChoice(tour.RosterNumbers(TourRecord::LineUpNumber, position), highestNumber);
+        LimitChoice(tour.RosterNumbers(TourRecord::FinalPlace, position), 12);
+        auto& level = tour.RosterLevel[position];
+        if (!IsWithin(level, ProMarker, ProMarker + UnratedLevel + 1))
+            Limit(level, 0, UnratedLevel + 1, UnratedLevel);
+    }
+}
+
+void NormalizeBracket(TourRecord& tour) {
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        Limit(tour.SlotState[slot], SlotState::NotInUse, SlotState::ByePosition, SlotState::NotInUse);
+    for (int table = 0; table < TableCount; ++table)
+        LimitChoice(tour.TableRace[table], 99);
+    if (tour.Elimination != EliminationFormat::Mixed)
+        std::fill(tour.KnockOutShown.begin() + 1, tour.KnockOutShown.end(), false);
+}
+
+} // namespace
+
+TourFile ReadTourFile(const QString& path) {
+    const FileContents contents = ReadFile(path, RecordSize<TourRecord>);
+    if (contents.Error || contents.Bytes.size() < EndOfSlotNames)
+        return {.Error = contents.Error};
+    TourFile file{.Tour = DecodeRecord<TourRecord>(contents.Bytes)};
+    if (!IsWithin(file.Tour->State, TournamentState::Setup, TournamentState::Completed) ||
+        !IsWithin(file.Tour->Elimination, EliminationFormat::NotChosen, EliminationFormat::Mixed))
+        file.Tour.reset();
+    return file;
+}
+
+void Normalize(TourRecord& tour) {
+    NormalizeAmounts(tour);
+    NormalizeChoices(tour);
+    NormalizeRaces(tour);
+    NormalizeRoster(tour);
+    NormalizeBracket(tour);
+}
+
+QString DisplayName(const QString& fileTitle) {
+    const QString name = fileTitle.left(fileTitle.indexOf(".tor", 0, Qt::CaseInsensitive)).trimmed();
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+} // namespace tournament
