@@ -24,7 +24,9 @@ function(kordavex_add_library name headers)
     add_library(${name} STATIC ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC ${arg_LINK} ${headers})
     target_precompile_headers(${name} REUSE_FROM ${headers})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # Without the dependency, moc overlooks a header that is new since the last build.
+    set_target_properties(${name} PROPERTIES
+        AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_TARGET_DEPENDS "${arg_SOURCES}")
 endfunction()
 
 function(kordavex_add_folders)

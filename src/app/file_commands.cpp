@@ -1,0 +1,90 @@
+#include "app/file_commands.h"
+
+#include "tournament/loading.h"
+#include "tournament/saving.h"
+
+namespace app {
+namespace {
+
+/// An untitled tournament is dropped without a question, and a closed one is already on disk.
+bool NeedsSaving(const TourRecord& tour) {
+    return !tour.Closed && !IsUntitled(tour);
+}
+
+/// Saves the open tournament, or asks whether to, before another takes its place. False stops the command.
+bool PutAway(AppState& state, const QString& title) {
+    if (!NeedsSaving(state.mytour))
+        return true;
+    if (state.AutoSaveActive())
+        return tournament::SaveTour(state);
+    const Answer answer =
+        state.prompts.Ask("Save " + state.mytour.FileTitle.Trimmed() + "?", Buttons::YesNoCancel, title);
+    return answer == Answer::No || (answer == Answer::Yes && tournament::SaveTour(state));
+}
+
+bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
+    if (!state.prompts.Confirm("Exit simulation?"))
+        return false;
+    closeSim();
+    tournament::LoadTour(state);
+    return true;
+}
+
+} // namespace
+
+bool NewTournament(AppState& state, const CloseSimulator& closeSim) {
+    if (state.simulation)
+        return LeaveSimulator(state, closeSim);
+    if (!PutAway(state, state.presentation.AppTitle + " / New tournament"))
+        return false;
+    tournament::LoadTour(state);
+    return true;
+}
+
+bool OpenTournament(AppState& state, const CloseSimulator& closeSim) {
+    if (!(state.simulation ? LeaveSimulator(state, closeSim) : PutAway(state, "Opening existing tournament")))
+        return false;
+    const std::optional<QString> path =
+        state.prompts.ChooseFile({.Title = state.presentation.AppTitle + " / opening existing Tournament",
+                                  .Folder = state.folders.DataFolder,
+                                  .Filter = "Tournament format (*.tor)|*.tor"});
+    if (!path)
+        return false;
+
+    const tournament::Opening opening = tournament::OpenTour(state, *path);
+    if (opening == tournament::Opening::Refused)
+        tournament::LoadTour(state);
+    return opening != tournament::Opening::Failed && !state.mytour.IsDrawn();
+}
+
+bool SaveBeforeExit(AppState& state) {
+    const QString& title = state.presentation.AppTitle;
+    if (PutAway(state, "Exiting " + title))
+        return true;
+    if (state.AutoSaveActive()) {
+        state.prompts.Tell(title + " is not able to save the current tournament, please make a hard copy for safety "
+                                   "before exiting.");
+    }
+    return false;
+}
+
+bool MayExit(AppState& state) {
+    const QString& title = state.presentation.AppTitle;
+    if (!NeedsSaving(state.mytour))
+        return state.prompts.Confirm("Exit " + title + "?");
+    if (!SaveBeforeExit(state))
+        return false;
+    return !state.AutoSaveActive() ||
+           state.prompts.Confirm(state.mytour.TourName.Trimmed() + " tournament has been saved, exit " + title + "?");
+}
+
+bool SaveBeforeEnding(AppState& state) {
+    if (state.simulation || state.mytour.Closed || state.AutoSaveActive())
+        return true;
+    const bool wanted = state.prompts.Confirm(IsUntitled(state.mytour)
+                                                  ? "Would you like to save this new tournament before closing?"
+                                                  : "Auto-save not selected.  Save current tournament before closing?");
+    return !wanted || tournament::SaveTour(state);
+}
+
+} // namespace app

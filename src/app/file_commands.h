@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tournament/app_state.h"
+
+#include <functional>
+
+namespace app {
+
+/// Closes the simulator, with its question about edited races.
+using CloseSimulator = std::function<void()>;
+
+/// "New Tournament". True when a new one is open, and the set-up window should follow.
+bool NewTournament(AppState& state, const CloseSimulator& closeSim);
+
+/// "OpenTournament". True when what is now open is in set-up, and the set-up window should follow.
+bool OpenTournament(AppState& state, const CloseSimulator& closeSim);
+
+/// The questions of leaving the program. False keeps it running.
+bool MayExit(AppState& state);
+
+/// Only the saving steps of `MayExit`, for a caller that has already asked whether to exit.
+bool SaveBeforeExit(AppState& state);
+
+/// The offer to save after "End" in the error window. False when the operator wanted a save that did not happen.
+bool SaveBeforeEnding(AppState& state);
+
+} // namespace app

@@ -1,0 +1,115 @@
+#include "window/ui/welcome_window.h"
+
+#include "toolkit/art.h"
+#include "toolkit/controls.h"
+#include "toolkit/theme.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QTimer>
+
+namespace window {
+
+using namespace toolkit;
+
+namespace {
+
+/// A ball that turns once in ten frames.
+class TurningBall : public QWidget {
+public:
+    TurningBall(QString art, QWidget* parent) : QWidget(parent), art_(std::move(art)) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName("Timer1");
+        connect(timer, &QTimer::timeout, this, [this] {
+            frame_ = (frame_ + 1) % Frames;
+            update();
+        });
+        timer->start(100);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre);
+        painter.rotate(360.0 * frame_ / Frames);
+        painter.translate(-centre);
+        PaintArt(painter, rect(), art_);
+    }
+
+private:
+    static constexpr int Frames = 10;
+
+    QString art_;
+    int frame_ = 0;
+};
+
+/// Empty where the locale has no ball of its own.
+QString BallOfLocale() {
+    const QString locale = QLocale().name();
+    return locale == "en_US" ? "welcome-us" : locale == "en_CA" || locale == "fr_CA" ? "welcome-canada" : "";
+}
+
+} // namespace
+
+frmWelcome::frmWelcome(AppState& state, QWidget* parent)
+    : Dialog("frmWelcome", "Welcome to Kordavex V2.0", parent), state_(state) {
+    SetSize({8265, 3960}, ScreenSpot::UpperThird);
+    SetForeColor(this, Ivory);
+    Make<Picture>("imaBack", this, "welcome-background")->setGeometry(rect());
+
+    auto* thanks = Make<Label>("Label1", this,
+                               "Our thanks to the league that kindly lets its 9-ball handicap system serve as the "
+                               "example of handicap table #1.\n\n"
+                               "Our thanks also to all the tournament managers who sent us their comments.  Much of "
+                               "this program began as one of their suggestions.");
+    Place(thanks, {750, 450, 5400, 2400});
+    thanks->setFont(ToQFont({Face::Serif, 10.5, true}));
+    thanks->setAlignment(Qt::AlignCenter);
+    thanks->setWordWrap(true);
+    SetForeColor(thanks, Rgb(0, 64, 0));
+
+    if (const QString ball = BallOfLocale(); !ball.isEmpty())
+        Place(Make<TurningBall>("Picture1", this, ball), {6915, 1140, 1020, 1020});
+
+    auto* closeButton = Make<PictureButton>("Image2", this, "close");
+    Place(closeButton, {7860, 210, 195, 180});
+    connect(closeButton, &PictureButton::clicked, this, &QDialog::accept);
+
+    auto* noMore = Make<QCheckBox>("chkCredit", this, "Don't show this anymore");
+    Place(noMore, {300, 3300, 2700, 360});
+    noMore->setChecked(state.mysettings.NoWelcome);
+    connect(noMore, &QCheckBox::clicked, this, [this](bool ticked) {
+        state_.mysettings.NoWelcome = ticked;
+        state_.SaveSettings();
+    });
+    AddLinks();
+}
+
+void frmWelcome::AddLinks() {
+    const struct {
+        QString Desk, Subject;
+    } mails[] = {{"Information", "Kordavex_Info"}, {"Sales", "Kordavex_Sales"}, {"Support", "Kordavex_Support"}};
+    for (int index = 0; const auto& mail : mails) {
+        const int left = 3600 + index * 1080;
+        auto* link = Make<PictureButton>(Indexed("imaMail", index), this, "mail");
+        Place(link, {left + 360, 3240, 360, 270});
+        auto* caption = Make<Label>(Indexed("lblMail", index++), this, mail.Desk);
+        caption->setAlignment(Qt::AlignCenter);
+        Place(caption, {left, 3525, 1080, 240});
+        connect(link, &PictureButton::clicked, this, state_.errors.Guarded("lblmail", [this, mail] {
+            if (const auto address = state_.deployment.Require("Addresses/" + mail.Desk, state_.prompts))
+                state_.shell.ShellOpen(MailAddress(*address, {{"subject", mail.Subject}, {"body", ""}}));
+        }));
+    }
+
+    auto* site = Make<PictureButton>("Image3", this, "web");
+    Place(site, {7245, 3300, 360, 360});
+    connect(site, &PictureButton::clicked, this, [this] {
+        if (const auto address = state_.deployment.Require("Sites/Partner", state_.prompts))
+            state_.shell.ShellOpen(WebAddress(*address));
+    });
+}
+
+} // namespace window

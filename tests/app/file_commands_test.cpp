@@ -1,0 +1,129 @@
+#include "app/error_display.h"
+#include "app/file_commands.h"
+#include "support/gestures.h"
+#include "support/test_hall.h"
+
+namespace {
+
+class FileCommands : public testing::Test {
+protected:
+    bool New() { return app::NewTournament(hall.state, closeSim); }
+    bool Open() { return app::OpenTournament(hall.state, closeSim); }
+    double SavedFee() { return DecodeRecord<TourRecord>(BytesOf(hall.DataPath("cup.tor"))).EntryFee; }
+
+    /// A saved tournament with a change that is not yet on disk.
+    void ChangeSavedTournament(bool autoSave) {
+        hall.state.mysettings.AutoSave = autoSave;
+        hall.SaveAs();
+        hall.Tour().EntryFee = 25;
+    }
+
+    TestHall hall;
+    app::CloseSimulator closeSim = [this] { hall.state.simulation.reset(); };
+};
+
+} // namespace
+
+TEST_F(FileCommands, NothingReplacesATournamentWhoseSaveFailed) {
+    ChangeSavedTournament(true);
+    hall.BreakDisk();
+    hall.prompts.FileRequests.clear();
+
+    EXPECT_FALSE(New());
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(app::MayExit(hall.state));
+
+    EXPECT_THAT(hall.LastMessage(), BeginsWith("Kordavex is not able to save the current tournament"));
+    EXPECT_THAT(hall.prompts.FileRequests, IsEmpty());
+    EXPECT_EQ(hall.Tour().EntryFee, 25);
+}
+
+TEST_F(FileCommands, WithoutAutoSaveTheOperatorIsAsked) {
+    ChangeSavedTournament(false);
+    hall.prompts.WillAnswer({Answer::Cancel, Answer::No, Answer::Yes});
+
+    EXPECT_FALSE(New());
+    EXPECT_TRUE(app::MayExit(hall.state));
+    EXPECT_EQ(SavedFee(), NotSet);
+    EXPECT_TRUE(New());
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), Each("Save cup.tor?"));
+    EXPECT_EQ(SavedFee(), 25);
+    EXPECT_TRUE(IsUntitled(hall.Tour()));
+}
+
+TEST_F(FileCommands, ExitSavesBeforeItAsks) {
+    hall.prompts.WillAnswer({Answer::Yes, Answer::No});
+    EXPECT_TRUE(app::MayExit(hall.state));
+
+    ChangeSavedTournament(true);
+    EXPECT_FALSE(app::MayExit(hall.state));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("Exit Kordavex?", "Cup tournament has been saved, exit Kordavex?"));
+    EXPECT_EQ(SavedFee(), 25);
+}
+
+TEST_F(FileCommands, OpenLeavesTheSimulatorEvenIfItsDialogIsCancelled) {
+    hall.state.simulation.emplace();
+    hall.Tour().State = TournamentState::InProgress;
+    hall.prompts.WillAnswer(Answer::Yes);
+
+    EXPECT_FALSE(Open());
+
+    EXPECT_FALSE(hall.state.simulation);
+    EXPECT_FALSE(hall.Tour().IsDrawn());
+}
+
+TEST_F(FileCommands, RefusedTournamentGivesWayToANewOneAndStaysOnDisk) {
+    hall.Register({"Ann"});
+    hall.Tour().DatabaseId = "ELSE1234";
+    const QByteArray foreign = EncodeRecord(hall.Tour());
+    WriteBytes(hall.DataPath("foreign.tor"), foreign);
+    hall.prompts.WillChoose(hall.DataPath("foreign.tor"));
+
+    EXPECT_TRUE(Open());
+
+    EXPECT_EQ(RosterCount(hall.Tour()), 0);
+    EXPECT_EQ(BytesOf(hall.DataPath("foreign.tor")), foreign);
+}
+
+TEST(ErrorWindow, MailsTheDescriptionAndResumes) {
+    TestHall hall;
+    app::ShowErrorsInWindow(hall.state, [] { FAIL() << "The program ended"; });
+
+    WithModal([&] { hall.state.errors.Guard("SaveSetup", [] { throw Failure(11, "A & B"); }); },
+              [&](QWidget& window) {
+                  EXPECT_THAT(TextOf(window, "txtMsgBox"),
+                              Mentions("Procedure: SaveSetup. \nDescription: A & B. \nSource: Kordavex / Error # 11"));
+                  Click(window, "cmdOk_5");
+                  Click(window, "cmdOk_4");
+              });
+
+    EXPECT_THAT(hall.shell.Opened,
+                ElementsAre(AllOf(BeginsWith("mailto:support@example.com?subject=KordavexV2_error&body=The%20"),
+                                  Mentions("A%20%26%20B"))));
+}
+
+TEST(ErrorWindow, EndsOnlyOnceTheWantedSaveIsMadeAndShowsOneReportAtATime) {
+    TestHall hall;
+    QStringList seen;
+    app::ShowErrorsInWindow(hall.state, [&] { seen << "ended"; });
+    QTimer operatorAtWork;
+    QObject::connect(&operatorAtWork, &QTimer::timeout, [&] {
+        QWidget& window = *QApplication::activeModalWidget();
+        seen << TextOf(window, "txtMsgBox").section("Procedure: ", 1).section(u'.', 0, 0);
+        if (seen.size() == 1)
+            hall.state.errors.ReportError({1, "later"}, "Timer");
+        if (seen.size() == 2)
+            hall.prompts.WillChoose(hall.DataPath("cup"));
+        Click(window, seen.size() <= 2 ? "cmdOk_6" : "cmdOk_4");
+    });
+    hall.prompts.WillAnswer({Answer::Yes, Answer::Yes}); // the first time, the file dialog is cancelled
+    operatorAtWork.start(1);
+
+    hall.state.errors.ReportError({1, "first"}, "Command");
+
+    EXPECT_THAT(seen, ElementsAre("Command", "Command", "ended", "Timer"));
+    EXPECT_TRUE(QFile::exists(hall.DataPath("cup.tor")));
+}

@@ -1,0 +1,114 @@
+#include "core/color_presets.h"
+#include "core/hall_defaults.h"
+#include "core/names.h"
+#include "support/test_hall.h"
+
+namespace {
+
+template <typename Record>
+void ExpectAnyBytesToSurvive() {
+    QByteArray bytes(RecordSize<Record>, 0);
+    Random random(7);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.Between(0, 255));
+    EXPECT_EQ(EncodeRecord(DecodeRecord<Record>(bytes)), bytes);
+}
+
+} // namespace
+
+TEST(Records, AnyBytesReadAndWriteBackUnchanged) {
+    ExpectAnyBytesToSurvive<SettingsRecord>();
+    ExpectAnyBytesToSurvive<HallRecord>();
+    ExpectAnyBytesToSurvive<PlayerRecord>();
+    ExpectAnyBytesToSurvive<TourRecord>();
+}
+
+TEST(Records, FieldsLieWhereOlderFilesHaveThem) {
+    SettingsRecord settings;
+    settings.BannerBackColor[1] = Rgb(1, 2, 3);
+    settings.NoAutoAnnounce = true;
+    EXPECT_EQ(EncodeRecord(settings).mid(1934, 4), QByteArray::fromHex("01020300"));
+    EXPECT_EQ(EncodeRecord(settings).mid(2026, 2), QByteArray::fromHex("ffff"));
+
+    const QByteArray hall = EncodeRecord(PrepareHall({}, "http://site/"));
+    EXPECT_EQ(hall.mid(244, 13), "http://site/ ");
+    EXPECT_EQ(hall.mid(480 + 8 * (2 + 17 * 2), 8), QByteArray::fromHex("0000000000005940"));
+    EXPECT_EQ(hall.mid(3157 + 12 * (2 + 4 * 1 + 16 * 16), 12), "Table 2     ");
+    EXPECT_EQ(hall.mid(8029, 5), ".VA  ");
+
+    PlayerRecord player;
+    player.Level = "7";
+    player.History[1].Place = "Second";
+    player.RecordCount = 258;
+    EXPECT_EQ(EncodeRecord(player).mid(200, 2), "7 ");
+    EXPECT_EQ(EncodeRecord(player).mid(585 + 44 + 19, 6), "Second");
+    EXPECT_EQ(EncodeRecord(player).mid(1739), QByteArray::fromHex("0201"));
+
+    TourRecord tour;
+    tour.MatchScores(5, 2) = 0x0102;
+    tour.RosterNumbers(1, 3) = 9;
+    tour.BreakWinner = NoBreakWinner;
+    EXPECT_EQ(EncodeRecord(tour).mid(14379, 2), QByteArray::fromHex("0201"));
+    EXPECT_EQ(EncodeRecord(tour).at(1594), 9);
+    EXPECT_EQ(EncodeRecord(tour).mid(25551, 15), "0000 - <Not Won");
+}
+
+TEST(Records, TextIsCutToItsFieldAndKeptInTheCodePage) {
+    Text<8> alias;
+    EXPECT_TRUE(alias.IsBlank());
+    alias = "Zoë€Ж🎱 and more";
+    EXPECT_EQ(alias.Trimmed(), "Zoë€?? a");
+    EXPECT_EQ(EncodeRecord(alias), "Zo\xEB\x80?? a");
+}
+
+TEST(HallRecord, IsRepairedAndUpgradedAtStartUp) {
+    HallRecord stored = PrepareHall({}, {});
+    stored.HallName = "Rack 'em";
+    stored.ProFeeLevel = "Pro";
+    stored.DoubleKoPoints[1] = 50;
+    stored.RoomLevel = 5;
+
+    HallRecord hall = PrepareHall(stored, {});
+    EXPECT_EQ(hall.RoomLevel, 2);
+    EXPECT_EQ(hall.DoubleKoPoints[1], 50);
+
+    stored.Version = ".F";
+    hall = PrepareHall(stored, {});
+    EXPECT_EQ(hall.DoubleKoPoints[1], 6);
+    EXPECT_EQ(hall.ProFeeLevel.Trimmed(), "Pro");
+    EXPECT_EQ(hall.Version.Raw(), ".V");
+
+    stored.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow) = "table 1";
+    hall = PrepareHall(stored, {});
+    EXPECT_EQ(hall.ProFeeLevel.Trimmed(), "A");
+    EXPECT_EQ(hall.HallName.Trimmed(), "Rack 'em");
+    EXPECT_THAT(hall.HandicapText1.Trimmed(), FinishesWith("on the wire."));
+}
+
+TEST(Settings, NoTwoStatesEverLookAlike) {
+    SettingsRecord stored = DefaultSettings(1024);
+    for (int preset = 0; preset <= CustomPreset; ++preset)
+        EXPECT_TRUE(AreDistinct(PresetColors(stored, preset)));
+
+    stored.ColorPreset = 7;
+    EXPECT_EQ(PrepareSettings(stored, 1024).ColorPreset, 0);
+    stored.ColorPreset = CustomPreset;
+    stored.CustomColors = {Rgb(254, 255, 255), White, White, Black};
+    EXPECT_EQ(PrepareSettings(stored, 1024).ColorPreset, 0);
+
+    EXPECT_EQ(MakeDistinct(White, stored.CustomColors, 3), Rgb(253, 255, 255));
+    EXPECT_EQ(MakeDistinct(Black, stored.CustomColors, 0), Rgb(1, 0, 0));
+}
+
+TEST(Names, AreTidied) {
+    EXPECT_EQ(BTN(" Sharks "), "The Sharks Team");
+    EXPECT_EQ(BTN("the A-TEAM"), "the A-TEAM");
+    EXPECT_EQ(BTN("Twenty-one characters"), "The Twenty-one characters");
+    EXPECT_EQ(CapIt(" jean--luc  o'neil McKay"), "Jean-Luc O'neil McKay");
+
+    for (const QString good : {"", " a@b.co ", "a.b@c"})
+        EXPECT_TRUE(ValidateEmail(good)) << good.toStdString();
+    for (const QString bad :
+         {"a b@c.de", "@b.co", "a@b@c.de", "a@b", "a@b.c", "a@.co", "a.@b.co", "a@b..co", ".a@b.co"})
+        EXPECT_FALSE(ValidateEmail(bad)) << bad.toStdString();
+}

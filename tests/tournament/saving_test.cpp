@@ -1,0 +1,91 @@
+#include "support/test_hall.h"
+#include "tournament/saving.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using namespace tournament;
+
+TEST(Saving, FirstSaveAsksForARealNameAndAddsTheExtension) {
+    TestHall hall;
+    QDir().mkdir(hall.DataPath("old.tor files"));
+    hall.prompts.WillChoose(hall.DataPath("untitled2"));
+    hall.prompts.WillChoose(hall.DataPath("old.tor files/spring open"));
+
+    ASSERT_TRUE(SaveTour(hall.state));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Please pick a more meaningfull name then 'Untitled'."));
+    EXPECT_EQ(BytesOf(hall.DataPath("old.tor files/spring open.tor")), EncodeRecord(hall.Tour()));
+    EXPECT_EQ(hall.Tour().TourName.Trimmed(), "Spring open");
+    EXPECT_NE(hall.Tour().WebTourId.Raw(), NoWebTourId);
+    EXPECT_TRUE(hall.state.AutoSaveActive());
+}
+
+TEST(Saving, AsksBeforeOverwritingTheFinalName) {
+    TestHall hall;
+    WriteBytes(hall.DataPath("CUP.tor"), "last year's");
+    hall.prompts.WillChoose(hall.DataPath("cup"));
+    hall.prompts.WillAnswer(Answer::No);
+
+    EXPECT_FALSE(SaveAsTour(hall.state));
+
+    EXPECT_EQ(BytesOf(hall.DataPath("CUP.tor")), "last year's");
+    EXPECT_TRUE(IsUntitled(hall.Tour()));
+}
+
+TEST(Saving, NeedsTheHallsIdentity) {
+    TestHall hall;
+    hall.state.myhall.City = "";
+    EXPECT_FALSE(SaveTour(hall.state));
+    EXPECT_THAT(hall.LastMessage(), BeginsWith("You must complete the minimum required fields"));
+    EXPECT_THAT(hall.prompts.FileRequests, IsEmpty());
+}
+
+TEST(Saving, LongPathIsSavedToWhole) {
+    TestHall hall;
+    const QString path = hall.SaveAs(QString(110, u'x') + ".tor");
+    hall.Tour().EntryFee = 25;
+
+    ASSERT_TRUE(SaveTour(hall.state));
+
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(path)).EntryFee, 25);
+}
+
+TEST(Saving, ReadOnlyFileIsToldAndKeepsTheFormerName) {
+    TestHall hall;
+    const QString path = hall.SaveAs();
+    hall.BreakDisk();
+
+    EXPECT_FALSE(SaveTour(hall.state));
+    hall.prompts.WillChoose(hall.DataPath("other"));
+    EXPECT_FALSE(SaveAsTour(hall.state));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), AllOf(SizeIs(2), Each(BeginsWith("Not able to save Tournament, please"))));
+    EXPECT_EQ(hall.state.TourPath, path);
+    EXPECT_EQ(EncodeRecord(hall.Tour()), BytesOf(path));
+}
+
+TEST(Saving, DiskThatFillsUpInMidWriteLeavesTheEarlierFile) {
+    TestHall hall;
+    const QString path = hall.SaveAs();
+    const QByteArray before = BytesOf(path);
+    hall.Tour().EntryFee = 25;
+
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit nearlyFull{1000, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const bool tourSaved = SaveTour(hall.state);
+    const bool settingsSaved = hall.state.SaveSettings();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_FALSE(tourSaved);
+    EXPECT_FALSE(settingsSaved);
+    EXPECT_THAT(hall.TakeErrors(), ElementsAre(BeginsWith("Procedure: SaveTour. ")));
+    EXPECT_EQ(BytesOf(path), before);
+    EXPECT_THAT(BytesOf(hall.state.folders.SettingsPath()), SizeIs(2030));
+}

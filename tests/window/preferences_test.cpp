@@ -1,0 +1,88 @@
+#include "core/color_presets.h"
+#include "support/gestures.h"
+#include "support/test_hall.h"
+#include "window/preferences.h"
+#include "window/ui/preferences_window.h"
+#include "window/ui/welcome_window.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+SettingsRecord OnDisk(const TestHall& hall) {
+    return DecodeRecord<SettingsRecord>(BytesOf(hall.state.folders.SettingsPath()));
+}
+
+} // namespace
+
+TEST(Preferences, ChangeNothingUntilTheyAreApplied) {
+    TestHall hall;
+    window::frmSettings preferences(hall.state, nullptr);
+    ShowWindow(preferences);
+    EXPECT_FALSE(Find(preferences, "Command1").isEnabled());
+    EXPECT_FALSE(Find(preferences, "chkBuzz").isEnabled());
+
+    for (const QString control : {"chkSoundOn", "chkBuzz", "chkConfirm", "chkBack", "cmdCol_2"})
+        Click(preferences, control);
+    Type(preferences, "txtMyMess_1", " " + QString(130, u'x'));
+    EXPECT_TRUE(hall.state.mysettings.SoundOff);
+
+    hall.prompts.WillAnswer(Answer::Yes);
+    preferences.close();
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("Save changes to preferences?",
+                            "The recording of 'Games' and 'Scores' from the confirmation window has been turned OFF."));
+    const SettingsRecord saved = OnDisk(hall);
+    EXPECT_TRUE(!saved.SoundOff && saved.OvertimeBuzz && !saved.ConfirmWinner);
+    EXPECT_EQ(saved.Background, 0);
+    EXPECT_EQ(saved.ColorPreset, 2);
+    EXPECT_EQ(saved.BoardMessage1.Trimmed(), QString(119, u'x'));
+    EXPECT_FALSE(hall.Tour().RecordGames);
+}
+
+TEST(Preferences, CustomColoursStayDistinctAndAreNotDroppedUnasked) {
+    TestHall hall;
+    window::frmSettings preferences(hall.state, nullptr);
+    ShowWindow(preferences);
+
+    Click(preferences, "lblColor_1");
+    EXPECT_EQ(hall.LastMessage(), "Select preset \"C\" to enter custom scheme.");
+
+    Click(preferences, "cmdCol_5");
+    hall.prompts.WillChoose(Rgb(255, 255, 0)); // the colour of "In progress"
+    Click(preferences, "lblColor_1");
+    hall.prompts.WillAnswer({Answer::Cancel, Answer::Yes});
+    Click(preferences, "cmdCol_1");
+    EXPECT_TRUE(Find<QAbstractButton>(preferences, "cmdCol_5").isChecked());
+    Click(preferences, "cmdCol_1");
+
+    EXPECT_EQ(OnDisk(hall).CustomColors[1], Rgb(254, 255, 0));
+    EXPECT_EQ(OnDisk(hall).ColorPreset, 0);
+}
+
+TEST(Preferences, TurningAutoSaveOnSavesAtOnceAndRollsNothingBack) {
+    TestHall hall;
+    SettingsRecord chosen = hall.state.mysettings;
+    hall.state.mysettings.AutoSave = false;
+    const QString path = hall.SaveAs();
+    hall.Tour().SlotState[65] = SlotState::Finished;
+
+    window::ApplyPreferences(hall.state, chosen);
+
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(path)).SlotState[65], SlotState::Finished);
+}
+
+TEST(Welcome, LinksToTheMakerAndRemembersItsBox) {
+    TestHall hall;
+    window::frmWelcome welcome(hall.state, nullptr);
+    ShowWindow(welcome);
+
+    for (const QString control : {"imaMail_1", "Image3", "chkCredit", "Image2"})
+        Click(welcome, control);
+
+    EXPECT_THAT(hall.shell.Opened,
+                ElementsAre("mailto:sales@example.com?subject=Kordavex_Sales&body=", "https://handicap.example.com/"));
+    EXPECT_TRUE(OnDisk(hall).NoWelcome);
+    EXPECT_FALSE(welcome.isVisible());
+}
