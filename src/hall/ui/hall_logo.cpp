@@ -1,0 +1,28 @@
+#include "hall/ui/hall_logo.h"
+
+#include <QImageReader>
+
+namespace hall {
+
+QImage LoadLogo(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QImage LoadHallLogo(const HallRecord& hall) {
+    return hall.LogoPath.IsBlank() ? QImage() : LoadLogo(hall.LogoPath.Trimmed());
+}
+
+bool FitsLogoBox(QSize picture) {
+    return picture.boundedTo(LogoBoxSize) == picture;
+}
+
+QRect LogoPlace(QSize picture) {
+    if (!FitsLogoBox(picture))
+        return {QPoint(), LogoBoxSize};
+    const QSize spare = LogoBoxSize - picture;
+    return {QPoint(spare.width() / 2, spare.height() / 2), picture};
+}
+
+} // namespace hall
