@@ -1,0 +1,57 @@
+#include "web/cipher.h"
+
+#include "base/text.h"
+
+namespace web {
+namespace {
+
+constexpr int HighestKey = 31;
+constexpr int HighestCode = 255;
+
+bool CheckKey(Prompts& prompts, int key) {
+    if (key >= 0 && key <= HighestKey)
+        return true;
+    const QString limit = key < 0 ? "lesser than 0" : "greater than 31";
+    prompts.Tell("Invalid usage of Cypher\nYou cannot have a algorythm " + limit, "Error", Severity::Critical);
+    return false;
+}
+
+QString Shift(ErrorReporter& errors, const QString& text, int shift, const QString& label) {
+    QByteArray shifted;
+    for (const char byte : ToCodePage(text)) {
+        const int code = static_cast<unsigned char>(byte) + shift;
+        if (byte == '\r') {
+            shifted += "\r\n";
+        } else if (code >= 0 && code <= HighestCode) {
+            shifted += static_cast<char>(code);
+        } else {
+            errors.ReportError({Failure::Unexpected, "The text holds a character that the cipher cannot shift."},
+                               label);
+            return {};
+        }
+    }
+    return FromCodePage(shifted);
+}
+
+} // namespace
+
+std::optional<int> CipherKey(AppState& state) {
+    const std::optional<QString> text = state.deployment.Require("Publishing/CipherKey", state.prompts);
+    if (!text)
+        return std::nullopt;
+    bool isNumber = false;
+    const int key = text->toInt(&isNumber);
+    if (!CheckKey(state.prompts, isNumber ? key : -1))
+        return std::nullopt;
+    return key;
+}
+
+QString encrypt(AppState& state, const QString& text, int key) {
+    return CheckKey(state.prompts, key) ? Shift(state.errors, text, -key, "encrypt") : QString();
+}
+
+QString decrypt(AppState& state, const QString& text, int key) {
+    return CheckKey(state.prompts, key) ? Shift(state.errors, text, key, "decrypt") : QString();
+}
+
+} // namespace web

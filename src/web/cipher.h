@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tournament/app_state.h"
+
+#include <optional>
+
+// The character shift that is the format of the web keys and of the remembered password. It keeps them from a
+// glance, and from nothing more.
+
+namespace web {
+
+/// The deployment's shift. When there is none the operator is told.
+std::optional<int> CipherKey(AppState& state);
+
+/// Empty, after a message or a report, when the key is outside 0..31 or a character would leave the code page.
+QString encrypt(AppState& state, const QString& text, int key);
+QString decrypt(AppState& state, const QString& text, int key);
+
+} // namespace web

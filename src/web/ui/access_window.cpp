@@ -1,0 +1,63 @@
+#include "web/ui/access_window.h"
+
+#include "toolkit/controls.h"
+#include "toolkit/theme.h"
+#include "web/ui/captions.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace web {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr TwipsSize WindowSize{4875, 2970};
+constexpr int KeySpacing = 285;
+
+} // namespace
+
+frmAccess::frmAccess(AppState& state, QWidget* parent)
+    : Dialog("frmAccess", "Kordavex / Web Keys", parent), state_(state) {
+    SetSize(WindowSize, ScreenSpot::UpperThird);
+    setFont(ToQFont({.Family = Face::Serif}));
+    Place(new Picture("dialog-background", this), TwipsRect{0, 0, WindowSize.Width, WindowSize.Height});
+    Place(Make<Picture>("imalog", this, state.presentation.Art("logo")), TwipsRect{330, 315, 2625, 900});
+
+    AddCaption(this, "Label2", "Please enter all 4 Web Keys EXACTLY as supplied and hit 'Register new keys'",
+               {3045, 495, 1500, 1050}, {.Family = Face::Serif}, Qt::AlignHCenter | Qt::AlignTop)
+        ->setWordWrap(true);
+    for (int index = 0; index < WebKeyCount; ++index)
+        AddKeyBox(index);
+
+    auto* registerButton = Make<QPushButton>("Command1", this, "Register new\nWeb keys");
+    Place(registerButton, TwipsRect{3225, 1695, 1140, 600});
+    connect(registerButton, &QPushButton::clicked, this, state.errors.Guarded("frmAccess", [this] { Register(); }));
+
+    state.errors.Guard("frmAccess", [this] { ShowRegisteredKeys(); });
+}
+
+void frmAccess::AddKeyBox(int index) {
+    const int top = 1425 + index * KeySpacing;
+    AddCaption(this, Indexed("Label1", index), QString("Enter Web Key #%1:").arg(index + 1),
+               {345, top, 1410, KeySpacing}, {.Family = Face::Serif}, Qt::AlignRight | Qt::AlignVCenter);
+    keyBoxes_[index] = Make<QLineEdit>(Indexed("txtKey", index), this);
+    Place(keyBoxes_[index], TwipsRect{1800, top, 1140, KeySpacing});
+}
+
+void frmAccess::ShowRegisteredKeys() {
+    const TypedKeys keys = RegisteredKeys(state_.folders);
+    for (int index = 0; index < WebKeyCount; ++index)
+        keyBoxes_[index]->setText(keys[index]);
+}
+
+void frmAccess::Register() {
+    TypedKeys keys;
+    std::ranges::transform(keyBoxes_, keys.begin(), &QLineEdit::text);
+    if (RegisterKeys(state_, keys))
+        accept();
+}
+
+} // namespace web
