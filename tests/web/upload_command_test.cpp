@@ -7,11 +7,11 @@ namespace {
 
 TEST(UploadCommand, SaysThatItSavedOnlyWhenItDid) {
     TestHall hall;
+    const QString path = hall.SaveAs();
     UploadCommand(hall.state, 0);
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("Draw day")));
 
     hall.SetUpEvent();
-    const QString path = hall.SaveAs();
     UploadCommand(hall.state, std::nullopt);
     EXPECT_THAT(hall.LastMessage(), BeginsWith("You must indicate"));
 
