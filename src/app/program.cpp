@@ -4,7 +4,9 @@
 
 namespace app {
 
-Program::Program(AppState& appState) : state(appState), pool(std::make_unique<window::Pool>(state)) {}
+Program::Program(AppState& appState) : state(appState), pool(std::make_unique<window::Pool>(state)) {
+    WireSetup(*this);
+}
 
 Program::~Program() = default;
 

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace setup {
+class frmTour;
+}
+
 namespace window {
 class Pool;
 }
@@ -19,6 +23,12 @@ struct Program {
     AppState& state;
     /// The parent, and so the owner, of everything below.
     std::unique_ptr<window::Pool> pool;
+    setup::frmTour* tourSetup = nullptr;
 };
+
+void WireSetup(Program& program);
+
+/// Shows the set-up window, and returns when it is closed.
+void OpenTourSetup(Program& program);
 
 } // namespace app

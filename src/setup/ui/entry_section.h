@@ -1,0 +1,31 @@
+#pragma once
+
+#include "setup/ui/section.h"
+#include "setup/fees.h"
+
+namespace setup {
+
+/// "6) Entry": the three fees, and the fewest and the most entries.
+class EntrySection : public Section {
+    Q_OBJECT
+public:
+    EntrySection(AppState& state, QWidget* parent);
+
+private:
+    void Refresh() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    toolkit::EntryField* FeeField(const QString& name, Fee fee);
+    void ShowProLevels(bool shown);
+
+    toolkit::EntryField* entryFee_;
+    toolkit::EntryField* greenFee_;
+    toolkit::EntryField* proFee_;
+    toolkit::Label* proCaption_;
+    /// Takes the place of `proCaption_` while a level is being chosen.
+    QComboBox* proLevels_;
+    QComboBox* minEntries_;
+    QComboBox* maxEntries_;
+};
+
+} // namespace setup
