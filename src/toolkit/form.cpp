@@ -2,6 +2,9 @@
 
 #include "toolkit/entry_field.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 namespace toolkit {
 namespace {
 
@@ -15,6 +18,23 @@ public:
 private:
     QEvent::Type type_;
     std::function<bool(QEvent&)> handler_;
+};
+
+/// A caption that is too long for the button goes on in a second line.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.drawItemText(rect().adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
+                             option.palette, isEnabled(), text(), QPalette::ButtonText);
+    }
 };
 
 } // namespace
@@ -31,7 +51,7 @@ Label* Form::Caption(const QString& name, const TwipsRect& place, const QString&
 
 QPushButton* Form::Button(const QString& name, const TwipsRect& place, const QString& text,
                           std::function<void()> command) const {
-    auto* button = Put<QPushButton>(name, place, PlainCaption(text));
+    auto* button = Put<WrappingButton>(name, place, PlainCaption(text));
     QObject::connect(button, &QPushButton::clicked, button, [button, command = std::move(command)] {
         CommitEditInHand(button);
         command();

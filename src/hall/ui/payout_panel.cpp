@@ -163,7 +163,7 @@ void PayoutPanel::ToggleSimulation() {
 void PayoutPanel::SetSimulating(bool on) {
     simulating_ = on;
     simulator_->setVisible(on);
-    simulateButton_->setText(on ? "Return to\ntable" : "Simulate\npayout");
+    simulateButton_->setText(on ? "Return to table" : "Simulate payout");
     resetButton_->setEnabled(!on);
     editor_->SetEditable(!on);
 }

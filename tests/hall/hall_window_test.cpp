@@ -1,0 +1,266 @@
+#include "hall/ui/hall_logo.h"
+#include "hall/ui/hall_window.h"
+#include "hall/ui/payout_editor.h"
+#include "support/gestures.h"
+#include "support/test_hall.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+namespace hall {
+namespace {
+
+class HallWindow : public testing::Test, public TestHall {
+protected:
+    HallWindow() { Open(); }
+
+    void Open() {
+        window.emplace(state, [this] { return saveBeforeExit(); }, nullptr);
+        ShowWindow(*window);
+    }
+
+    void CloseAndReopen() {
+        Click(*window, "cmdHallCancel");
+        ASSERT_FALSE(window->isVisible());
+        Open();
+    }
+
+    QString RefusalOnClosing() {
+        prompts.WillAnswer(Answer::Ok);
+        Click(*window, "cmdHallCancel");
+        EXPECT_TRUE(window->isVisible());
+        return LastMessage();
+    }
+
+    void ClickCell(PayoutCell cell) {
+        QTest::mouseClick(&Find(*window, "PicGrid"), Qt::LeftButton, {}, PayoutEditor::CellRect(cell).center());
+    }
+
+    void TypeInCell(PayoutCell cell, const QString& text) {
+        ClickCell(cell);
+        Type(*window, cell.IsBound() ? "txtPlay" : "txtTop", text);
+    }
+
+    void ChooseLogo(const QString& path) {
+        prompts.WillChoose(path);
+        Click(*window, "imaHallLogo");
+    }
+
+    QString Picture(const QString& name, QSize size) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        EXPECT_TRUE(picture.save(DataPath(name)));
+        return DataPath(name);
+    }
+
+    HallRecord Saved() const { return DecodeRecord<HallRecord>(BytesOf(state.folders.HallPath())); }
+
+    std::function<bool()> saveBeforeExit = [] { return true; };
+    std::optional<frmHall> window;
+};
+
+TEST_F(HallWindow, ClosingSavesWhatWasTyped) {
+    Type(*window, "txtInfo_0", "tHE cORNER pocket-hall");
+    Type(*window, "txtInfo_4", "h3z 2y7");
+    Type(*window, "txtInfo_5", "5x14");
+    Type(*window, "txtInfo_8", "desk@example.com");
+    Click(*window, "Check2");
+    Type(*window, "txtADD_4", " Winner breaks ");
+    Choose(*window, "cmbLevel", "A++");
+    Click(*window, "Check3");
+    Type(*window, "txtOF_5", "40");
+    Type(*window, "txtInfo_10", "pat lee");
+    window->close();
+
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("The maximum value for a race")));
+    const HallRecord hall = Saved();
+    EXPECT_THAT(IdentityLines(hall), ElementsAre("The Corner Pocket-Hall", "12 Main Street", "Austin Texas",
+                                                 "(514)-123-4567", "desk@example.com"));
+    EXPECT_EQ(hall.Postal.Trimmed(), "H3Z 2Y7");
+    EXPECT_EQ(hall.Manager.Trimmed(), "Pat Lee");
+    EXPECT_EQ(hall.Highlights[5].Trimmed(), "Winner breaks");
+    EXPECT_EQ(hall.ProFeeLevel.Trimmed(), "A++");
+    EXPECT_EQ(hall.EmailRegistration, 1);
+    EXPECT_TRUE(hall.WebSite.IsBlank());
+    EXPECT_TRUE(hall.DefaultSingleFinal && Tour().SingleFinal);
+    EXPECT_EQ(Tour().RaceTable[6], 25);
+}
+
+TEST_F(HallWindow, ASavedTournamentKeepsItsRacesAndItsFinal) {
+    SetUpEvent();
+    SaveAs();
+    Type(*window, "txtOF_5", "9");
+    Click(*window, "Check3");
+    CloseAndReopen();
+
+    EXPECT_EQ(TextOf(*window, "txtOF_5"), "9");
+    EXPECT_EQ(Tour().RaceTable[6], 5);
+    EXPECT_FALSE(Tour().SingleFinal);
+}
+
+TEST_F(HallWindow, LongAndTypedRegionsComeBack) {
+    Type(*window, "cmbState", "Guam");
+    CloseAndReopen();
+    EXPECT_EQ(TextOf(*window, "cmbState"), "Guam");
+
+    Choose(*window, "cmbCountry", "Canada");
+    EXPECT_THAT(RefusalOnClosing(), BeginsWith("You must complete the minimum"));
+    Choose(*window, "cmbProvince", "Newfoundland");
+    CloseAndReopen();
+    EXPECT_EQ(TextOf(*window, "cmbProvince"), "Newfoundland and Labrador");
+
+    Choose(*window, "cmbCountry", "Virgin Islands (British)");
+    Type(*window, "txtInfo_3", "Tortola");
+    CloseAndReopen();
+    EXPECT_EQ(TextOf(*window, "cmbCountry"), "Virgin Islands (British)");
+    EXPECT_EQ(TextOf(*window, "txtInfo_3"), "Tortola");
+}
+
+TEST_F(HallWindow, RegistrationNeedsAnAddressAndTheAddressCanBeRemoved) {
+    Click(*window, "Check2");
+    EXPECT_THAT(LastMessage(), Mentions("prior to setting this option"));
+    Type(*window, "txtInfo_8", "desk@example.com");
+    Click(*window, "Check2");
+    CloseAndReopen();
+
+    Enter(*window, "txtInfo_8", "");
+    EXPECT_THAT(LastMessage(), Mentions("in order to accept email registration"));
+    CloseAndReopen();
+    EXPECT_TRUE(Saved().Email.IsBlank());
+    EXPECT_EQ(Saved().EmailRegistration, 0);
+}
+
+TEST_F(HallWindow, RefusalsComeInOrderAndLeaveTheFileAlone) {
+    const QByteArray before = BytesOf(state.folders.HallPath());
+    state.myhall.dbltable(12, 2) = 99; // the single table, which has not been shown
+    TypeInCell({0, 0}, "90");
+    Type(*window, "txtInfo_2", "");
+    Enter(*window, "txtInfo_8", "no address");
+
+    EXPECT_THAT(RefusalOnClosing(), BeginsWith("The email address as entered"));
+    Type(*window, "txtInfo_8", "");
+    EXPECT_THAT(RefusalOnClosing(), BeginsWith("You must complete the minimum"));
+    Type(*window, "txtInfo_2", "Austin");
+    EXPECT_THAT(RefusalOnClosing(), BeginsWith("There are errors in your single"));
+    Click(*window, "optSinDbl_0");
+    prompts.WillAnswer(Answer::Yes);
+    Click(*window, "Command5");
+    EXPECT_THAT(RefusalOnClosing(), BeginsWith("There are errors in your double"));
+    EXPECT_EQ(BytesOf(state.folders.HallPath()), before);
+}
+
+TEST_F(HallWindow, ExitingSavesTheTournamentFirstAndStaysIfThatFails) {
+    Type(*window, "txtInfo_0", "");
+    for (const bool saves : {false, true}) {
+        saveBeforeExit = [&] { return HasIdentity(state.myhall) && saves; };
+        prompts.WillAnswer({Answer::Cancel, Answer::Yes});
+        Click(*window, "cmdHallCancel");
+        EXPECT_EQ(window->EndsProgram(), saves);
+        EXPECT_EQ(window->isVisible(), !saves);
+    }
+    EXPECT_TRUE(HasIdentity(Saved()));
+}
+
+TEST_F(HallWindow, PublishingClaimsOnlyASaveThatHappened) {
+    Click(*window, "cmdUpHall");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(Mentions("has been saved")));
+    BreakDisk();
+    Click(*window, "cmdUpHall");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Hall")));
+}
+
+TEST_F(HallWindow, TheOpenCellCommitsHoweverItIsLeft) {
+    TypeInCell({1, 0}, "60");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(TextOf(*window, "lblCP_1"), "90.0%");
+    QTest::keyClicks(QApplication::focusWidget(), "40");
+    TypeInCell({0, PayoutCell::BoundRow}, "13");
+    EXPECT_EQ(TextOf(*window, "lblCP_1"), "100.0%");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Find(*window, "Label6").isVisible());
+
+    TypeInCell({0, PayoutCell::BoundRow}, "6");
+    Click(*window, "optSinDbl_0");
+    EXPECT_EQ(state.myhall.dbltable(1, 2), 6);
+    EXPECT_EQ(state.myhall.dbltable(11, 2), 4);
+    for (const PayoutCell closed : {PayoutCell{4, PayoutCell::BoundRow}, {5, 0}, {-1, 0}, {0, 5}})
+        ClickCell(closed);
+    EXPECT_FALSE(Find(*window, "txtTop").isVisible() || Find(*window, "txtPlay").isVisible());
+}
+
+TEST_F(HallWindow, OnlyABalancedTableIsSimulated) {
+    Click(*window, "Command3");
+    Enter(*window, "txtAD", "50");
+    EXPECT_EQ(TextOf(*window, "lblEx"), "32 players X 25.00 fee, with 100.00% to purse, + 50.00 added.");
+    ClickCell({0, 0});
+    EXPECT_FALSE(Find(*window, "txtTop").isVisible());
+
+    Click(*window, "Command3");
+    TypeInCell({0, 0}, "90");
+    prompts.WillAnswer(Answer::Ok);
+    Click(*window, "Command3");
+    EXPECT_EQ(LastMessage(), "There are errors in your double elimination, cannot simulate payout.");
+    EXPECT_FALSE(Find(*window, "fraSim").isVisible());
+}
+
+TEST_F(HallWindow, EnterIsStricterWithThePrizePercentageThanLeaving) {
+    Enter(*window, "txtPerP", "0");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(Mentions("between 1 and 100")));
+    Enter(*window, "txtPerP", "33.33");
+    EXPECT_EQ(state.myhall.PrizePercent, 33.3);
+    Type(*window, "txtPerP", "0");
+    CloseAndReopen();
+    EXPECT_EQ(TextOf(*window, "txtPerP"), "00.0");
+}
+
+TEST_F(HallWindow, ALogoIsSavedAtOnceAndABadOneChangesNothing) {
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAAAAACwAAAAAAQABAAACAkQBADs=");
+    WriteBytes(DataPath("dot.gif"), gif);
+    for (const QString& path : {Picture("wide.jpg", {400, 40}), DataPath("dot.gif"), Picture("logo.bmp", {200, 40})}) {
+        ChooseLogo(path);
+        EXPECT_EQ(Saved().LogoPath.Trimmed(), path);
+        EXPECT_FALSE(LoadHallLogo(Saved()).isNull());
+    }
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("This logo exceeds")));
+
+    WriteBytes(DataPath("broken.jpg"), "no picture");
+    for (const QString& path : {DataPath("broken.jpg"), Picture(QString(100, u'x') + ".bmp", {10, 10})}) {
+        ChooseLogo(path);
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Error loading your image.")));
+        EXPECT_EQ(state.myhall.LogoPath.Trimmed(), DataPath("logo.bmp"));
+    }
+
+    WriteBytes(DataPath("logo.bmp"), "");
+    Open();
+    EXPECT_THAT(LastMessage(), BeginsWith("Error loading your Logo"));
+    Click(*window, "Command1");
+    EXPECT_TRUE(Saved().LogoPath.IsBlank());
+}
+
+TEST_F(HallWindow, LinksOpenOnlyWebAddresses) {
+    for (const char* site : {"file:///bin/sh", "/bin/sh", "www.example.com"}) {
+        Type(*window, "txtInfo_11", site);
+        Click(*window, "imaLink_0");
+    }
+    Click(*window, "WebLink");
+    EXPECT_THAT(LastMessage(), BeginsWith("You must upload"));
+
+    state.myhall.Published = true;
+    state.myhall.WebBaseUrl = "https://example.com/";
+    state.myhall.WebUser = "cue&ball";
+    Click(*window, "WebLink");
+    EXPECT_THAT(shell.Opened, ElementsAre("http://www.example.com", "https://example.com/index.php?phall=cue%26ball"));
+}
+
+TEST_F(HallWindow, Shot) {
+    window->grab().save("/tmp/hall-1.png");
+    Click(*window, "optSinDbl_0");
+    Click(*window, "Command3");
+    Click(*window, "Command2");
+    ChooseLogo(Picture("logo.bmp", {200, 40}));
+    window->grab().save("/tmp/hall-2.png");
+}
+
+} // namespace
+} // namespace hall
