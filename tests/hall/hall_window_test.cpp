@@ -253,14 +253,5 @@ TEST_F(HallWindow, LinksOpenOnlyWebAddresses) {
     EXPECT_THAT(shell.Opened, ElementsAre("http://www.example.com", "https://example.com/index.php?phall=cue%26ball"));
 }
 
-TEST_F(HallWindow, Shot) {
-    window->grab().save("/tmp/hall-1.png");
-    Click(*window, "optSinDbl_0");
-    Click(*window, "Command3");
-    Click(*window, "Command2");
-    ChooseLogo(Picture("logo.bmp", {200, 40}));
-    window->grab().save("/tmp/hall-2.png");
-}
-
 } // namespace
 } // namespace hall

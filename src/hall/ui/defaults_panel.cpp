@@ -25,13 +25,13 @@ DefaultsPanel::DefaultsPanel(AppState& state, QWidget* parent) : QWidget(parent)
 void DefaultsPanel::AddOptions() {
     const Form form(this);
     form.Caption("Label8", {60, 270, 4635, 240},
-                 "Winner of losers side has to beat the winner side opponent twice in finale", TextStyle);
+                 "Winner of losers side has to beat the winner side opponent twice in finale", LongTextStyle);
     auto* doubleFinal = form.Put<QCheckBox>("Check3", {4710, 270, 630, 240}, "Yes");
     doubleFinal->setChecked(!state_.myhall.DefaultSingleFinal);
     connect(doubleFinal, &QCheckBox::clicked, this, [this](bool twice) { SetDefaultSingleFinal(state_, !twice); });
 
     form.Caption("Label9", {60, 540, 4590, 285}, "Specify which \"World standard\" level & up is charged the Tour Pro fee",
-                 TextStyle);
+ LongTextStyle);
     level_ = form.Put<QComboBox>("cmbLevel", {4620, 540, 705, 285});
     level_->setFont(ToQFont({.Points = 6.75}));
     for (int level = 0; level < ProFeeLevelCount; ++level)

@@ -65,6 +65,10 @@ void frmHall::AnnounceFirstSetup() {
     });
 }
 
+void frmHall::LockWebBase() {
+    identity_->LockWebBase();
+}
+
 bool frmHall::MayClose() {
     if (!StoreAndCheck())
         return endsProgram_;

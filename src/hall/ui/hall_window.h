@@ -21,6 +21,9 @@ public:
     /// Makes the window explain itself once it is on screen, for a hall that has no identity yet.
     void AnnounceFirstSetup();
 
+    /// Disables the box of the publishing site again.
+    void LockWebBase();
+
     /// The window was closed in order to end the program.
     bool EndsProgram() const { return endsProgram_; }
 

@@ -114,7 +114,7 @@ void IdentityPanel::AddAddress() {
     Capitalising(AddStoredBox(1, BoxAt(825), hall.Street));
     Capitalising(AddStoredBox(2, BoxAt(1125), hall.City));
     region_ = Form(this).Put<RegionPicker>("picRegion", {2745, 1425, 3510, 600}, hall);
-    for (QWidget* box : region_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* box : region_->findChildren<QWidget*>())
         box->setFont(ToQFont(SmallBoldFont));
     AddStoredBox(4, BoxAt(2070), hall.Postal)->setValidator(new Capitals(this));
 }
@@ -197,6 +197,10 @@ std::optional<Refusal> IdentityPanel::Store() {
     const std::optional<Refusal> refusal = StoreEmail(hall, email_->text().trimmed());
     registration_->setChecked(hall.EmailRegistration == 1);
     return refusal;
+}
+
+void IdentityPanel::LockWebBase() {
+    webBase_->setEnabled(false);
 }
 
 void IdentityPanel::FocusName() {

@@ -27,6 +27,7 @@ public:
     /// Copies the boxes into the record; a malformed e-mail address is left out and refused.
     std::optional<Refusal> Store();
 
+    void LockWebBase();
     void FocusName();
     void FocusEmail();
 

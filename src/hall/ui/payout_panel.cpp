@@ -42,8 +42,8 @@ void PayoutPanel::AddTable() {
     form.Button("Command6", {3180, 15, 2040, 270}, "Open Handicap Tables", [this] { emit HandicapTablesRequested(); });
     resetButton_ = form.Button("Command5", {3180, 300, 2040, 270}, "Reset to Kordavex default",
                                state_.errors.Guarded("Command5_Click", [this] { ResetTable(); }));
-    singleOption_ = form.Put<QRadioButton>("optSinDbl_0", {180, 315, 1455, 255}, "Single elimination");
-    doubleOption_ = form.Put<QRadioButton>("optSinDbl_1", {1635, 315, 1530, 255}, "Double elimination");
+    singleOption_ = form.Put<QRadioButton>("optSinDbl_0", {15, 315, 1530, 255}, "Single elimination");
+    doubleOption_ = form.Put<QRadioButton>("optSinDbl_1", {1560, 315, 1605, 255}, "Double elimination");
     connect(singleOption_, &QRadioButton::toggled, this, &PayoutPanel::ShowTable);
 
     editor_ = form.Put<PayoutEditor>("PicGrid", {180, 600}, StandardShape(false).Ranges, Black, state_.prompts);
@@ -55,9 +55,9 @@ void PayoutPanel::AddTable() {
 
 void PayoutPanel::AddPrizePercent() {
     const Form form(this);
-    form.Caption("Label5_0", {180, 3075, 3990, 270}, "Standard percentage of total registration fee allocated to Prize:",
+    form.Caption("Label5_0", {60, 3075, 4215, 270}, "Standard percentage of total registration fee allocated to Prize:",
                  TextStyle);
-    prizePercent_ = form.Put<EntryField>("txtPerP", {4185, 3075, 540, 270}, Keys::Money, state_.prompts);
+    prizePercent_ = form.Put<EntryField>("txtPerP", {4275, 3075, 540, 270}, Keys::Money, state_.prompts);
     prizePercent_->setAlignment(Qt::AlignCenter);
     prizePercent_->SetEscapeCommits(false);
     prizePercent_->Show(PercentField(state_.myhall.PrizePercent));
@@ -69,8 +69,8 @@ void PayoutPanel::AddPrizePercent() {
         ApplyPrizePercent(true);
         return true;
     });
-    form.Caption("Label5_1", {4755, 3075, 195, 270}, "%", TextStyle);
-    AddHelpMark(state_, this, HelpTopic::PrizePercent, {4980, 3090});
+    form.Caption("Label5_1", {4845, 3075, 195, 270}, "%", TextStyle);
+    AddHelpMark(state_, this, HelpTopic::PrizePercent, {5025, 3090});
 }
 
 void PayoutPanel::AddSimulator() {
