@@ -1,0 +1,29 @@
+#include "app/hall_wiring.h"
+
+#include "app/file_commands.h"
+#include "hall/ui/hall_window.h"
+#include "web/ui/access_window.h"
+#include "window/ui/pool.h"
+
+#include <QApplication>
+
+namespace app {
+
+bool OpenHallSetup(Program& program, bool firstRun) {
+    AppState& state = program.state;
+    QWidget* front = QApplication::activeModalWidget();
+    hall::frmHall window(
+        state, [&] { return SaveBeforeExit(state); }, front ? front : program.pool.get());
+    QObject::connect(&window, &hall::frmHall::WebKeysRequested, state.errors.Guarded("txtInfo_DblClick", [&] {
+        if (web::frmAccess(state, &window).exec() == QDialog::Accepted)
+            window.LockWebBase();
+    }));
+    if (firstRun)
+        window.AnnounceFirstSetup();
+    window.exec();
+    if (window.EndsProgram())
+        QApplication::exit();
+    return !window.EndsProgram();
+}
+
+} // namespace app
