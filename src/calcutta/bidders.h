@@ -1,0 +1,30 @@
+#pragma once
+
+#include "calcutta/wagers.h"
+#include "tournament/app_state.h"
+
+#include <vector>
+
+// The people of the player database as owners. One who only ever bids has an inactive record there.
+
+namespace calcutta {
+
+struct Bidder {
+    QString Name;
+    int Id = 0;
+};
+
+/// Everybody but the teams and the removed, by name.
+std::vector<Bidder> ListBidders(const PlayerFile& players);
+
+bool IsNamed(const Bidder& bidder, const QString& name);
+
+Owner OwnerFrom(const PlayerRecord& record);
+
+/// Keeps a regular bidder's details up to date. A player's record is left as it is.
+void UpdateBidder(AppState& state, int id, const Owner& owner);
+
+/// Asks whether to keep a new owner in the database.
+void OfferToKeep(AppState& state, const Owner& owner);
+
+} // namespace calcutta

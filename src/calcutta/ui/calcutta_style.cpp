@@ -1,0 +1,45 @@
+#include "calcutta/ui/calcutta_style.h"
+
+#include "core/names.h"
+
+namespace calcutta {
+
+using namespace toolkit;
+
+Frame::Frame(Prompts& prompts, int helpIndex, const QString& help, QWidget* parent)
+    : QGroupBox(parent), prompts_(prompts), helpMark_(MakeHelpMark(Indexed("imaHelp", helpIndex), this, prompts, help)) {
+    SetForeColor(this, Navy);
+}
+
+void Frame::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    Place(helpMark_, {ToTwips(width()) - 240, 0, 240, 240});
+}
+
+Label* Frame::AddCaption(const QString& text, int row, int left, int width) {
+    return Form(this).Caption({}, {left, RowTop(row), width, 240}, text, TextStyle);
+}
+
+EntryField* Frame::AddField(const QString& name, int row, int left, int width, Keys keys) {
+    auto* field = Form(this).Put<EntryField>(name, {left, RowTop(row), width, 240}, keys, prompts_);
+    field->setFrame(false);
+    field->SetSelectsOnEntry(true);
+    ColorAsField(field);
+    return field;
+}
+
+void ColorAsField(QWidget* widget) {
+    SetBackColor(widget, FieldColor);
+    SetForeColor(widget, Navy);
+}
+
+void Capitalise(EntryField* field) {
+    field->Show(CapIt(field->text().trimmed().toLower()));
+}
+
+void FocusAndSelect(QLineEdit* field) {
+    field->setFocus();
+    field->selectAll();
+}
+
+} // namespace calcutta

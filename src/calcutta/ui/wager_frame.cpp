@@ -1,0 +1,299 @@
+#include "calcutta/ui/wager_frame.h"
+
+#include "base/numbers.h"
+#include "calcutta/registration.h"
+#include "calcutta/ui/owner_list.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace calcutta {
+
+using namespace toolkit;
+
+namespace {
+
+constexpr auto Help = "Enter individual wager information in this section.  If payment of wager has been received, "
+                      "select option 'Paid: Yes'.\nSuggestion: Use the 'Memo' field to specify the method of "
+                      "payment.\n\nNote: The 'Prize won' field will be automatically filled upon completion of the "
+                      "tournament.";
+
+constexpr int Margin = 90;
+constexpr int FieldLeft = 930;
+constexpr int FieldWidth = 2400;
+
+} // namespace
+
+WagerFrame::WagerFrame(AppState& state, const Auction& auction, QWidget* parent)
+    : Frame(state.prompts, 3, Help, parent), state_(state), auction_(auction) {
+    setTitle("Wager information:");
+    AddFields();
+    AddOptions();
+    AddAuctioneer();
+    AddOwnerList();
+}
+
+void WagerFrame::AddFields() {
+    AddWagerField(Name, 0, "Full name:", FieldWidth);
+    AddWagerField(Address, 1, "Address:", FieldWidth);
+    AddWagerField(City, 2, "City, State:", FieldWidth);
+    AddWagerField(Contact, 3, "Contact :", FieldWidth);
+    AddWagerField(IdCard, 4, "ID card:", FieldWidth);
+    AddWagerField(Amount, 5, "Wager $:", 705);
+    AddWagerField(Memo, 6, "Memo:", 1650);
+    fields_[IdCard]->setMaxLength(25);
+    fields_[Memo]->setMaxLength(35);
+    fields_[Amount]->setMaxLength(8);
+    // Only digits are typed, but the amount is shown with its cents.
+    fields_[Amount]->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("[0-9]*[%1]?[0-9]*").arg(DecimalSeparator())), this));
+    fields_[Amount]->Show(FormatMoney(0));
+}
+
+void WagerFrame::AddWagerField(Field index, int row, const QString& caption, int width) {
+    AddCaption(caption, row, Margin, FieldLeft - Margin);
+    EntryField* field = fields_[index] =
+        AddField(Indexed("txtWager", index), row, FieldLeft, width, index == Amount ? Keys::Digits : Keys::Any);
+    field->setReadOnly(true);
+    connect(field, &EntryField::textEdited, this, [this] { changed_ = true; });
+    connect(field, &EntryField::Committed, this, [this, index] { CommitField(index); });
+    connect(field, &EntryField::Confirmed, this, [this, index] { ConfirmField(index); });
+
+    const WagerPart part = index == Name || index == Amount ? WagerPart::Terms : WagerPart::Details;
+    Intercept(field, QEvent::MouseButtonPress, [this, part](QEvent&) { return Refuse(part, true); });
+    Intercept(field, QEvent::FocusIn, [this, index, part](QEvent& event) {
+        if (part == WagerPart::Terms && Refuse(part, false))
+            return true;
+        if (index == Name && static_cast<QFocusEvent&>(event).reason() != Qt::ActiveWindowFocusReason)
+            owners_->Open(fields_[Name]->text());
+        return false;
+    });
+}
+
+void WagerFrame::AddOptions() {
+    const Form form(this);
+    AddCaption("Paid:", 5, 1680, 405);
+    paidOptions_ = new QButtonGroup(this);
+    paidOptions_->setExclusive(false);
+    paidOptions_->addButton(form.Put<QRadioButton>("optPaid_1", {2100, RowTop(5), 660, 240}, "Yes"), 1);
+    paidOptions_->addButton(form.Put<QRadioButton>("optPaid_0", {2775, RowTop(5), 600, 240}, "No"), 0);
+    connect(paidOptions_, &QButtonGroup::idClicked, this, [this](int id) { ClickPaid(id == 1); });
+
+    split_ = form.Put<QCheckBox>("chkSplit", {2640, RowTop(6), 735, 240}, "Split");
+    connect(split_, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (Refuse(WagerPart::Terms, true))
+            split_->setChecked(!ticked);
+        else
+            changed_ = true;
+    });
+}
+
+void WagerFrame::AddAuctioneer() {
+    const Form form(this);
+    AddCaption("Auction :", 7, Margin, FieldLeft - Margin);
+    number_ = form.Caption("lblWager_0", {FieldLeft, RowTop(7), 600, 240}, {}, FigureStyle);
+    AddCaption("Prize won:", 7, 1680, 795);
+    prizeWon_ = form.Caption("lblWager_2", {2490, RowTop(7), 840, 240}, {}, FigureStyle);
+    AddCaption("Competitor:", 8, Margin, 870);
+    competitor_ = form.Caption("lblWager_1", {975, RowTop(8), 2355, 240}, {}, FigureStyle);
+
+    auto* gavel = form.Put<PictureButton>("Image2", {195, 2640, 3030, 405}, "gavel");
+    call_ = Form(gavel).Caption("lblAlias", {0, 0, 3030, 405}, {}, {{.Bold = true}, Charcoal, Qt::AlignCenter});
+    Intercept(gavel, QEvent::MouseButtonPress, [this](QEvent&) {
+        const bool strikes = auction_.Position > 0 && !state_.mysettings.SoundOff &&
+                             state_.mytour.RosterCalcuttaOwner[auction_.Position].IsBlank();
+        if (strikes)
+            state_.PlaySoundRes(SoundId::Gavel);
+        return !strikes;
+    });
+
+    form.Button("Command6", {Margin, 3090, 1800, 300}, "Register wager info",
+                state_.errors.Guarded("Register", [this] { Register(); }));
+    receiptButton_ = form.Button("Command8", {2010, 3090, 1320, 300}, "Print receipt",
+                                 state_.errors.Guarded("Command8_Click", [this] { emit ReceiptClicked(); }));
+    receiptButton_->setEnabled(false);
+}
+
+void WagerFrame::AddOwnerList() {
+    owners_ = Form(this).Put<OwnerList>("cmbPlayer", {FieldLeft, RowTop(1) - 15, FieldWidth, 1545}, state_);
+    connect(owners_, &OwnerList::clicked, this, state_.errors.Guarded("cmbPlayer_click", [this] { TakeOwner(); }));
+    connect(fields_[Name], &EntryField::textEdited, owners_, &OwnerList::Search);
+    connect(qApp, &QApplication::focusChanged, owners_, [owners = owners_, name = fields_[Name]](QWidget*, QWidget* to) {
+        if (to && to != name)
+            owners->hide();
+    });
+}
+
+bool WagerFrame::Refuse(WagerPart part, bool tell) {
+    const std::optional<QString> refusal = WagerRefusal(state_.mytour, auction_, part);
+    if (!refusal)
+        return false;
+    window()->setFocus();
+    if (tell)
+        state_.prompts.Tell(*refusal);
+    return true;
+}
+
+void WagerFrame::CommitField(Field index) {
+    if (index == Amount)
+        fields_[index]->Show(FormatMoney(FixC(fields_[index]->text())));
+    else if (index == Name || index == Address || index == City)
+        Capitalise(fields_[index]);
+}
+
+void WagerFrame::ConfirmField(Field index) {
+    const bool listShown = index == Name && owners_->isVisible();
+    const Bidder* bidder = owners_->Selected();
+    if (listShown && bidder && bidder->Name.contains(fields_[Name]->text(), Qt::CaseInsensitive)) {
+        TakeOwner();
+        return;
+    }
+    owners_->hide();
+    window()->setFocus();
+    if (!listShown)
+        state_.prompts.Tell("Hit \"Register wager info\" once finish editing.");
+}
+
+void WagerFrame::TakeOwner() {
+    owners_->hide();
+    changed_ = true;
+    const Bidder* bidder = owners_->Selected();
+    if (!bidder) {
+        ShowOwner({});
+        window()->setFocus();
+        return;
+    }
+    const std::optional<PlayerRecord> record = state_.players.Read(bidder->Id);
+    ShowOwner(record ? OwnerFrom(*record) : Owner{bidder->Name});
+    fields_[Amount]->setText({});
+    split_->setChecked(false);
+    fields_[Amount]->setFocus();
+}
+
+void WagerFrame::ClickPaid(bool paid) {
+    // The options show the last accepted choice until this one is accepted too.
+    ShowPaid(paid_);
+    if (auction_.Position == 0 || auction_.EditingTable) {
+        state_.prompts.Tell(auction_.Position == 0 ? SelectCompetitorFirst : FinishEditingFirst);
+        return;
+    }
+    const Wager typed = Typed();
+    const bool named = !typed.By.Name.isEmpty();
+    if (paid && !(named && typed.Amount > 0)) {
+        state_.prompts.Tell(named              ? "You must supply the wager's AMOUNT."
+                            : typed.Amount > 0 ? "You must supply the wager's NAME."
+                                               : "You must supply the Wager's NAME and AMOUNT waged.");
+        ShowPaid(false);
+        FocusAndSelect(fields_[named ? Amount : Name]);
+        return;
+    }
+    changed_ = changed_ || paid != paid_;
+    ShowPaid(paid);
+}
+
+void WagerFrame::ShowCompetitor(const QString& fullName) {
+    const TourRecord& tour = state_.mytour;
+    const double prize = tour.RosterPrizeWon[auction_.Position];
+    number_->setText("# " + QString::number(auction_.Position));
+    competitor_->setText(fullName);
+    prizeWon_->setText(prize > 0 ? FormatMoney(prize) : QString());
+    for (int index = 0; index < FieldCount; ++index)
+        fields_[index]->setReadOnly(tour.IsDrawn() && (index == Name || index == Amount));
+    ShowWager();
+
+    if (!tour.RosterCalcuttaOwner[auction_.Position].IsBlank()) {
+        call_->setText("SOLD: " + Alias());
+    } else if (tour.IsDrawn()) {
+        call_->setText(Alias() + ", no wager.");
+    } else {
+        call_->setText("Now auctionning: " + Alias());
+        state_.PlaySoundRes(SoundId::Draw);
+    }
+}
+
+bool WagerFrame::Register(When allowed) {
+    const auto refuse = [this](const QString& reason) {
+        state_.prompts.Tell(reason);
+        return false;
+    };
+    owners_->hide();
+    if (allowed == When::OnlyBeforeDraw && state_.mytour.IsDrawn())
+        return refuse(TournamentStarted);
+    if (auction_.EditingTable)
+        return refuse(FinishEditingFirst);
+    if (RosterCount(state_.mytour) == 0)
+        return refuse("You must first register some players using the tournament setup.");
+    if (auction_.Position == 0) {
+        return refuse("You must first select a competitor from the above listing and complete the wager information "
+                      "(Name and amount at the minimum).");
+    }
+
+    const Registration outcome = RegisterWager(state_, auction_.Position, Typed());
+    if (outcome == Registration::NameMissing || outcome == Registration::AmountMissing) {
+        FocusAndSelect(fields_[outcome == Registration::NameMissing ? Name : Amount]);
+        return false;
+    }
+    ShowWager();
+    call_->setText((outcome == Registration::Unsold ? "Now auctionning " : "SOLD: ") + Alias());
+    emit Registered();
+    if (outcome == Registration::Sold)
+        KeepOwner();
+    return outcome != Registration::SaleKept;
+}
+
+bool WagerFrame::OfferToRegister(When allowed) {
+    return !changed_ || !state_.prompts.Confirm("Save change to " + competitor_->text() + "'s wager info?") ||
+           Register(allowed);
+}
+
+void WagerFrame::KeepOwner() {
+    const Owner owner = Typed().By;
+    const Bidder* selected = owners_->Selected();
+    if (selected && IsNamed(*selected, owner.Name))
+        UpdateBidder(state_, selected->Id, owner);
+    else if (state_.players.Count() > 0 && !owners_->Knows(owner.Name))
+        OfferToKeep(state_, owner);
+}
+
+Wager WagerFrame::Typed() const {
+    const auto text = [this](Field index) { return fields_[index]->text().trimmed(); };
+    return {.By = {text(Name), text(Address), text(City), text(Contact), text(Memo), text(IdCard)},
+            .Amount = FixC(text(Amount)),
+            .Split = split_->isChecked(),
+            .Paid = paid_};
+}
+
+void WagerFrame::ShowOwner(const Owner& owner) {
+    const std::pair<Field, QString> texts[]{{Name, owner.Name},       {Address, owner.Address}, {City, owner.City},
+                                            {Contact, owner.Contact}, {Memo, owner.Memo},       {IdCard, owner.IdCard}};
+    for (const auto& [index, text] : texts) {
+        fields_[index]->setText(text);
+        fields_[index]->setCursorPosition(0);
+    }
+}
+
+void WagerFrame::ShowWager() {
+    const Wager wager = WagerAt(state_.mytour, auction_.Position);
+    ShowOwner(wager.By);
+    fields_[Amount]->setText(FormatMoney(wager.Amount));
+    split_->setChecked(wager.Split);
+    ShowPaid(wager.Paid);
+    changed_ = false;
+}
+
+void WagerFrame::ShowPaid(bool paid) {
+    paid_ = paid;
+    paidOptions_->button(1)->setChecked(paid);
+    paidOptions_->button(0)->setChecked(!paid && auction_.Position > 0);
+    receiptButton_->setEnabled(paid);
+}
+
+QString WagerFrame::Alias() const {
+    return state_.mytour.RosterAlias[auction_.Position].Trimmed();
+}
+
+} // namespace calcutta
