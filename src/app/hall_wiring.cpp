@@ -2,12 +2,20 @@
 
 #include "app/file_commands.h"
 #include "hall/ui/hall_window.h"
+#include "setup/ui/frm_tour.h"
 #include "web/ui/access_window.h"
 #include "window/ui/pool.h"
 
 #include <QApplication>
 
 namespace app {
+
+void WireHall(Program& program) {
+    const auto open = [&program] { OpenHallSetup(program, false); };
+    program.pool->On(window::Command::HallSetup, open);
+    QObject::connect(program.tourSetup, &setup::frmTour::HallSetupRequested,
+                     program.state.errors.Guarded("frmHallL", open));
+}
 
 bool OpenHallSetup(Program& program, bool firstRun) {
     AppState& state = program.state;

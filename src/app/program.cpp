@@ -6,6 +6,8 @@ namespace app {
 
 Program::Program(AppState& appState) : state(appState), pool(std::make_unique<window::Pool>(state)) {
     WireSetup(*this);
+    WireHall(*this);
+    WireCalcutta(*this);
 }
 
 Program::~Program() = default;

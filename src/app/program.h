@@ -27,6 +27,8 @@ struct Program {
 };
 
 void WireSetup(Program& program);
+void WireHall(Program& program);
+void WireCalcutta(Program& program);
 
 /// Shows the set-up window, and returns when it is closed.
 void OpenTourSetup(Program& program);

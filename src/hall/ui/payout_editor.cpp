@@ -155,6 +155,7 @@ void PayoutEditor::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect outline(0, 0, (ranges_ + 1) * ColumnPitch, (Groups() + 1) * RowPitch);
     painter.fillRect(outline, ToQColor(Paper));
+    painter.setPen(Qt::black);
     for (int x = ColumnPitch; x < outline.width(); x += ColumnPitch)
         painter.drawLine(x, 0, x, outline.height());
     for (int y = RowPitch; y < outline.height(); y += RowPitch)

@@ -1,0 +1,29 @@
+#include "app/program.h"
+#include "calcutta/ui/calcutta_window.h"
+#include "setup/ui/frm_tour.h"
+#include "window/ui/pool.h"
+
+#include <memory>
+
+namespace app {
+namespace {
+
+void OpenManager(Program& program, bool& randomizeWarned, QWidget* parent) {
+    calcutta::frmCalcutta manager(program.state, randomizeWarned, parent);
+    QObject::connect(&manager, &calcutta::frmCalcutta::ListingRequested,
+                     [&] { program.pool->Run(window::Command::CalcuttaListingPreview); });
+    manager.exec();
+}
+
+} // namespace
+
+void WireCalcutta(Program& program) {
+    const auto openOver = [&program, randomizeWarned = std::make_shared<bool>(false)](QWidget* parent) {
+        return [&program, randomizeWarned, parent] { OpenManager(program, *randomizeWarned, parent); };
+    };
+    program.pool->On(window::Command::Calcutta, openOver(program.pool.get()));
+    QObject::connect(program.tourSetup, &setup::frmTour::CalcuttaRequested,
+                     program.state.errors.Guarded("Calcutta Load", openOver(program.tourSetup)));
+}
+
+} // namespace app

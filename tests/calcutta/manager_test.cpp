@@ -1,0 +1,229 @@
+#include "calcutta/ui/calcutta_window.h"
+#include "hall/ui/payout_editor.h"
+#include "support/gestures.h"
+#include "support/test_hall.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace calcutta {
+namespace {
+
+class Manager : public testing::Test, public TestHall {
+protected:
+    Manager() {
+        SetUpEvent();
+        Tour().Calcutta = YesNoOption::Yes;
+        Register({"Ann", "Bob", "Cy"});
+        SaveAs();
+        Open();
+    }
+
+    void Open() {
+        window.emplace(state, warned, nullptr);
+        ShowWindow(*window);
+    }
+
+    void Pick(const QString& alias) { Choose(*window, "lstPLR", alias.leftJustified(8) + "("); }
+
+    void TypeWager(const QString& owner, const QString& amount) {
+        Type(*window, "txtWager_0", owner);
+        Type(*window, "txtWager_4", amount);
+    }
+
+    void Sell(const QString& alias, const QString& owner, const QString& amount, Answer keepOwner = Answer::No) {
+        Pick(alias);
+        TypeWager(owner, amount);
+        prompts.WillAnswer(keepOwner);
+        Click(*window, "Command6");
+        prompts.TakeTexts();
+    }
+
+    void EnterInCell(hall::PayoutCell cell, const QString& text) {
+        QTest::mouseClick(&Find(*window, "PicGrid"), Qt::LeftButton, {}, hall::PayoutEditor::CellRect(cell).center());
+        Enter(*window, "txtTop", text);
+    }
+
+    QString Line(int index) { return Find<QListWidget>(*window, "lstPLR").item(index)->text(); }
+    TourRecord Saved() const { return DecodeRecord<TourRecord>(BytesOf(state.TourPath)); }
+
+    bool warned = true;
+    std::optional<frmCalcutta> window;
+};
+
+TEST_F(Manager, ASaleShowsInTheListingAndThePrizesAndIsSavedOnClosing) {
+    Pick("Bob");
+    EXPECT_EQ(TextOf(*window, "lblAlias"), "Now auctionning: Bob");
+    TypeWager("pat o-neil", "700");
+    Type(*window, "txtWager_3", "pat@example.com, evenings");
+    Click(*window, "chkSplit");
+    Click(*window, "optPaid_1");
+    prompts.WillAnswer(Answer::No);
+    Click(*window, "Command6");
+    Enter(*window, "txtRetain", "70");
+
+    EXPECT_EQ(Line(0), "Ann     (M)___ Ann Smith           ------------------  -    0.00");
+    EXPECT_EQ(Line(1), "Bob     (M)___ Bob Smith           Pat O-Neil          Y  700.00");
+    EXPECT_EQ(TextOf(*window, "lblAlias"), "SOLD: Bob");
+    EXPECT_EQ(TextOf(*window, "txtDcent_0"), "490.00");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(Saved().RosterCalcuttaContact[2].Trimmed(), "pat@example.com, evenings");
+    EXPECT_TRUE(Saved().RosterCalcuttaPaid[2]);
+    EXPECT_EQ(Saved().CalcuttaAllotment, 70);
+}
+
+TEST_F(Manager, HalfAWagerIsRefusedAndKeepsItsCompetitorInHand) {
+    Click(*window, "Command6");
+    EXPECT_THAT(LastMessage(), BeginsWith("You must first select a competitor"));
+    Pick("Ann");
+    TypeWager("Pat Lee", "");
+    Click(*window, "optPaid_1");
+    EXPECT_EQ(LastMessage(), "You must supply the wager's AMOUNT.");
+    EXPECT_FALSE(Find(*window, "Command8").isEnabled());
+
+    TypeWager("", "50");
+    prompts.WillAnswer(Answer::Yes);
+    Pick("Bob");
+    EXPECT_THAT(LastMessage(), BeginsWith("You must supply the wager's NAME to register"));
+    EXPECT_EQ(Find<QListWidget>(*window, "lstPLR").currentRow(), 0);
+
+    prompts.WillAnswer(Answer::No);
+    Pick("Bob");
+    EXPECT_EQ(TextOf(*window, "lblWager_1"), "Bob Smith");
+    EXPECT_THAT(AuctionedPositions(Tour()), IsEmpty());
+}
+
+TEST_F(Manager, ASaleIsUndoneOnlyWhenConfirmed) {
+    Sell("Ann", "Pat Lee", "50");
+    for (const auto& [answer, pot] : {std::pair{Answer::No, "50.00"}, {Answer::Yes, "0.00"}}) {
+        TypeWager("", "");
+        prompts.WillAnswer(answer);
+        Click(*window, "Command6");
+        EXPECT_THAT(LastMessage(), BeginsWith("Ann was already auctionned to Pat Lee for the amount of 50.00."));
+        EXPECT_EQ(TextOf(*window, "lblCurCalc"), pot);
+        EXPECT_EQ(Tour().RosterCalcuttaOwner[1].IsBlank(), answer == Answer::Yes);
+    }
+}
+
+TEST_F(Manager, ARegularBidderIsKeptPickedAgainAndUpdated) {
+    Sell("Ann", "Pat Lee", "50", Answer::Yes);
+    ASSERT_EQ(state.players.Count(), 4);
+    EXPECT_FALSE(state.players.Read(4)->Active);
+
+    Pick("Bob");
+    Enter(*window, "txtWager_0", "pa");
+    Type(*window, "txtWager_4", "20");
+    Type(*window, "txtWager_5", "cash");
+    Type(*window, "txtWager_6", "DL 123");
+    Click(*window, "Command6");
+    EXPECT_EQ(state.players.Read(4)->Texts[1].Trimmed(), "cash");
+    EXPECT_EQ(state.players.Read(4)->Note.Trimmed(), "DL 123");
+
+    // A player may bid too, but his record is not the Calcutta's to change.
+    Pick("Cy");
+    Click(*window, "txtWager_0");
+    Choose(*window, "cmbPlayer", "Ann Smith");
+    Type(*window, "txtWager_4", "30");
+    Type(*window, "txtWager_1", "1 Elm Street");
+    Click(*window, "Command6");
+    EXPECT_EQ(Tour().RosterCalcuttaOwner[3].Trimmed(), "Ann Smith");
+    EXPECT_TRUE(state.players.Read(1)->Street.IsBlank());
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+}
+
+TEST_F(Manager, AWagerStaysWithItsLineAndSurvivesAVisitToItsName) {
+    state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Rob"; });
+    Open();
+    Sell("Ann", "Pat Lee", "50");
+    Sell("Rob", "Zed Unknown", "20");
+    Click(*window, "txtWager_0");
+
+    EXPECT_EQ(TextOf(*window, "txtWager_0"), "Zed Unknown");
+    EXPECT_EQ(Tour().RosterCalcuttaAmount[1], 50);
+    EXPECT_EQ(Tour().RosterCalcuttaAmount[2], 20);
+}
+
+TEST_F(Manager, TheDrawFixesTheMoneyButNotTheDetails) {
+    Sell("Ann", "Pat Lee", "50");
+    Tour().State = TournamentState::InProgress;
+    Open();
+    Pick("Ann");
+    for (const char* control : {"txtWager_0", "txtWager_4", "chkSplit", "txtRetain", "Command5"}) {
+        Click(*window, control);
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Tournament started, no Calcutta"))) << control;
+    }
+    Find(*window, "txtRetain").setFocus(Qt::TabFocusReason);
+    EXPECT_THAT(prompts.TakeTexts(), SizeIs(1));
+    EXPECT_FALSE(Find(*window, "txtRetain").hasFocus());
+
+    const QSignalSpy receipts(&*window, &frmCalcutta::ReceiptRequested);
+    Click(*window, "optPaid_1");
+    prompts.WillAnswer(Answer::No);
+    Click(*window, "Command8");
+    EXPECT_EQ(receipts.size(), 1);
+    EXPECT_TRUE(Saved().RosterCalcuttaPaid[1]);
+    EXPECT_FALSE(Saved().RosterCalcuttaSplit[1]);
+}
+
+TEST_F(Manager, OnlyABalancedTableReachesTheTournamentOrTheHall) {
+    Click(*window, "Command5");
+    EnterInCell({0, 0}, "50.1");
+    EnterInCell({0, 1}, "32.2");
+    Click(*window, "cmdCalcutta");
+    Click(*window, "Command1");
+    prompts.WillAnswer(Answer::Ok);
+    Click(*window, "Command5");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Please complete"), BeginsWith("Cannot save an unbalanced"),
+                                                 BeginsWith("There are errors")));
+    EXPECT_EQ(Tour().CalcuttaTableDouble(2, 2), 100);
+
+    EnterInCell({0, 2}, "17.7");
+    prompts.WillAnswer(Answer::Yes);
+    Click(*window, "Command1");
+    Click(*window, "Command5");
+    EXPECT_EQ(state.myhall.CalcuttaTableDouble(4, 2), 17.7);
+    EXPECT_EQ(Saved().CalcuttaTableDouble(4, 2), 17.7);
+    EXPECT_EQ(TextOf(*window, "lblDcent_2"), "17.7%");
+
+    Click(*window, "Command5");
+    prompts.WillAnswer({Answer::Yes, Answer::Yes});
+    Click(*window, "Command2");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(Saved().CalcuttaTableDouble(2, 2), 100);
+}
+
+TEST_F(Manager, AFaultySummaryIsNeverStoredButCanBeAbandoned) {
+    Enter(*window, "txtRetain", "150");
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(LastMessage(), "The prize allotment percentage must be between 1 and 100.");
+    EXPECT_EQ(Tour().CalcuttaAllotment, 100);
+
+    Enter(*window, "txtRetain", "80.25");
+    EXPECT_EQ(TextOf(*window, "lblPer"), "19.8");
+    Click(*window, "OptRetain_1");
+    prompts.WillAnswer({Answer::Cancel, Answer::Yes});
+    window->close();
+    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("identify the beneficiary's name")));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Tour().CalcuttaRemainderTo, 0);
+    EXPECT_EQ(Saved().CalcuttaAllotment, 100);
+}
+
+TEST_F(Manager, TheAdviceComesOnceAndOnlyTheUnsoldHearTheGavel) {
+    warned = false;
+    Pick("Ann");
+    Open();
+    Pick("Ann");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("You should randomize")));
+
+    Sell("Ann", "Pat Lee", "50");
+    state.mysettings.SoundOff = false;
+    Click(*window, "Image2");
+    Pick("Bob");
+    Click(*window, "Image2");
+    EXPECT_THAT(speaker.Played, ElementsAre(SoundId::Draw, SoundId::Gavel));
+}
+
+} // namespace
+} // namespace calcutta
