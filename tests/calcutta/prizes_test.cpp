@@ -1,4 +1,4 @@
-#include "calcutta/prizes.h"
+#include "calcutta/results.h"
 #include "support/test_hall.h"
 
 #include <numeric>
@@ -48,6 +48,21 @@ TEST(CalcuttaPrizes, WithoutARangeNothingIsPaid) {
     EXPECT_THAT(hall.LastMessage(), BeginsWith("Could not match a player range"));
     EXPECT_EQ(money.Fund, 0);
     EXPECT_THAT(money.Prize, Each(0));
+}
+
+TEST(CalcuttaPrizes, ACorrectedResultTakesThePrizeFromTheFormerWinner) {
+    TestHall hall;
+    TourRecord tour = Auctioned(hall.Tour(), EliminationFormat::Double, 12, 100, 100);
+    tour.RosterCalcuttaOwner[12] = "Pat Lee";
+    const CalcuttaMoney money = ComputeCalcutta(tour);
+
+    CalcuttaPrizes(tour, money, {"", "1", "12"});
+    EXPECT_EQ(WinnerLine(tour, "1"), "Calcutta winner: Not auctionned / Unclaimed prize: 70.00");
+    EXPECT_EQ(tour.RosterPrizeWon[12], 30);
+
+    CalcuttaPrizes(tour, money, {"", "12", "1"});
+    EXPECT_EQ(WinnerLine(tour, "12"), "Calcutta winner: Pat Lee / Prize: 70.00");
+    EXPECT_EQ(tour.RosterPrizeWon[1], 0);
 }
 
 } // namespace
