@@ -41,6 +41,16 @@ public:
         }
     }
 
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        constexpr int ArrowWidth = 14;
+        if (control == CC_ComboBox && part == SC_ComboBoxArrow)
+            return option->rect.adjusted(option->rect.width() - ArrowWidth - 1, 0, -1, 0);
+        if (control == CC_ComboBox && part == SC_ComboBoxEditField)
+            return option->rect.adjusted(3, 0, -ArrowWidth, 0);
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* details) const override {
         // A list drops down and scrolls; as a menu, the 97 times of day would fill the screen.

@@ -10,6 +10,13 @@ namespace setup {
 
 using namespace toolkit;
 
+namespace {
+
+constexpr int CaptionWidth = 54;
+constexpr int BoxWidth = 48;
+
+} // namespace
+
 EntrySection::EntrySection(AppState& state, QWidget* parent) : Section("Frame4", state, parent) {
     entryFee_ = FeeField("txtFee", Fee::Entry);
     greenFee_ = FeeField("txtGreen", Fee::Green);
@@ -36,13 +43,24 @@ EntrySection::EntrySection(AppState& state, QWidget* parent) : Section("Frame4",
             emit SettingChanged();
     });
 
-    AddRow({Heading("6) Entry"), Caption("Entry Fee:"), entryFee_, Gap, Help(HelpTopic::Fees)});
-    AddRow({Caption("Green Fee:"), greenFee_, Gap, proCaption_, proLevels_, proFee_});
-    AddRow({Caption("Min entries"), minEntries_, Gap, Caption("Max entries"), maxEntries_});
+    AddRow({Heading("6) Entry"), Gap, Caption("Entry Fee:"), entryFee_, Help(HelpTopic::Fees)});
+    // The boxes of the three rows stand in two columns.
+    const auto addPair = [this](const QString& caption, QWidget* box, std::initializer_list<QWidget*> second) {
+        Label* first = Caption(caption);
+        first->setFixedWidth(CaptionWidth);
+        QHBoxLayout* row = AddRow({first, box, Gap});
+        for (QWidget* control : second)
+            row->addWidget(control);
+        row->addSpacing(HelpMarkSize + row->spacing());
+    };
+    addPair("Green Fee:", greenFee_, {proCaption_, proLevels_, proFee_});
+    addPair("Min entries", minEntries_, {Caption("Max entries"), maxEntries_});
+    for (QComboBox* list : {minEntries_, maxEntries_})
+        list->setFixedWidth(BoxWidth);
 }
 
 EntryField* EntrySection::FeeField(const QString& name, Fee fee) {
-    return Field(name, Keys::Money, 48, [this, fee](const QString& typed) { WrapFee(state_, fee, typed); });
+    return Field(name, Keys::Money, BoxWidth, [this, fee](const QString& typed) { WrapFee(state_, fee, typed); });
 }
 
 void EntrySection::ShowProLevels(bool shown) {

@@ -63,7 +63,7 @@ void PayoutSection::AddLines() {
                 Make<Label>(Indexed("lblDCent", index), this)};
         line.Place->setIndent(1);
         line.Percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line.Percent->setMinimumWidth(line.Percent->fontMetrics().horizontalAdvance(" 00.0%"));
+        line.Percent->setMinimumWidth(line.Percent->fontMetrics().horizontalAdvance(index < LinesPerHalf ? " 100.0%" : " 10.0%"));
         auto* cells = new QHBoxLayout;
         cells->setSpacing(0);
         for (Label* cell : {line.Place, line.Amount, line.Percent}) {

@@ -20,10 +20,9 @@ Control* MakeControl(const QString& name, QWidget* parent, Arguments&&... argume
 } // namespace
 
 QWidget* MakeHelp(AppState& state, HelpTopic topic, QWidget* parent) {
-    constexpr int MarkSize = 13;
     QWidget* mark = MakeHelpMark(Indexed("imaHelp", static_cast<int>(topic)), parent, state.prompts,
                                  HelpText(topic, state.presentation));
-    mark->setFixedSize(MarkSize, MarkSize);
+    mark->setFixedSize(HelpMarkSize, HelpMarkSize);
     return mark;
 }
 

@@ -1,0 +1,271 @@
+#include "setup/ui/frm_tour.h"
+
+#include "setup/summary.h"
+#include "support/gestures.h"
+#include "support/test_hall.h"
+#include "support/timers.h"
+#include "tournament/loading.h"
+#include "tournament/saving.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace setup {
+namespace {
+
+struct SetupWindow : testing::Test, TestHall {
+    SetupWindow() { ShowWindow(window); }
+
+    bool IsShown(const QString& name) const { return Find(window, name).isVisible(); }
+    bool IsChecked(const QString& name) const { return Find<QAbstractButton>(window, name).isChecked(); }
+
+    QStringList TextsOf(const QStringList& names) const {
+        QStringList texts;
+        for (const QString& name : names)
+            texts << TextOf(window, name);
+        return texts;
+    }
+
+    QStringList Card() const {
+        QStringList texts;
+        for (const CardLine& line : SummaryLines(state.myhall, state.mytour))
+            texts << line.Text;
+        return texts;
+    }
+
+    frmTour window{state, nullptr};
+};
+
+TEST_F(SetupWindow, IsFilledInLockedSavedAndReopenedUnchanged) {
+    Choose(window, "cmbDay", "13");
+    Choose(window, "cmbMonth", "March");
+    Choose(window, "cmbYear", "2010");
+    Choose(window, "cmbTime", "08:00 PM");
+    Type(window, "txtTime", " Doors open at seven ");
+    Click(window, "optType_3");
+    Click(window, "optSD_1");
+    Tour().Handicap = HandicapMode::NotHandicapped;
+    Tour().HandicapTable = NoHandicapTable;
+    Click(window, "optCalc_0");
+    Tour().BreakPool = YesNoOption::No;
+    Enter(window, "txtFee", "20");
+    EXPECT_TRUE(Find(window, "txtGreen").hasFocus());
+    Type(window, "txtGreen", "5");
+    Type(window, "txtPro", "10");
+    Click(window, "Label1_7");
+    Choose(window, "cmbTlevel", "A++");
+    Click(window, "chkWho_0");
+    Click(window, "chkWho_3");
+    Enter(window, "txtPprize", "62.5");
+    Type(window, "txtAdded", "50");
+
+    prompts.WillChoose(DataPath("spring.tor"));
+    Click(window, "Label9");
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre(BeginsWith("Please save"),
+                            Mentions("...\n\n- Game type (Sect. 2-)\n- Maximum entries (Sect. 6-)\n\nHit")));
+    EXPECT_FALSE(IsChecked("chkLock"));
+    EXPECT_TRUE(Find(window, "txtOther").hasFocus());
+
+    Type(window, "txtOther", "Snooker");
+    Choose(window, "cmbEntry", "16");
+    Click(window, "chkLock");
+    EXPECT_TRUE(IsShown("picLock"));
+    EXPECT_FALSE(IsShown("Frame11") || IsShown("picInstruction"));
+    EXPECT_EQ(window.windowTitle(), "Kordavex / Tournament Spring / Double elimination / Setup");
+    ASSERT_TRUE(window.close());
+
+    const QByteArray saved = BytesOf(state.TourPath);
+    tournament::LoadTour(state);
+    tournament::OpenTour(state, DataPath("spring.tor"));
+    ShowWindow(window);
+    EXPECT_THAT(Card().mid(3, 11),
+                ElementsAre("Spring Tour", "Doors open at seven", "Open to Men / Amateur",
+                            "Draw time: 13 March 2010 at 08:00 PM sharp.",
+                            "Format: Snooker / Double elimination / No handicap",
+                            "Fee: 20.00 (\"A++\" add 10.00) - Green fee:5.00",
+                            "62.5% of entry fee to prizes + 50.00 added!", "BreakPool contest N/A",
+                            "Calcutta auction: YES.", "Register early !", "Entries limited to 16 players"));
+    ASSERT_TRUE(window.close());
+    EXPECT_EQ(BytesOf(state.TourPath), saved);
+}
+
+TEST_F(SetupWindow, PayoutTableFollowsFeesAndRegistrations) {
+    Click(window, "optSD_1");
+    Enter(window, "txtFee", "15");
+    Enter(window, "txtPro", "10");
+    Enter(window, "txtPprize", "75");
+    Enter(window, "txtAdded", "50");
+    Register(13);
+    for (const int id : {4, 9})
+        state.ChangePlayer(id, [](PlayerRecord& player) { player.Level = "10"; });
+
+    EXPECT_THAT(TextsOf({"lblTtlReg", "txtPurse", "txtDcent_0", "txtDcent_1", "txtDcent_2", "txtDcent_3", "txtDcent_4"}),
+                ElementsAre("215.00", "211.00", "126.00", "53.00", "21.00", "11.00", "N/A"));
+
+    Click(window, "chkBar");
+    EXPECT_THAT(TextsOf({"txtAdded", "txtPurse"}), ElementsAre("215.00", "322.00"));
+    EXPECT_FALSE(Find(window, "txtAdded").isEnabled());
+
+    Click(window, "optSD_0");
+    EXPECT_FALSE(IsShown("optDP_5") || IsShown("lblNoPrize"));
+}
+
+TEST_F(SetupWindow, RefusedEntriesAreToldOnce) {
+    Enter(window, "txtFee", "");
+    EXPECT_FALSE(Find(window, "txtGreen").isEnabled());
+
+    Enter(window, "txtFee", "1x2,5");
+    Enter(window, "txtGreen", "9999.01");
+    Enter(window, "txtPprize", "55.25");
+    Enter(window, "txtPprize", "100.1");
+    Click(window, "txtTime");
+
+    EXPECT_THAT(TextsOf({"txtFee", "txtGreen", "txtPprize"}), ElementsAre("12.50", "9999.00", "55.2"));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Only Digits"), "Green fee cannot exceed $10000.00",
+                                                 Mentions("between 0 and 100")));
+}
+
+TEST(SetupWindowLocale, MoneyIsTypedAndShownWithAComma) {
+    const CommaLocale comma;
+    TestHall hall;
+    frmTour window(hall.state, nullptr);
+    ShowWindow(window);
+
+    Enter(window, "txtFee", "12.5");
+    Enter(window, "txtAdded", "7,25");
+
+    EXPECT_EQ(hall.Tour().EntryFee, 12.5);
+    EXPECT_EQ(TextOf(window, "txtFee"), "12,50");
+    EXPECT_EQ(TextOf(window, "txtPurse"), "7,25");
+}
+
+TEST_F(SetupWindow, RefusedControlsGoBack) {
+    SetUpEvent();
+    Register(4);
+    prompts.WillAnswer(Answer::No);
+
+    Enter(window, "txtFee", "25");
+    Click(window, "chkWho_0");
+    Click(window, "chkSwitch_3");
+    Choose(window, "cmbEntry", "03");
+
+    EXPECT_THAT(TextsOf({"txtFee", "cmbEntry"}), ElementsAre("10.00", "04"));
+    EXPECT_TRUE(IsChecked("chkWho_0"));
+    EXPECT_FALSE(IsChecked("chkSwitch_3") || IsShown("PicAdvise"));
+}
+
+TEST_F(SetupWindow, ClosedTournamentKeepsItsPayout) {
+    Tour().Closed = true;
+
+    Click(window, "txtAdded");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Find(window, "txtAdded").hasFocus());
+    Click(window, "chkBar");
+
+    EXPECT_FALSE(IsChecked("chkBar"));
+    EXPECT_THAT(prompts.TakeTexts(), AllOf(SizeIs(2), Each(FinishesWith("No modification allowed to Payout."))));
+}
+
+TEST_F(SetupWindow, ChangesBringAReminderOncePlayersAreRegistered) {
+    Click(window, "optType_0");
+    EXPECT_FALSE(IsShown("PicAdvise"));
+
+    Register(1);
+    Click(window, "optType_2");
+    EXPECT_TRUE(IsShown("PicAdvise"));
+    Tick(window, "Timer6");
+    EXPECT_FALSE(IsShown("PicAdvise"));
+
+    Tour().State = TournamentState::InProgress;
+    Enter(window, "txtPprize", "80");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(Mentions("is a bad idea")));
+}
+
+TEST_F(SetupWindow, CardMovesTheSwitchOfALockedMixedKnockOut) {
+    SetUpEvent(EliminationFormat::Mixed);
+    Register(8);
+    SaveAs();
+    Click(window, "chkLock");
+    EXPECT_THAT(LastMessage(), BeginsWith("You selected mixed-knockout"));
+    EXPECT_FALSE(Find(window, "chkSwitch1_1").isEnabled());
+
+    Click(window, "chkSwitch1_2");
+    EXPECT_THAT(Card(), Contains(Mentions("Mixed Knockout")));
+
+    Click(window, "chkLock");
+    EXPECT_TRUE(IsChecked("chkSwitch_2") && IsChecked("chkSwitch_3"));
+}
+
+TEST_F(SetupWindow, NotesAreCutToTheirFields) {
+    Enter(window, "txtRule_2", QString(55, u'h'));
+    Click(window, "lblComment_1");
+    Enter(window, "txtPublic", "No jeans  ");
+    EXPECT_EQ(TextOf(window, "lblCountChar"), "(8 / 250 chars.)");
+    QTest::keyClicks(&Find(window, "txtPublic"), QString(250, u'f'));
+
+    EXPECT_EQ(TextOf(window, "txtRule_2"), QString(40, u'h'));
+    EXPECT_EQ(TextOf(window, "txtPublic"), "No jeans  " + QString(240, u'f'));
+    EXPECT_EQ(Tour().PublicNote.Raw(), TextOf(window, "txtPublic"));
+
+    tournament::LoadTour(state);
+    EXPECT_FALSE(IsShown("txtPublic"));
+    EXPECT_EQ(TextOf(window, "txtPublic"), "");
+}
+
+TEST_F(SetupWindow, WebStatusAndLinkFollowTheTournament) {
+    Click(window, "lblWebLink");
+    EXPECT_THAT(LastMessage(), BeginsWith("You must upload"));
+    EXPECT_FALSE(Find(window, "optWS_1").isEnabled() || Find(window, "optWS_2").isEnabled());
+
+    Tour().WebLink = "www.example.com/webtour.php?tourid=ABC12345";
+    Tour().WebStatus = 1;
+    Tour().WebPublishDate = "03-13-2010 19:30";
+    SaveAs();
+    Click(window, "optWS_2");
+    Click(window, "lblWebLink");
+    EXPECT_EQ(window.WebStatus(), WebStatusCode::Cancelled);
+    EXPECT_THAT(shell.Opened, ElementsAre("http://www.example.com/webtour.php?tourid=ABC12345"));
+    EXPECT_EQ(TextOf(window, "lblLocation"),
+              "The Corner Pocket Cup tournament / Last upload: # regist. - 03-13-2010 19:30");
+
+    Tour().State = TournamentState::InProgress;
+    emit state.TourChanged();
+    EXPECT_TRUE(IsChecked("optWS_3"));
+}
+
+TEST_F(SetupWindow, FlyerAndCalcuttaNeedACompleteSetup) {
+    const QSignalSpy flyers(&window, &frmTour::FlyerRequested);
+    const QSignalSpy auctions(&window, &frmTour::CalcuttaRequested);
+    SaveAs();
+    prompts.WillAnswer({Answer::Yes, Answer::No, Answer::Yes});
+    Click(window, "optCalc_0");
+    Click(window, "cmdManager");
+    Click(window, "cmdFlyer");
+    SetUpEvent();
+    Click(window, "cmdFlyer");
+    EXPECT_EQ(flyers.size() + auctions.size(), 0);
+
+    Click(window, "optCalc_0");
+    Click(window, "cmdManager");
+    Click(window, "cmdFlyer");
+    EXPECT_EQ(auctions.size(), 1);
+    EXPECT_EQ(flyers.size(), 1);
+    EXPECT_TRUE(Tour().SetupLocked);
+}
+
+TEST_F(SetupWindow, StaysOpenUntilThePlayersAndTheSavingQuestionLetItGo) {
+    bool editorDone = false;
+    window.SetPlayerPanels({new QWidget, new QWidget, new QWidget, new QWidget, [&] { return editorDone; }});
+    EXPECT_FALSE(window.close());
+
+    editorDone = true;
+    prompts.WillAnswer({Answer::Cancel, Answer::Yes, Answer::No});
+    EXPECT_FALSE(window.close());
+    EXPECT_FALSE(window.close()) << "the file dialog was cancelled";
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(IsUntitled(Tour()));
+}
+
+} // namespace
+} // namespace setup
