@@ -75,6 +75,7 @@ TEST_F(PrizeFund, BarMatchLeavesItsLastAmountAsAddedMoney) {
 }
 
 TEST_F(PrizeFund, AddedMoneyIsConfirmedAndLimited) {
+    state.mysettings.SoundOff = false;
     prompts.WillAnswer({Answer::No, Answer::Yes, Answer::Yes});
     EXPECT_FALSE(WrapAdded(state, "150"));
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(FinishesWith("money added to 150.00?")));

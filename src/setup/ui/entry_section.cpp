@@ -3,6 +3,7 @@
 #include "core/levels.h"
 #include "setup/entries.h"
 #include "setup/ui/count_list.h"
+#include "toolkit/form.h"
 
 #include <QFocusEvent>
 
@@ -30,7 +31,11 @@ EntrySection::EntrySection(AppState& state, QWidget* parent) : Section("Frame4",
         ShowProLevels(false);
     });
     proLevels_->hide();
-    proLevels_->installEventFilter(this);
+    Intercept(proLevels_, QEvent::FocusOut, [this](QEvent& event) {
+        if (static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason)
+            ShowProLevels(false);
+        return false;
+    });
 
     minEntries_ = List("cmbMin", CountList(FewestEntries, MaxPlayers), [this](int index) {
         const int entries = FewestEntries + index;
@@ -68,12 +73,6 @@ void EntrySection::ShowProLevels(bool shown) {
     proLevels_->setVisible(shown);
     if (shown)
         proLevels_->setFocus();
-}
-
-bool EntrySection::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        ShowProLevels(false);
-    return false;
 }
 
 void EntrySection::Refresh() {

@@ -13,7 +13,6 @@ public:
 
 private:
     void Refresh() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     toolkit::EntryField* FeeField(const QString& name, Fee fee);
     void ShowProLevels(bool shown);

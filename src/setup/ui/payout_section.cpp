@@ -2,9 +2,9 @@
 
 #include "base/numbers.h"
 #include "setup/prize_fund.h"
+#include "toolkit/form.h"
 #include "toolkit/theme.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QTimer>
 
@@ -42,13 +42,27 @@ void PayoutSection::AddFund() {
             QTimer::singleShot(0, percent_, qOverload<>(&QWidget::setFocus));
     });
     percent_->SetEscapeCommits(false);
-    for (EntryField* field : {added_, percent_})
-        field->installEventFilter(this);
+    RefuseEntryWhenClosed(added_);
+    RefuseEntryWhenClosed(percent_);
 
     registrations_ = Figure("lblTtlReg", 0);
     purse_ = Figure("txtPurse", 0);
     AddRow({Heading("Payout table"), Gap, barMatch_, added_});
     AddRow({Caption("Fee:"), registrations_, Gap, Caption("Prize %:"), percent_, Gap, Caption("Total prize:"), purse_});
+}
+
+void PayoutSection::RefuseEntryWhenClosed(QWidget* field) {
+    // The operator is told once the click that brought the focus is over.
+    auto* refusal = new QTimer(field);
+    refusal->setSingleShot(true);
+    connect(refusal, &QTimer::timeout, this, [this] { RefusePayoutChange(state_); });
+    Intercept(field, QEvent::FocusIn, [=, this](QEvent&) {
+        if (!tour_.Closed)
+            return false;
+        field->clearFocus();
+        refusal->start();
+        return true;
+    });
 }
 
 void PayoutSection::AddLines() {
@@ -85,16 +99,6 @@ void PayoutSection::AddLines() {
     SetBackColor(noPrize_, White);
     halves->addWidget(noPrize_, 1, 0, LinesPerHalf - 1, 2);
     Rows()->addLayout(halves);
-}
-
-bool PayoutSection::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && tour_.Closed) {
-        static_cast<QWidget*>(watched)->clearFocus();
-        // Told once the click that brought the focus is over.
-        QTimer::singleShot(0, this, [this] { RefusePayoutChange(state_); });
-        return true;
-    }
-    return false;
 }
 
 void PayoutSection::ShowLine(int index, const PayoutLine* line) {

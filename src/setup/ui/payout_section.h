@@ -15,7 +15,6 @@ public:
 
 private:
     void Refresh() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     struct LineLabels {
         toolkit::Label* Place;
@@ -24,6 +23,7 @@ private:
     };
 
     void AddFund();
+    void RefuseEntryWhenClosed(QWidget* field);
     void AddLines();
     void ShowLine(int index, const PayoutLine* line);
 
