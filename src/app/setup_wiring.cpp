@@ -1,17 +1,25 @@
 #include "app/program.h"
 #include "setup/ui/frm_tour.h"
+#include "web/upload_command.h"
 #include "window/ui/pool.h"
 
 namespace app {
 
 void WireSetup(Program& program) {
-    auto* tourSetup = program.tourSetup = new setup::frmTour(program.state, program.pool.get());
-    QObject::connect(tourSetup, &setup::frmTour::OpenRequested, tourSetup, [&program] { OpenTourSetup(program); });
+    AppState& state = program.state;
+    auto* tourSetup = program.tourSetup = new setup::frmTour(state, program.pool.get());
+    program.pool->On(window::Command::TourSetup, [tourSetup] {
+        if (!tourSetup->isVisible())
+            tourSetup->exec();
+    });
+    QObject::connect(tourSetup, &setup::frmTour::UploadRequested,
+                     state.errors.Guarded("cmdPublish", [&state, tourSetup] {
+                         web::UploadCommand(state, static_cast<int>(tourSetup->WebStatus()));
+                     }));
 }
 
 void OpenTourSetup(Program& program) {
-    if (!program.tourSetup->isVisible())
-        program.tourSetup->exec();
+    program.pool->Run(window::Command::TourSetup);
 }
 
 } // namespace app

@@ -149,16 +149,6 @@ void frmTour::SetPlayerPanels(PlayerPanels panels) {
     playersMayClose_ = std::move(panels.MayClose);
 }
 
-bool frmTour::ValidTour() {
-    if (!isVisible())
-        return setup::ValidTour(state_, [this] { emit OpenRequested(); });
-    CommitEditInHand(this);
-    if (setup::ValidTour(state_))
-        return true;
-    PointAtUnnamedGame();
-    return false;
-}
-
 void frmTour::AdvisePlayer() {
     if (state_.mytour.State == TournamentState::InProgress) {
         state_.prompts.Tell("Making changes once the tournament has started is a bad idea.  Please ensure that "
@@ -179,8 +169,10 @@ void frmTour::PointAtUnnamedGame() {
 }
 
 void frmTour::OpenCalcutta() {
-    if (!ValidTour())
+    if (!ValidTour(state_)) {
+        PointAtUnnamedGame();
         return;
+    }
     tournament::SaveTour(state_);
     emit CalcuttaRequested();
 }

@@ -37,9 +37,6 @@ public:
 
     void SetPlayerPanels(PlayerPanels panels);
 
-    /// `setup::ValidTour`, after committing the edit in hand. While the window is hidden it offers to open it.
-    bool ValidTour();
-
     /// The reminder, after a change, that registered players should be told of it.
     void AdvisePlayer();
 
@@ -47,8 +44,6 @@ public:
     WebStatusCode WebStatus() const;
 
 signals:
-    /// The operator agreed to complete the set-up, so this window should be opened.
-    void OpenRequested();
     void HallSetupRequested();
     /// The set-up is complete and has been saved.
     void CalcuttaRequested();
