@@ -7,7 +7,8 @@ namespace calcutta {
 using namespace toolkit;
 
 Frame::Frame(Prompts& prompts, int helpIndex, const QString& help, QWidget* parent)
-    : QGroupBox(parent), prompts_(prompts), helpMark_(MakeHelpMark(Indexed("imaHelp", helpIndex), this, prompts, help)) {
+    : QGroupBox(parent), prompts_(prompts),
+      helpMark_(MakeHelpMark(Indexed("imaHelp", helpIndex), this, prompts, help)) {
     SetForeColor(this, Navy);
 }
 
@@ -26,6 +27,15 @@ EntryField* Frame::AddField(const QString& name, int row, int left, int width, K
     field->SetSelectsOnEntry(true);
     ColorAsField(field);
     return field;
+}
+
+bool Frame::TurnAway(const std::optional<QString>& refusal, bool tell) {
+    if (!refusal)
+        return false;
+    window()->setFocus();
+    if (tell)
+        prompts_.Tell(*refusal);
+    return true;
 }
 
 void ColorAsField(QWidget* widget) {

@@ -37,6 +37,9 @@ protected:
     toolkit::EntryField* AddField(const QString& name, int row, int left, int width,
                                   toolkit::Keys keys = toolkit::Keys::Any);
 
+    /// When there is a refusal, takes the focus away from the control that it concerns, and may say why.
+    bool TurnAway(const std::optional<QString>& refusal, bool tell);
+
 private:
     Prompts& prompts_;
     QWidget* helpMark_;

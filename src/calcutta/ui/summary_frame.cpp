@@ -53,7 +53,8 @@ void SummaryFrame::AddAllotment() {
     allotment_->setReadOnly(state_.mytour.IsDrawn());
     AddCaption("%", 2, 3615, 195);
     AddCaption("Remainder:", 3, Margin, 840);
-    remainder_ = Form(this).Caption("lblPer", {930, RowTop(3), 405, 240}, {}, {FigureStyle.Font, DarkTeal, Qt::AlignCenter});
+    remainder_ =
+        Form(this).Caption("lblPer", {930, RowTop(3), 405, 240}, {}, {FigureStyle.Font, DarkTeal, Qt::AlignCenter});
     AddCaption("% going to:", 3, 1350, 870);
     ShowAllotment();
 
@@ -131,13 +132,7 @@ void SummaryFrame::ShowPrize(const CalcuttaMoney& money) {
 }
 
 bool SummaryFrame::RefuseAllotment(bool tell) {
-    const std::optional<QString> refusal = AllotmentRefusal(state_.mytour, auction_);
-    if (!refusal)
-        return false;
-    window()->setFocus();
-    if (tell)
-        state_.prompts.Tell(*refusal);
-    return true;
+    return TurnAway(AllotmentRefusal(state_.mytour, auction_), tell);
 }
 
 void SummaryFrame::ApplyAllotment() {

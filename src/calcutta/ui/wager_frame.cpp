@@ -122,20 +122,15 @@ void WagerFrame::AddOwnerList() {
     owners_ = Form(this).Put<OwnerList>("cmbPlayer", {FieldLeft, RowTop(1) - 15, FieldWidth, 1545}, state_);
     connect(owners_, &OwnerList::clicked, this, state_.errors.Guarded("cmbPlayer_click", [this] { TakeOwner(); }));
     connect(fields_[Name], &EntryField::textEdited, owners_, &OwnerList::Search);
-    connect(qApp, &QApplication::focusChanged, owners_, [owners = owners_, name = fields_[Name]](QWidget*, QWidget* to) {
-        if (to && to != name)
-            owners->hide();
-    });
+    connect(qApp, &QApplication::focusChanged, owners_,
+            [owners = owners_, name = fields_[Name]](QWidget*, QWidget* to) {
+                if (to && to != name)
+                    owners->hide();
+            });
 }
 
 bool WagerFrame::Refuse(WagerPart part, bool tell) {
-    const std::optional<QString> refusal = WagerRefusal(state_.mytour, auction_, part);
-    if (!refusal)
-        return false;
-    window()->setFocus();
-    if (tell)
-        state_.prompts.Tell(*refusal);
-    return true;
+    return TurnAway(WagerRefusal(state_.mytour, auction_, part), tell);
 }
 
 void WagerFrame::CommitField(Field index) {

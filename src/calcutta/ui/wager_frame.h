@@ -43,7 +43,6 @@ private:
     void AddOwnerList();
     void AddAuctioneer();
 
-    /// Takes the focus away when that part of the wager can't be changed now, and may say why.
     bool Refuse(WagerPart part, bool tell);
     void CommitField(Field index);
     void ConfirmField(Field index);
