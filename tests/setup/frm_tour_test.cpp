@@ -1,6 +1,5 @@
-#include "setup/ui/frm_tour.h"
-
 #include "setup/summary.h"
+#include "setup/ui/frm_tour.h"
 #include "support/gestures.h"
 #include "support/test_hall.h"
 #include "support/timers.h"
@@ -48,7 +47,8 @@ TEST_F(SetupWindow, IsFilledInLockedSavedAndReopenedUnchanged) {
     Tour().HandicapTable = NoHandicapTable;
     Click(window, "optCalc_0");
     Tour().BreakPool = YesNoOption::No;
-    Enter(window, "txtFee", "20");
+    Type(window, "txtFee", "20");
+    QTest::keyClick(&Find(window, "txtFee"), Qt::Key_Tab);
     EXPECT_TRUE(Find(window, "txtGreen").hasFocus());
     Type(window, "txtGreen", "5");
     Type(window, "txtPro", "10");
@@ -100,8 +100,9 @@ TEST_F(SetupWindow, PayoutTableFollowsFeesAndRegistrations) {
     for (const int id : {4, 9})
         state.ChangePlayer(id, [](PlayerRecord& player) { player.Level = "10"; });
 
-    EXPECT_THAT(TextsOf({"lblTtlReg", "txtPurse", "txtDcent_0", "txtDcent_1", "txtDcent_2", "txtDcent_3", "txtDcent_4"}),
-                ElementsAre("215.00", "211.00", "126.00", "53.00", "21.00", "11.00", "N/A"));
+    EXPECT_THAT(
+        TextsOf({"lblTtlReg", "txtPurse", "txtDcent_0", "txtDcent_1", "txtDcent_2", "txtDcent_3", "txtDcent_4"}),
+        ElementsAre("215.00", "211.00", "126.00", "53.00", "21.00", "11.00", "N/A"));
 
     Click(window, "chkBar");
     EXPECT_THAT(TextsOf({"txtAdded", "txtPurse"}), ElementsAre("215.00", "322.00"));

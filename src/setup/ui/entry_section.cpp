@@ -6,6 +6,7 @@
 #include "toolkit/form.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace setup {
 
@@ -23,6 +24,12 @@ EntrySection::EntrySection(AppState& state, QWidget* parent) : Section("Frame4",
     greenFee_ = FeeField("txtGreen", Fee::Green);
     proFee_ = FeeField("txtPro", Fee::ProExtra);
     connect(entryFee_, &EntryField::Confirmed, this, [this] { greenFee_->setFocus(); });
+    // The first entry fee opens the next two boxes, so it is stored before Tab looks for one.
+    Intercept(entryFee_, QEvent::KeyPress, [this](QEvent& event) {
+        if (static_cast<QKeyEvent&>(event).key() == Qt::Key_Tab)
+            entryFee_->Commit();
+        return false;
+    });
 
     proCaption_ = Make<Label>("Label1_7", this);
     proCaption_->OnClick([this] { ShowProLevels(true); });
