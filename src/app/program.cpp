@@ -8,6 +8,7 @@ Program::Program(AppState& appState) : state(appState), pool(std::make_unique<wi
     WireSetup(*this);
     WireHall(*this);
     WireCalcutta(*this);
+    WirePlayers(*this);
 }
 
 Program::~Program() = default;

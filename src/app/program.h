@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace players {
+class RosterPanel;
+}
+
 namespace setup {
 class frmTour;
 }
@@ -24,11 +28,13 @@ struct Program {
     /// The parent, and so the owner, of everything below.
     std::unique_ptr<window::Pool> pool;
     setup::frmTour* tourSetup = nullptr;
+    players::RosterPanel* roster = nullptr;
 };
 
 void WireSetup(Program& program);
 void WireHall(Program& program);
 void WireCalcutta(Program& program);
+void WirePlayers(Program& program);
 
 /// Shows the set-up window, and returns when it is closed.
 void OpenTourSetup(Program& program);

@@ -22,18 +22,21 @@ QVBoxLayout* StackPanels(QWidget* holder) {
 }
 
 Column::Column(const QString& name, const QString& title, QWidget* parent)
-    : QWidget(parent), panels_(StackPanels(this)) {
+    : QWidget(parent), panels_(StackPanels(this)), band_(Make<Label>(name + "Title", this, title)) {
     setObjectName(name);
     SetBackColor(this, HairlineColor);
     panels_->setContentsMargins(1, 1, 1, 1);
 
-    auto* band = new Label(title, this);
-    band->setFont(ToQFont({.Points = 8, .Bold = true}));
-    band->setIndent(4);
-    band->setFixedHeight(BandHeight);
-    SetBackColor(band, Felt);
-    SetForeColor(band, Ivory);
-    Add(band);
+    band_->setFont(ToQFont({.Points = 8, .Bold = true}));
+    band_->setIndent(4);
+    band_->setFixedHeight(BandHeight);
+    SetBackColor(band_, Felt);
+    SetForeColor(band_, Ivory);
+    Add(band_);
+}
+
+void Column::SetTitle(const QString& title) {
+    band_->setText(title);
 }
 
 void Column::Add(QWidget* panel, int stretch) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QWidget>
 
 namespace setup {
@@ -11,10 +12,12 @@ class Column : public QWidget {
 public:
     Column(const QString& name, const QString& title, QWidget* parent);
 
+    void SetTitle(const QString& title);
     void Add(QWidget* panel, int stretch = 0);
 
 private:
     QVBoxLayout* panels_;
+    QLabel* band_;
 };
 
 /// Stacks the children of `holder` with a hairline between them.

@@ -1,0 +1,58 @@
+#include "app/program.h"
+#include "players/ui/database_panel.h"
+#include "players/ui/draw_buttons.h"
+#include "players/ui/number_pad.h"
+#include "players/ui/player_info_panel.h"
+#include "players/ui/roster_panel.h"
+#include "setup/ui/frm_tour.h"
+#include "window/ui/pool.h"
+
+namespace app {
+
+using namespace players;
+using window::Command;
+using window::Pool;
+
+namespace {
+
+void WireSetupColumns(Program& program) {
+    AppState& state = program.state;
+    setup::frmTour* tourSetup = program.tourSetup;
+    auto* roster = program.roster = new RosterPanel(state, tourSetup);
+    auto* numbers = new NumberPad(state, tourSetup);
+    auto* database = new DatabasePanel(state, tourSetup);
+    auto* buttons = new DrawButtons(state, tourSetup);
+    tourSetup->SetPlayerPanels({roster, numbers, database, buttons, [&state, database] {
+                                    bool settled = false;
+                                    state.errors.Guard("CloseSetupWindow", [&] { settled = database->SettleEdits(); });
+                                    return settled;
+                                }});
+
+    QObject::connect(numbers, &NumberPad::Picked, roster, &RosterPanel::PickNumber);
+    QObject::connect(database, &DatabasePanel::Registered, roster, &RosterPanel::SelectPlayer);
+    QObject::connect(database, &DatabasePanel::LateEntryChosen, tourSetup, &QWidget::close);
+    QObject::connect(buttons, &DrawButtons::Shuffled, roster, &RosterPanel::ShowShuffle);
+    QObject::connect(buttons, &DrawButtons::Drawn, tourSetup, [tourSetup, database] {
+        if (database->SettleEdits())
+            tourSetup->accept();
+    });
+    QObject::connect(roster, &RosterPanel::RosterListRequested, roster,
+                     [&program] { program.pool->Run(Command::RosterPreview); });
+}
+
+void WirePlayerInfo(AppState& state, Pool* pool) {
+    auto* panel = new PlayerInfoPanel(state, pool);
+    pool->Hold(window::Panel::Floating, panel);
+    pool->On(window::SlotCommand::PlayerInfo,
+             [&state, panel](int slot) { panel->ShowPlayer(state.mytour.SlotName[slot].Trimmed()); });
+    QObject::connect(pool, &Pool::ClosePlayerInfo, panel, &PlayerInfoPanel::ClosePlayerInfo);
+}
+
+} // namespace
+
+void WirePlayers(Program& program) {
+    WireSetupColumns(program);
+    WirePlayerInfo(program.state, program.pool.get());
+}
+
+} // namespace app

@@ -1,0 +1,159 @@
+#include "player_fixtures.h"
+#include "players/listing.h"
+#include "players/teams.h"
+
+using namespace players;
+
+namespace {
+
+/// Edits record `id` and saves it; gives the refusal, if there is one.
+QString Edit(TestHall& hall, int id, const std::function<void(PlayerForm&)>& change) {
+    const PlayerForm shown = FormOf(hall.state.players.Read(id).value_or(PlayerRecord{}));
+    PlayerForm edited = shown;
+    change(edited);
+    if (const std::optional<Refusal> refusal = CheckEdits(hall.state, id, shown, edited))
+        return refusal->Message;
+    EXPECT_TRUE(SavePlayer(hall.state, id, shown, edited));
+    return {};
+}
+
+QString Rename(TestHall& hall, int id, const QString& alias) {
+    return Edit(hall, id, [&](PlayerForm& form) { form.Texts[PlayerForm::Alias] = alias; });
+}
+
+} // namespace
+
+TEST(PlayerEditing, RefusesARecordThatTheBracketCouldNotTellApart) {
+    TestHall hall;
+    hall.AddPlayer("Ann");
+    hall.prompts.WillAnswer(Answer::Yes);
+    DeletePlayer(hall.state, hall.AddPlayer("Gone"));
+    PlayerForm badMail = FormFor("Cy", Sex::Male);
+    badMail.Texts[PlayerForm::Email] = "cy@home";
+
+    const std::pair<PlayerForm, QString> cases[]{
+        {FormFor("  ", Sex::Male), "You must enter an Alias."},
+        {FormFor("bYe", Sex::Male), "bYe is a reserved word and cannot be used as an Alias."},
+        {FormFor("n/a", Sex::Male), "n/a is a reserved word and cannot be used as an Alias."},
+        {FormFor(" ANN", Sex::Male), "Alias ANN is already in use."},
+        {FormFor("gone", Sex::Male), "Alias gone is already in use."},
+        {FormFor("Cy", std::nullopt), "You must select the sex."},
+        {FormFor("Cy", Sex::Mixed), "You must select the sex."},
+        {badMail, "Wrong e-mail format.(Usage; user@example.com with no space)"},
+    };
+    for (const auto& [typed, refusal] : cases)
+        EXPECT_EQ(Edit(hall, NewRecord, [&typed = typed](PlayerForm& form) { form = typed; }), refusal);
+    EXPECT_EQ(hall.state.players.Count(), 2);
+}
+
+TEST(PlayerEditing, WritesOnlyWhatWasEdited) {
+    TestHall hall;
+    const int id = hall.AddPlayer("Ann", "3");
+    const PlayerForm shown = FormOf(ReadPlayer(hall.state.players, id));
+    hall.state.ChangePlayer(id, [](PlayerRecord& player) { player.Level = "6"; });
+
+    PlayerForm edited = shown;
+    edited.Texts[PlayerForm::City] = " new york";
+    SavePlayer(hall.state, id, shown, edited);
+
+    const PlayerRecord saved = ReadPlayer(hall.state.players, id);
+    EXPECT_EQ(saved.City.Trimmed(), "New York");
+    EXPECT_EQ(saved.Level.Trimmed(), "6");
+    EXPECT_FALSE(saved.AliasChanged);
+}
+
+TEST(PlayerEditing, AnAliasChangesOnceAndAtOnceInTheOpenTournament) {
+    ReadyHall hall;
+    hall.Register({"Ann", "Bob"});
+    hall.Tour().SlotName[65] = hall.Tour().TablePlayer2[3] = QString("Bob");
+
+    EXPECT_EQ(Rename(hall, 2, "Rob"), "");
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Rob"));
+    EXPECT_EQ(hall.Tour().SlotName[65].Trimmed(), "Rob");
+    EXPECT_EQ(hall.Tour().TablePlayer2[3].Trimmed(), "Rob");
+    EXPECT_EQ(Rename(hall, 2, "Bert"), "An Alias can be modified only once.");
+}
+
+TEST(PlayerEditing, SexAndTeamMustSuitTheTournamentAndTheTeams) {
+    ReadyHall hall;
+    hall.Register({"Al"});
+    const auto makeFemale = [](PlayerForm& form) { form.Sex = Sex::Female; };
+    hall.Tour().OpenToWomen = false;
+    EXPECT_EQ(Edit(hall, 1, makeFemale), "This tournament is not open to women.");
+    EXPECT_EQ(Edit(hall, 1, [](PlayerForm& form) { form.Team = true; }), "This tournament is not open to teams.");
+
+    hall.Tour().OpenToWomen = true;
+    const int team = AddRecord(hall, "Sharks", Sex::Male, true);
+    AddMember(hall.state, team, 1);
+    for (const int id : {1, team})
+        EXPECT_EQ(Edit(hall, id, makeFemale), "Remove Al from Sharks before making this change.");
+
+    RemoveMember(hall.state, team, 1);
+    EXPECT_EQ(Edit(hall, 1, makeFemale), "");
+    EXPECT_EQ(hall.Tour().RosterSex[1], SexCode::Female);
+}
+
+TEST(PlayerEditing, DeletingKeepsTheAliasAndLeavesTheTeams) {
+    ReadyHall hall;
+    hall.Register({"Al"});
+    const int bob = hall.AddPlayer("Bob");
+    const int team = AddRecord(hall, "Sharks", Sex::Male, true);
+    AddMember(hall.state, team, bob);
+    AddMember(hall.state, team, 1);
+
+    EXPECT_FALSE(DeletePlayer(hall.state, 1));
+    EXPECT_THAT(hall.LastMessage(), Mentions("is registered"));
+
+    hall.prompts.WillAnswer({Answer::No, Answer::Yes});
+    EXPECT_FALSE(DeletePlayer(hall.state, bob));
+    EXPECT_TRUE(DeletePlayer(hall.state, bob));
+    const PlayerRecord removed = ReadPlayer(hall.state.players, bob);
+    EXPECT_FALSE(removed.Active);
+    EXPECT_EQ(removed.Alias.Trimmed() + ": " + removed.FullName.Trimmed(), "Bob: Removed by manager");
+    EXPECT_EQ(ReadPlayer(hall.state.players, team).MemberIds[1], 1);
+    EXPECT_EQ(ReadPlayer(hall.state.players, team).MemberCount, 1);
+}
+
+TEST(Teams, TakeTenIndividualsOfTheirSexOnceEach) {
+    TestHall hall;
+    const int men = AddRecord(hall, "Men", Sex::Male, true);
+    const int mixed = AddRecord(hall, "Both", Sex::Mixed, true);
+    const int eve = AddRecord(hall, "Eve", Sex::Female);
+
+    EXPECT_FALSE(AddMember(hall.state, men, eve));
+    EXPECT_FALSE(AddMember(hall.state, mixed, men));
+    EXPECT_TRUE(AddMember(hall.state, mixed, eve));
+    EXPECT_FALSE(AddMember(hall.state, mixed, eve));
+    for (int member = 2; member <= 11; ++member)
+        EXPECT_EQ(AddMember(hall.state, mixed, hall.AddPlayer("P" + QString::number(member))), member <= 10);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Eve cannot join a men's team.", Mentions("individual"),
+                                                      Mentions("already"), Mentions("more than 10")));
+    EXPECT_THAT(TeamsOf(hall.state.players, eve), ElementsAre(mixed));
+}
+
+TEST(Listing, SortsFiltersAndSearches) {
+    TestHall hall;
+    hall.AddPlayer("zed");
+    AddRecord(hall, "Eve", Sex::Female);
+    AddRecord(hall, "belles", Sex::Female, true);
+    AddRecord(hall, "Lads", Sex::Male, true);
+    AddRecord(hall, "Mix", Sex::Mixed, true);
+    hall.state.AppendPlayer({});
+    Listing listing;
+    ASSERT_TRUE(listing.LoadBook(hall.state.players));
+
+    EXPECT_EQ(listing.Line(4), " zed     0001 zed Smith");
+    EXPECT_EQ(listing.FindNext("E", 1), 4);
+    EXPECT_EQ(listing.FindNext("E", 4), 0);
+    EXPECT_EQ(listing.FindNext("nobody", -1), std::nullopt);
+
+    const std::vector<int> idsByFilter[]{{3, 2, 4, 5, 1}, {2}, {1}, {3}, {4}, {5}, {2, 1}};
+    for (int filter = 0; filter < std::ssize(idsByFilter); ++filter) {
+        listing.SetFilter(ListingFilter{filter});
+        std::vector<int> ids;
+        for (int row = 0; row < listing.Count(); ++row)
+            ids.push_back(listing.IdAt(row));
+        EXPECT_EQ(ids, idsByFilter[filter]) << "filter " << filter;
+    }
+}

@@ -1,0 +1,168 @@
+#include "player_fixtures.h"
+#include "players/teams.h"
+#include "players/ui/database_panel.h"
+#include "players/ui/player_info_panel.h"
+#include "players/ui/roster_panel.h"
+#include "support/gestures.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace players;
+
+namespace {
+
+void Show(QWidget& panel) {
+    panel.resize(270, 520);
+    ShowWindow(panel);
+}
+
+QString SelectedLine(const QWidget& panel, const QString& list) {
+    const QModelIndexList selected = Find<QListView>(panel, list).selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.front().data().toString();
+}
+
+} // namespace
+
+TEST(DatabasePanel, EntersAPlayerAndKeepsHimUntilHeIsWritten) {
+    TestHall hall;
+    DatabasePanel panel(hall.state);
+    Show(panel);
+
+    Click(panel, "cmdBank_0");
+    EXPECT_EQ(TextOf(panel, "cmdBank_0"), "Cancel");
+    EXPECT_FALSE(Find(panel, "Option1_1").isEnabled());
+    Type(panel, "txtBank_1", "mary-ann o'neil");
+    Click(panel, "optSex_1");
+    Click(panel, "cmdBank_4");
+    EXPECT_TRUE(Find(panel, "txtBank_0").hasFocus());
+    Type(panel, "txtBank_0", "Maryann the great");
+    Click(panel, "cmdRating");
+    Choose(panel, "cmbRating", "6   A-");
+    EXPECT_EQ(TextOf(panel, "lblisRating"), "A-");
+    EXPECT_FALSE(Find(panel, "cmbRating").isVisible());
+
+    hall.BreakDisk();
+    Click(panel, "cmdBank_4");
+    hall.MendDisk();
+    Click(panel, "cmdBank_4");
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("You must enter an Alias.", BeginsWith("Not able to save")));
+    EXPECT_EQ(SelectedLine(panel, "List1"), " Maryann 0001 Mary-Ann O'neil");
+    EXPECT_EQ(ReadPlayer(hall.state.players, 1).Level.Trimmed(), "6");
+    EXPECT_EQ(TextOf(panel, "cmdBank_0"), "New");
+    EXPECT_FALSE(Find(panel, "cmdBank_4").isEnabled());
+}
+
+TEST(DatabasePanel, AsksBeforeLeavingUnsavedEdits) {
+    TestHall hall;
+    hall.AddPlayer("Ann");
+    hall.AddPlayer("Bob");
+    DatabasePanel panel(hall.state);
+    Show(panel);
+    Choose(panel, "List1", "Ann");
+
+    Type(panel, "txtBank_0", "Bob");
+    hall.prompts.WillAnswer(Answer::Yes);
+    Choose(panel, "List1", "Bob");
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Save changes to Ann     ?", "Alias Bob is already in use."));
+    EXPECT_THAT(SelectedLine(panel, "List1"), Mentions("Ann"));
+
+    Type(panel, "txtBank_0", "Zoe");
+    hall.prompts.WillAnswer(Answer::Yes);
+    Enter(panel, "txtSearch", "bob s");
+    EXPECT_THAT(SelectedLine(panel, "List1"), Mentions("Bob"));
+    QTest::keyClick(&Find(panel, "List1"), Qt::Key_Down);
+    EXPECT_EQ(TextOf(panel, "txtBank_0"), "Zoe");
+    EXPECT_TRUE(Find<QLineEdit>(panel, "txtBank_0").isReadOnly());
+
+    Click(panel, "cmdBank_0");
+    Type(panel, "txtBank_0", "Cy");
+    hall.prompts.WillAnswer(Answer::No);
+    EXPECT_TRUE(panel.SettleEdits());
+    EXPECT_EQ(hall.LastMessage(), "Save this new database entry?");
+    EXPECT_EQ(TextOf(panel, "txtBank_0"), "Zoe");
+}
+
+TEST(DatabasePanel, BuildsATeamFromTheListing) {
+    ReadyHall hall;
+    const int team = AddRecord(hall, "Sharks", Sex::Male, true);
+    const int al = hall.AddPlayer("Al");
+    hall.AddPlayer("Bob");
+    DatabasePanel panel(hall.state);
+    Show(panel);
+
+    Choose(panel, "List1", "Sharks");
+    Click(panel, "cmdMember");
+    for (const QString alias : {"Bob", "Al"}) {
+        Choose(panel, "List1", alias);
+        Click(panel, "cmdAddMember");
+    }
+    EXPECT_FALSE(Find(panel, "cmdBank_2").isEnabled());
+    Choose(panel, "lstMember", "Bob");
+    Click(panel, "cmdRemoveMember");
+    Click(panel, "cmdCloseMember");
+    Click(panel, "cmdMemberShip");
+
+    EXPECT_THAT(MembersOf(ReadPlayer(hall.state.players, team)), ElementsAre(al));
+    EXPECT_EQ(hall.LastMessage(), "Al is a member of...\n\n-Sharks");
+    EXPECT_TRUE(Find(panel, "cmdBank_2").isEnabled());
+}
+
+TEST(RosterPanel, AnAmountBeingTypedReachesItsOwnPlayer) {
+    ReadyHall hall;
+    hall.Register({"Ann", "Bob", "Cy"});
+    hall.Tour().BreakPool = YesNoOption::Yes;
+    hall.Tour().TicketCost = 2;
+    RosterPanel panel(hall.state);
+    Show(panel);
+    Click(panel, "optRando_1");
+
+    Choose(panel, "List2", "Ann");
+    Type(panel, "txtPaid", "4");
+    panel.SelectPlayer(3);
+    Enter(panel, "txtED", "3");
+    Type(panel, "txtPaid", "6,5");
+    panel.PickNumber(12);
+    EXPECT_EQ(TextOf(panel, "lblMD"), "12");
+    Choose(panel, "List2", "Bob");
+
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Cy", "Ann", "Bob"));
+    EXPECT_THAT(std::span(hall.Tour().RosterPaid).subspan(1, 3), ElementsAre(6.5, 4, 0));
+    EXPECT_EQ(TextOf(panel, "lblTB"), "3");
+    EXPECT_EQ(TextOf(panel, "lblBD"), "25.50");
+
+    hall.prompts.WillAnswer(Answer::Yes);
+    Click(panel, "Command1");
+    EXPECT_EQ(TextOf(panel, "frmRegistTitle"), "Registration (Roster): 2 players");
+    EXPECT_EQ(TextOf(panel, "txtPaid"), "4.00");
+}
+
+TEST(PlayerInfoPanel, ShowsTheHistoryAndSavesOnlyTheDetails) {
+    ReadyHall hall;
+    hall.Register({"Ann", "Bob"});
+    hall.state.ChangePlayer(2, [](PlayerRecord& player) {
+        player.History[1].Used = player.History[2].Used = true;
+        player.History[2].Tournament = "Newest";
+    });
+    QWidget window;
+    auto* panel = new PlayerInfoPanel(hall.state, &window);
+    ShowWindow(window);
+
+    panel->ShowPlayer("Bob");
+    EXPECT_EQ(Find<QTreeWidget>(window, "lstInfoHistory").topLevelItem(0)->text(1), "Newest");
+    EXPECT_FALSE(Find(window, "optSex_1").isEnabled());
+    Type(window, "txtPlayerInfo_0", "Rob");
+    Type(window, "txtPlayerInfo_10", "9");
+    Type(window, "txtPlayerInfo_9", "bob@example.com");
+    Click(window, "chkEmail");
+    Click(window, "cmdInfoSave");
+    Click(window, "cmdInfoClose");
+
+    const PlayerRecord bob = ReadPlayer(hall.state.players, 2);
+    EXPECT_EQ(bob.Alias.Trimmed() + " " + bob.Level.Trimmed() + " " + bob.Email.Trimmed(), "Bob N/A bob@example.com");
+    EXPECT_TRUE(bob.EmailTour);
+    EXPECT_FALSE(panel->isVisible());
+}
