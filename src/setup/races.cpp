@@ -20,7 +20,7 @@ std::int16_t CheckRace(Prompts& prompts, const QString& typed) {
 
 void SelectRacing(AppState& state, RaceMode mode) {
     if (mode != RaceMode::ByHandicap) {
-        for (const int race : mode == RaceMode::BySide ? std::array{WinnersRace, LosersRace} : std::array{1, 2})
+        for (const int race : mode == RaceMode::BySide ? SideRaces : std::array{1, 2})
             state.mytour.RaceTable[race] = state.myhall.DefaultRace[race];
     }
     state.mytour.SetRacing(mode);

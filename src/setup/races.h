@@ -11,6 +11,8 @@ namespace setup {
 /// The elements of `TourRecord::RaceTable` that hold the races by side.
 constexpr int LosersRace = 5;
 constexpr int WinnersRace = 6;
+inline constexpr std::array SideRaces{WinnersRace, LosersRace};
+inline constexpr std::array SideCaptions{"Winner side:", "Loser side:"};
 
 /// The short names of rounds 1 to 6.
 inline constexpr std::array<const char*, RaceRounds> RoundCaptions{"32th", "16th", "8th", "4th", "2nd", "Fin"};

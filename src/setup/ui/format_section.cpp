@@ -2,6 +2,7 @@
 
 #include "setup/elimination.h"
 #include "setup/prize_fund.h"
+#include "setup/ui/handicap_section.h"
 #include "setup/ui/switch_boxes.h"
 
 namespace setup {
@@ -20,7 +21,8 @@ FormatSection::FormatSection(AppState& state, QWidget* parent) : Section("Frame2
 
     AddRow({Heading("3) Elim. / Hcp"), formats_->button(0), formats_->button(1), formats_->button(2), Gap,
             Help(HelpTopic::MixedKnockOut)});
-    AddRow({switches, Gap});
+    handicap_ = new HandicapSection(state, this);
+    AddRow({switches, Gap, handicap_});
 }
 
 void FormatSection::Refresh() {

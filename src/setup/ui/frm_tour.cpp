@@ -2,6 +2,9 @@
 
 #include "setup/event_data.h"
 #include "setup/event_texts.h"
+#include "setup/ui/break_pool_section.h"
+#include "setup/ui/handicap_section.h"
+#include "setup/ui/race_section.h"
 #include "setup/ui/calcutta_section.h"
 #include "setup/ui/column.h"
 #include "setup/ui/draw_date_section.h"
@@ -115,11 +118,15 @@ QWidget* frmTour::MakeQuestions(QWidget* parent) {
     };
     add(new DrawDateSection(state_, questions));
     game_ = add(new GameSection(state_, questions));
-    add(new FormatSection(state_, questions));
+    const HandicapSection* handicap = add(new FormatSection(state_, questions))->Handicap();
     const auto* calcutta = add(new CalcuttaSection(state_, questions));
+    breakPool_ = add(new BreakPoolSection(state_, questions));
     add(new EntrySection(state_, questions));
+    add(new RaceSection(state_, questions));
     add(new OpenToSection(state_, questions));
     connect(calcutta, &CalcuttaSection::ManagerClicked, this, &frmTour::OpenCalcutta);
+    connect(handicap, &HandicapSection::TablesRequested, this, &frmTour::HandicapTablesRequested);
+    connect(handicap, &HandicapSection::PlayerPointedAt, this, &frmTour::PlayerPointedAt);
     return questions;
 }
 
@@ -161,6 +168,10 @@ void frmTour::AdvisePlayer() {
 
 WebStatusCode frmTour::WebStatus() const {
     return finalize_->WebStatus();
+}
+
+void frmTour::AskForTicketCount() {
+    breakPool_->AskForTicketCount();
 }
 
 void frmTour::PointAtUnnamedGame() {

@@ -13,6 +13,7 @@ class QTimer;
 
 namespace setup {
 
+class BreakPoolSection;
 class FinalizeSection;
 class GameSection;
 
@@ -43,8 +44,14 @@ public:
     /// The option chosen in "9) Finalize".
     WebStatusCode WebStatus() const;
 
+    /// Puts the operator in the box of the break-pool tickets to draw.
+    void AskForTicketCount();
+
 signals:
     void HallSetupRequested();
+    void HandicapTablesRequested();
+    /// The player at this roster position should be selected.
+    void PlayerPointedAt(int position);
     /// The set-up is complete and has been saved.
     void CalcuttaRequested();
     /// The set-up is locked.
@@ -74,6 +81,7 @@ private:
     QWidget* questions_;
     QWidget* cardMount_;
     GameSection* game_;
+    BreakPoolSection* breakPool_;
     FinalizeSection* finalize_;
     /// The roster's place; the instructions and the advice lie over it.
     QGridLayout* rosterPlace_;
