@@ -26,6 +26,8 @@ bool OpenHallSetup(Program& program, bool firstRun) {
         if (web::frmAccess(state, &window).exec() == QDialog::Accepted)
             window.LockWebBase();
     }));
+    QObject::connect(&window, &hall::frmHall::HandicapTablesRequested,
+                     state.errors.Guarded("Command6", [&] { OpenHandicapTables(program, &window); }));
     if (firstRun)
         window.AnnounceFirstSetup();
     window.exec();

@@ -9,6 +9,7 @@ Program::Program(AppState& appState) : state(appState), pool(std::make_unique<wi
     WireHall(*this);
     WireCalcutta(*this);
     WirePlayers(*this);
+    WireRaces(*this);
 }
 
 Program::~Program() = default;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace players {
 class RosterPanel;
 }
@@ -29,14 +31,18 @@ struct Program {
     std::unique_ptr<window::Pool> pool;
     setup::frmTour* tourSetup = nullptr;
     players::RosterPanel* roster = nullptr;
+    /// The warning about changing the room level is given once in a run.
+    bool roomLevelAsked = false;
 };
 
 void WireSetup(Program& program);
 void WireHall(Program& program);
 void WireCalcutta(Program& program);
 void WirePlayers(Program& program);
+void WireRaces(Program& program);
 
 /// Shows the set-up window, and returns when it is closed.
 void OpenTourSetup(Program& program);
+void OpenHandicapTables(Program& program, QWidget* parent);
 
 } // namespace app

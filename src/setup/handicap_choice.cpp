@@ -100,11 +100,7 @@ void SetRoomLevel(AppState& state, int level) {
     state.myhall.RoomLevel = static_cast<std::int16_t>(level);
     NameLevels(state.myhall);
     emit state.HallChanged();
-    if (state.mytour.IsDrawn())
-        return;
-    for (int position = 1; position <= RosterCount(state.mytour); ++position)
-        state.mytour.RosterLevel[position] = Ispro(state, position).RosterLevel();
-    TourStat(state);
+    ReclassifyRoster(state);
 }
 
 void SettleHandicaps(AppState& state, int shownTable, const PointAtPlayer& pointAt) {

@@ -5,6 +5,7 @@
 #include "hall/payout_table.h"
 #include "setup/elimination.h"
 #include "setup/prizes.h"
+#include "setup/ratings.h"
 
 #include <cmath>
 
@@ -43,6 +44,14 @@ void TourStat(AppState& state) {
         state.prompts.Tell("Could not match a player range with the tournament payout table.  Please make correction "
                            "to the standard hall table.");
     }
+}
+
+void ReclassifyRoster(AppState& state) {
+    if (state.mytour.IsDrawn())
+        return;
+    for (int position = 1; position <= RosterCount(state.mytour); ++position)
+        state.mytour.RosterLevel[position] = Ispro(state, position).RosterLevel();
+    TourStat(state);
 }
 
 bool RefusePayoutChange(AppState& state) {

@@ -10,6 +10,9 @@ namespace setup {
 /// switch in line with the roster, emits `TourChanged`, and warns when the payout table has no range for the field.
 void TourStat(AppState& state);
 
+/// Decides again who pays the pro extra fee, after ratings or levels changed. The draw has settled that for good.
+void ReclassifyRoster(AppState& state);
+
 /// True, after telling the operator, when the tournament is closed.
 bool RefusePayoutChange(AppState& state);
 
