@@ -43,10 +43,9 @@ TEST_F(SetupWindow, IsFilledInLockedSavedAndReopenedUnchanged) {
     Type(window, "txtTime", " Doors open at seven ");
     Click(window, "optType_3");
     Click(window, "optSD_1");
-    Tour().Handicap = HandicapMode::NotHandicapped;
-    Tour().HandicapTable = NoHandicapTable;
+    Click(window, "OptHCP_1");
     Click(window, "optCalc_0");
-    Tour().BreakPool = YesNoOption::No;
+    Click(window, "optBreak_1");
     Type(window, "txtFee", "20");
     QTest::keyClick(&Find(window, "txtFee"), Qt::Key_Tab);
     EXPECT_TRUE(Find(window, "txtGreen").hasFocus());
@@ -54,6 +53,7 @@ TEST_F(SetupWindow, IsFilledInLockedSavedAndReopenedUnchanged) {
     Type(window, "txtPro", "10");
     Click(window, "Label1_7");
     Choose(window, "cmbTlevel", "A++");
+    Enter(window, "txtOF_5", "9");
     Click(window, "chkWho_0");
     Click(window, "chkWho_3");
     Enter(window, "txtPprize", "62.5");
@@ -75,10 +75,13 @@ TEST_F(SetupWindow, IsFilledInLockedSavedAndReopenedUnchanged) {
     EXPECT_EQ(window.windowTitle(), "Kordavex / Tournament Spring / Double elimination / Setup");
     ASSERT_TRUE(window.close());
 
-    const QByteArray saved = BytesOf(state.TourPath);
+    // Opening settles one thing: a handicap table that was never selected becomes "no table".
+    auto saved = DecodeRecord<TourRecord>(BytesOf(state.TourPath));
+    saved.HandicapTable = NoHandicapTable;
     tournament::LoadTour(state);
     tournament::OpenTour(state, DataPath("spring.tor"));
     ShowWindow(window);
+    EXPECT_EQ(Tour().RaceTable[6], 9);
     EXPECT_THAT(Card().mid(3, 11),
                 ElementsAre("Spring Tour", "Doors open at seven", "Open to Men / Amateur",
                             "Draw time: 13 March 2010 at 08:00 PM sharp.",
@@ -87,7 +90,7 @@ TEST_F(SetupWindow, IsFilledInLockedSavedAndReopenedUnchanged) {
                             "62.5% of entry fee to prizes + 50.00 added!", "BreakPool contest N/A",
                             "Calcutta auction: YES.", "Register early !", "Entries limited to 16 players"));
     ASSERT_TRUE(window.close());
-    EXPECT_EQ(BytesOf(state.TourPath), saved);
+    EXPECT_EQ(BytesOf(state.TourPath), EncodeRecord(saved));
 }
 
 TEST_F(SetupWindow, PayoutTableFollowsFeesAndRegistrations) {
