@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "players/ui/database_panel.h"
 #include "players/ui/draw_buttons.h"
+#include "players/ui/late_entry_panel.h"
 #include "players/ui/number_pad.h"
 #include "players/ui/player_info_panel.h"
 #include "players/ui/roster_panel.h"
@@ -40,6 +41,14 @@ void WireSetupColumns(Program& program) {
                      [&program] { program.pool->Run(Command::RosterPreview); });
 }
 
+void WireLateEntry(AppState& state, Pool* pool) {
+    auto* panel = new LateEntryPanel(state, pool);
+    pool->Hold(window::Panel::LateEntry, panel);
+    QObject::connect(panel, &LateEntryPanel::Clicked, pool, &Pool::StopAllBlinking);
+    QObject::connect(panel, &LateEntryPanel::SetupRequested, pool, [pool] { pool->Run(Command::TourSetup); });
+    QObject::connect(panel, &LateEntryPanel::Entered, pool, [pool] { emit pool->StartScroll(); });
+}
+
 void WirePlayerInfo(AppState& state, Pool* pool) {
     auto* panel = new PlayerInfoPanel(state, pool);
     pool->Hold(window::Panel::Floating, panel);
@@ -52,6 +61,7 @@ void WirePlayerInfo(AppState& state, Pool* pool) {
 
 void WirePlayers(Program& program) {
     WireSetupColumns(program);
+    WireLateEntry(program.state, program.pool.get());
     WirePlayerInfo(program.state, program.pool.get());
 }
 

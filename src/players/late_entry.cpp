@@ -1,5 +1,7 @@
 #include "players/late_entry.h"
 
+#include "bracket/byes.h"
+#include "bracket/statuses.h"
 #include "core/names.h"
 #include "players/registration.h"
 #include "setup/prize_fund.h"
@@ -15,12 +17,20 @@ void SetEntrant(AppState& state, int id) {
     emit state.TourChanged();
 }
 
-} // namespace
-
-bool IsLateEntryOpen(const AppState& state) {
-    return state.mytour.State == TournamentState::InProgress && state.EntryCount() < MaxPlayers &&
-           std::ranges::count(state.mytour.SlotState, SlotState::Finished) == 0;
+void Admit(AppState& state, const QString& alias) {
+    const int position = state.EntryCount() + 1;
+    if (state.simulation) {
+        state.mytour.RosterAlias[position] = alias;
+        state.simulation->Players = position;
+    } else {
+        AppendToRoster(state, state.LateEntryId);
+    }
+    state.LateEntryId = 0;
+    if (!state.IsSimulation())
+        setup::TourStat(state);
 }
+
+} // namespace
 
 QString LateEntrant(const AppState& state) {
     if (state.LateEntryId == 0 || state.EntryCount() >= MaxPlayers)
@@ -31,7 +41,7 @@ QString LateEntrant(const AppState& state) {
 }
 
 bool ChooseLateEntrant(AppState& state, int id) {
-    if (!IsLateEntryOpen(state) || !MayRegister(state, id))
+    if (!bracket::IsLateEntryOpen(state) || !MayRegister(state, id))
         return false;
     SetEntrant(state, id);
     return true;
@@ -43,6 +53,32 @@ void ChooseSimulatedEntrant(AppState& state) {
 
 void ClearLateEntrant(AppState& state) {
     SetEntrant(state, 0);
+}
+
+bool RegisterLateEntry(AppState& state, const std::function<void(const QString& alias)>& placed) {
+    if (!bracket::IsLateEntryOpen(state))
+        return false;
+    if (state.IsSimulation())
+        ChooseSimulatedEntrant(state);
+    const QString alias = LateEntrant(state);
+    // His record may have been edited since he was chosen.
+    const QString refusal = alias.isEmpty()        ? "Click 'Select Player...' to choose the late entry first."
+                            : state.IsSimulation() ? QString()
+                                                   : WhyNotRegistered(state, state.LateEntryId);
+    if (!refusal.isEmpty()) {
+        state.prompts.Tell(refusal);
+        return false;
+    }
+    // A running simulation goes on behind the question, and may finish a match meanwhile.
+    if (!state.prompts.Confirm("Register " + alias + " as a late entry?") || !bracket::IsLateEntryOpen(state))
+        return false;
+
+    Admit(state, alias);
+    bracket::ReassignStartLineUp(state);
+    if (placed)
+        placed(alias);
+    state.prompts.Tell(alias + " has been registered.");
+    return true;
 }
 
 } // namespace players

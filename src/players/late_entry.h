@@ -8,9 +8,6 @@
 
 namespace players {
 
-/// The tournament is in progress, the bracket is not full, and no match is finished.
-bool IsLateEntryOpen(const AppState& state);
-
 /// The alias of the chosen entrant; empty while there is none.
 QString LateEntrant(const AppState& state);
 
@@ -19,5 +16,9 @@ bool ChooseLateEntrant(AppState& state, int id);
 /// In a simulation the entrant is the next made-up name.
 void ChooseSimulatedEntrant(AppState& state);
 void ClearLateEntrant(AppState& state);
+
+/// Asks, registers the chosen entrant at the next position and lays the first round out again. `placed` is called with
+/// his alias once he is on the bracket, before the operator is told so.
+bool RegisterLateEntry(AppState& state, const std::function<void(const QString& alias)>& placed = {});
 
 } // namespace players

@@ -1,6 +1,8 @@
 #include "player_fixtures.h"
+#include "players/draw.h"
 #include "players/teams.h"
 #include "players/ui/database_panel.h"
+#include "players/ui/late_entry_panel.h"
 #include "players/ui/player_info_panel.h"
 #include "players/ui/roster_panel.h"
 #include "support/gestures.h"
@@ -138,6 +140,29 @@ TEST(RosterPanel, AnAmountBeingTypedReachesItsOwnPlayer) {
     Click(panel, "Command1");
     EXPECT_EQ(TextOf(panel, "frmRegistTitle"), "Registration (Roster): 2 players");
     EXPECT_EQ(TextOf(panel, "txtPaid"), "4.00");
+}
+
+TEST(LateEntryPanel, ShowsTheChoiceWhileNoMatchIsFinished) {
+    ReadyHall hall;
+    hall.Register(4);
+    hall.Tour().RandomizeCount = 1;
+    QWidget window;
+    auto* panel = new LateEntryPanel(hall.state, &window);
+    ShowWindow(window);
+    EXPECT_FALSE(panel->isVisible());
+
+    Draw(hall.state);
+    hall.state.LateEntryId = hall.AddPlayer("Late");
+    emit hall.state.TourChanged();
+    EXPECT_EQ(TextOf(window, "lblGuyLate"), "Late");
+    Click(window, "lblKillLate");
+    EXPECT_EQ(TextOf(window, "lblGuyLate"), "Select Player...");
+    Click(window, "PicBall");
+    EXPECT_EQ(RosterCount(hall.Tour()), 4);
+
+    std::ranges::replace(hall.Tour().SlotState, SlotState::InProgress, SlotState::Finished);
+    emit hall.state.TourChanged();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST(PlayerInfoPanel, ShowsTheHistoryAndSavesOnlyTheDetails) {

@@ -1,5 +1,6 @@
 #include "players/ui/database_panel.h"
 
+#include "bracket/statuses.h"
 #include "players/editing.h"
 #include "players/late_entry.h"
 #include "players/registration.h"
@@ -103,7 +104,7 @@ void DatabasePanel::Refresh() {
     saveButton_->setEnabled(fields_->IsEdited());
     deleteButton_->setEnabled(saved);
     registerButton_->setEnabled(saved && !otherThanTeam && !state_.mytour.IsDrawn());
-    lateButton_->setVisible(!state_.IsSimulation() && IsLateEntryOpen(state_));
+    lateButton_->setVisible(!state_.IsSimulation() && bracket::IsLateEntryOpen(state_));
     lateButton_->setEnabled(saved && !otherThanTeam);
     membersButton_->setEnabled(saved && isTeam_);
     teamsButton_->setEnabled(saved && !isTeam_);
@@ -151,8 +152,12 @@ void DatabasePanel::NewOrCancel() {
 }
 
 void DatabasePanel::Save() {
-    if (const std::optional<int> id = fields_->Save())
-        LoadBank(*id);
+    const std::optional<int> id = fields_->Save();
+    if (!id)
+        return;
+    // "Save" is about to be disabled, and would hand the focus on to "Delete".
+    newButton_->setFocus();
+    LoadBank(*id);
 }
 
 void DatabasePanel::Delete() {

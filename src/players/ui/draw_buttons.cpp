@@ -1,5 +1,6 @@
 #include "players/ui/draw_buttons.h"
 
+#include "players/draw.h"
 #include "players/line_up.h"
 #include "toolkit/theme.h"
 
@@ -10,10 +11,19 @@ DrawButtons::DrawButtons(AppState& state, QWidget* parent) : Section("drawButton
         if (Randomize(state_))
             emit Shuffled();
     });
+    drawButton_ = Button("cmdAssign", "Draw", [this] {
+        if (Draw(state_))
+            emit Drawn();
+    });
+    drawButton_->setFont(toolkit::ToQFont(setup::HeadingType));
+    drawButton_->setMinimumWidth(46);
     DropMargins();
-    AddRow({randomizeButton});
+    AddRow({randomizeButton, drawButton_});
 }
 
-void DrawButtons::Refresh() {}
+void DrawButtons::Refresh() {
+    const bool ready = !tour_.IsDrawn() && RosterCount(tour_) >= 2;
+    toolkit::SetBackColor(drawButton_, ready ? toolkit::Brass : toolkit::FromQColor(palette().button().color()));
+}
 
 } // namespace players

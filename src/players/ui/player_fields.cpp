@@ -23,17 +23,23 @@ namespace {
 /// A drop-down list that is there only while it is open.
 class PassingList : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    PassingList(QWidget* opener, QWidget* parent) : QComboBox(parent), opener_(opener) { hide(); }
 
     void hidePopup() override {
         QComboBox::hidePopup();
+        opener_->setFocus();
         hide();
     }
+
+private:
+    QWidget* opener_;
 };
 
 void SetLocked(EntryField* field, bool locked) {
     field->setReadOnly(locked);
-    SetBackColor(field, locked ? Rgb(0xE8, 0xE5, 0xDA) : White);
+    field->setPalette({});
+    if (locked)
+        SetBackColor(field, FromQColor(field->palette().color(QPalette::Disabled, QPalette::Base)));
 }
 
 } // namespace
@@ -92,17 +98,16 @@ void PlayerFields::MakeRatingList() {
     levelName_->setFixedWidth(27);
     SetForeColor(levelName_, Felt);
 
-    ratings_ = Make<PassingList>("cmbRating", this);
-    ratings_->setFont(ToQFont({.Family = Face::Courier}));
-    ratings_->setMaxVisibleItems(20);
-    ratings_->hide();
-    connect(ratings_, &QComboBox::activated, this, &PlayerFields::PickRating);
-
     ratingsButton_ = Make<QToolButton>("cmdRating", this);
     ratingsButton_->setArrowType(Qt::DownArrow);
     ratingsButton_->setToolTip("Select the level");
     ratingsButton_->setFixedSize(16, FieldHeight);
     connect(ratingsButton_, &QToolButton::clicked, this, &PlayerFields::OfferRatings);
+
+    ratings_ = Make<PassingList>("cmbRating", this, ratingsButton_);
+    ratings_->setFont(ToQFont({.Family = Face::Courier}));
+    ratings_->setMaxVisibleItems(20);
+    connect(ratings_, &QComboBox::activated, this, &PlayerFields::PickRating);
 }
 
 void PlayerFields::Arrange() {
@@ -207,7 +212,6 @@ void PlayerFields::OfferRatings() {
 void PlayerFields::PickRating(int index) {
     ratings_->hidePopup();
     fields_[PlayerForm::Level]->Show(ratings_->itemData(index).toString());
-    ratingsButton_->setFocus();
     OnEdited();
 }
 

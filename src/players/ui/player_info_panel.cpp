@@ -1,6 +1,6 @@
 #include "players/ui/player_info_panel.h"
 
-#include "players/roster.h"
+#include "bracket/identity.h"
 #include "players/teams.h"
 #include "players/ui/compact.h"
 #include "players/ui/history_list.h"
@@ -71,16 +71,13 @@ PlayerInfoPanel::PlayerInfoPanel(AppState& state, QWidget* parent)
 }
 
 void PlayerInfoPanel::ShowPlayer(const QString& alias) {
-    const TourRecord& tour = state_.mytour;
-    for (const int position : RosterPositions(tour)) {
-        if (state_.DatabaseSupport && tour.RosterAlias[position].Trimmed() == alias && ClosePlayerInfo()) {
-            id_ = tour.RosterPlayerId[position];
-            Load();
-            show();
-            raise();
-            return;
-        }
-    }
+    const std::optional<int> position = bracket::RosterPositionOf(state_.mytour, alias);
+    if (!position || !state_.DatabaseSupport || !ClosePlayerInfo())
+        return;
+    id_ = state_.mytour.RosterPlayerId[*position];
+    Load();
+    show();
+    raise();
 }
 
 bool PlayerInfoPanel::ClosePlayerInfo() {

@@ -90,7 +90,7 @@ QWidget* RosterTable::MakeTotals() {
 
     const auto total = [&](const QString& name, int column, const QString& meaning) {
         auto* label = Make<Label>(name, strip);
-        label->setFont(ToQFont({.Family = Face::Courier, .Points = list_->font().pointSizeF(), .Bold = true}));
+        label->setFont(ToQFont({.Points = 7.5, .Bold = true}));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(BoundsOf(Spans[column], *list_, ButtonHeight));
         label->setToolTip(meaning);

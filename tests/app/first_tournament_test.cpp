@@ -1,0 +1,104 @@
+#include "app/program.h"
+#include "support/gestures.h"
+#include "support/test_hall.h"
+#include "tournament/start_up.h"
+#include "window/ui/pool.h"
+
+namespace app {
+namespace {
+
+/// A new user's first evening, from an empty data folder and through the real windows only.
+class FirstTournament : public testing::Test, public TestMachine {
+protected:
+    FirstTournament() {
+        tournament::OpenData(state);
+        program.emplace(state);
+        ShowWindow(Pool());
+    }
+
+    window::Pool& Pool() { return *program->pool; }
+
+    void Open(const QString& menuItem, const std::function<void(QWidget&)>& use) {
+        WithModal([&] { Trigger(Pool(), menuItem); }, use);
+    }
+
+    static void EnterHall(QWidget& window) {
+        Type(window, "txtInfo_0", "The Corner Pocket");
+        Type(window, "txtInfo_1", "12 Main Street");
+        Type(window, "txtInfo_2", "Austin");
+        Choose(window, "cmbCountry", "United States");
+        Choose(window, "cmbState", "Texas");
+        Type(window, "txtInfo_5", "555");
+        Type(window, "txtInfo_6", "123-4567");
+        Click(window, "cmdHallCancel");
+    }
+
+    static void SetUpEvent(QWidget& window) {
+        Choose(window, "cmbDay", "13");
+        Choose(window, "cmbMonth", "March");
+        Choose(window, "cmbYear", "2010");
+        Choose(window, "cmbTime", "08:00 PM");
+        for (const QString option :
+             {"optType_0", "optSD_1", "OptHCP_1", "optCalc_1", "optBreak_1", "chkWho_0", "chkWho_3"})
+            Click(window, option);
+        Enter(window, "txtFee", "20");
+        Choose(window, "cmbEntry", "05");
+    }
+
+    static void EnterPlayer(QWidget& window, const QString& alias) {
+        Click(window, "cmdBank_0");
+        Type(window, "txtBank_0", alias);
+        Click(window, "optSex_0");
+        Click(window, "cmdBank_4");
+    }
+
+    void RegisterAndDraw(QWidget& window) {
+        prompts.WillChoose(DataPath("cup.tor"));
+        for (const QString alias : {"Al", "Bob", "Cy", "Dan", "Ed"}) {
+            EnterPlayer(window, alias);
+            Click(window, "cmdBank_2");
+            Type(window, "txtPaid", alias == u"Cy" ? "15" : "20");
+        }
+        Click(window, "Command5");
+        EXPECT_EQ(TextOf(window, "lblBD"), "5.00");
+        Click(window, "cmdAssign");
+        EXPECT_FALSE(window.isVisible());
+    }
+
+    void AddLateEntry() {
+        prompts.WillAnswer({Answer::Yes, Answer::Yes});
+        WithModal([&] { Click(Pool(), "lblGuyLate"); },
+                  [&](QWidget& window) {
+                      EnterPlayer(window, "Fred");
+                      Click(window, "cmdLate");
+                      EXPECT_FALSE(window.isVisible());
+                  });
+        EXPECT_EQ(TextOf(Pool(), "lblGuyLate"), "Fred");
+        Click(Pool(), "PicBall");
+    }
+
+    TourRecord Saved() const { return DecodeRecord<TourRecord>(BytesOf(DataPath("cup.tor"))); }
+
+    std::optional<Program> program;
+};
+
+TEST_F(FirstTournament, RunsFromAnEmptyDataFolder) {
+    Open("mnuHall", EnterHall);
+    Open("mnuTourSet", [&](QWidget& window) {
+        SetUpEvent(window);
+        RegisterAndDraw(window);
+    });
+    ASSERT_EQ(Saved().State, TournamentState::InProgress);
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Please save this new tournament setup before continuing."));
+
+    AddLateEntry();
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Maximum entries reached.  Increase maximum to 6?",
+                                                 "Register Fred as a late entry?", "Fred has been registered."));
+    const TourRecord tour = Saved();
+    ASSERT_EQ(RosterCount(tour), 6);
+    for (int position = 1; position <= 5; ++position)
+        EXPECT_EQ(tour.RosterPaid[position], tour.RosterAlias[position].Trimmed() == u"Cy" ? 15 : 20);
+}
+
+} // namespace
+} // namespace app
