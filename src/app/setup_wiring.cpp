@@ -12,10 +12,9 @@ void WireSetup(Program& program) {
         if (!tourSetup->isVisible())
             tourSetup->exec();
     });
-    QObject::connect(tourSetup, &setup::frmTour::UploadRequested,
-                     state.errors.Guarded("cmdPublish", [&state, tourSetup] {
-                         web::UploadCommand(state, static_cast<int>(tourSetup->WebStatus()));
-                     }));
+    QObject::connect(
+        tourSetup, &setup::frmTour::UploadRequested,
+        state.errors.Guarded("cmdPublish", [&state, tourSetup] { web::UploadCommand(state, tourSetup->WebStatus()); }));
 }
 
 void OpenTourSetup(Program& program) {

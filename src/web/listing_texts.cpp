@@ -43,11 +43,11 @@ QString BreakPoolText(const TourRecord& tour) {
            FormatMoney(tour.StartingPot);
 }
 
-QString StatusText(const TourRecord& tour, int webStatus) {
+QString StatusText(const TourRecord& tour, setup::WebStatusCode webStatus) {
     const QStringList statuses{"Newly planned / Now accepting registration!", RegistrationsText(tour),
                                "Sorry, tournament has been cancelled.", "Registration closed / Tournament in progress.",
                                "Completed, see results below."};
-    return "Tournament status: " + statuses.value(webStatus);
+    return "Tournament status: " + statuses.value(static_cast<int>(webStatus));
 }
 
 QString MonthNumber(const QString& name) {

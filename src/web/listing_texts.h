@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setup/web_status.h"
 #include "tournament/tour_record.h"
 
 #include <QString>
@@ -16,8 +17,7 @@ QString FeeAndPrizeText(const TourRecord& tour);
 
 QString BreakPoolText(const TourRecord& tour);
 
-/// For the set-up's status option 0 to 4.
-QString StatusText(const TourRecord& tour, int webStatus);
+QString StatusText(const TourRecord& tour, setup::WebStatusCode webStatus);
 
 /// "01" for "January"; empty for anything that is not a month's exact name.
 QString MonthNumber(const QString& name);

@@ -5,7 +5,7 @@
 
 namespace web {
 
-void UploadCommand(AppState& state, std::optional<int> webStatus) {
+void UploadCommand(AppState& state, std::optional<setup::WebStatusCode> webStatus) {
     if (!setup::LockSetup(state))
         return;
     if (!webStatus) {

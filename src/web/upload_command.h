@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setup/web_status.h"
 #include "tournament/app_state.h"
 
 #include <optional>
@@ -8,6 +9,6 @@ namespace web {
 
 /// The set-up's "Upload..." button: verifies, locks and saves the tournament, and ends by saying that this version
 /// uploads nothing. `webStatus` is the status option that is set.
-void UploadCommand(AppState& state, std::optional<int> webStatus);
+void UploadCommand(AppState& state, std::optional<setup::WebStatusCode> webStatus);
 
 } // namespace web

@@ -8,7 +8,7 @@ namespace {
 TEST(UploadCommand, SaysThatItSavedOnlyWhenItDid) {
     TestHall hall;
     const QString path = hall.SaveAs();
-    UploadCommand(hall.state, 0);
+    UploadCommand(hall.state, setup::WebStatusCode::NewEvent);
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("Draw day")));
 
     hall.SetUpEvent();
@@ -16,12 +16,12 @@ TEST(UploadCommand, SaysThatItSavedOnlyWhenItDid) {
     EXPECT_THAT(hall.LastMessage(), BeginsWith("You must indicate"));
 
     hall.BreakDisk();
-    UploadCommand(hall.state, 0);
+    UploadCommand(hall.state, setup::WebStatusCode::NewEvent);
     EXPECT_THAT(hall.LastMessage(), BeginsWith("Not able to save Tournament"));
 
     hall.MendDisk();
     hall.prompts.WillAnswer(Answer::Yes);
-    UploadCommand(hall.state, 0);
+    UploadCommand(hall.state, setup::WebStatusCode::NewEvent);
     EXPECT_THAT(hall.LastMessage(), AllOf(Mentions("has been saved"), Mentions("does not upload")));
     EXPECT_TRUE(tournament::ReadTourFile(path).Tour->SetupLocked);
 }
