@@ -4,9 +4,13 @@
 #include "toolkit/placing.h"
 #include "toolkit/theme.h"
 #include "window/captions.h"
+#include "window/search.h"
+#include "window/ui/chart.h"
+#include "window/ui/chart_furniture.h"
 #include "window/ui/command_bar.h"
 #include "window/ui/menus.h"
 #include "window/ui/mini_map.h"
+#include "window/ui/slot_gestures.h"
 #include "window/ui/viewport.h"
 #include "window/web_links.h"
 
@@ -28,11 +32,8 @@ struct PanelPlace {
 };
 
 constexpr std::array PanelPlaces{
-    PanelPlace{Panel::Board, {1800, 165}, {1800, 165}},
-    PanelPlace{Panel::BoardTitle, {3990, 180}, {3990, 180}},
-    PanelPlace{Panel::Banner, {150, 8805}, {11370, 8700}},
-    // Clear of the winners' champion, whose slot and trophy it would cover.
-    PanelPlace{Panel::Calculator, {14220, 3060}, {10065, 1740}},
+    PanelPlace{Panel::Board, {1800, 165}, {1800, 165}},    PanelPlace{Panel::BoardTitle, {3990, 180}, {3990, 180}},
+    PanelPlace{Panel::Banner, {150, 8805}, {10965, 8700}}, PanelPlace{Panel::Calculator, {13860, 3060}, {10065, 3060}},
     PanelPlace{Panel::LateEntry, {0, 165}, {60, 975}},
 };
 
@@ -58,12 +59,18 @@ Pool::Pool(AppState& state) : state_(state), wasSqueezed_(IsSqueezed()) {
     commandBar_->resize(width(), ToPixels(300));
     viewport_ = new Viewport(state.IsCompact(), body);
     blinker_ = new Blinker(this);
-    chart_ = new Picture("chart-dark");
+    chart_ = new Chart(state, *blinker_);
+    furniture_ = new ChartFurniture(state, *this, chart_);
+    gestures_ = new SlotGestures(state, *chart_, *blinker_);
     viewport_->SetChart(chart_);
     miniMap_ = new MiniMap(body);
 
     connect(menus_, &Menus::Chosen, this, &Pool::Run);
     connect(commandBar_, &CommandBar::Chosen, this, &Pool::Run);
+    connect(furniture_, &ChartFurniture::RacesMenuWanted, menus_, &Menus::PopRacesMenu);
+    connect(furniture_, &ChartFurniture::LocalServerSwitched, commandBar_, &CommandBar::ShowLocalServer);
+    connect(gestures_, &SlotGestures::Chosen, this, &Pool::SlotCommanded);
+    connect(gestures_, &SlotGestures::MenuOpening, this, &Pool::PopMenuOpening);
     connect(miniMap_, &MiniMap::Moved, viewport_, &Viewport::ScrollAcross);
     connect(&state, &AppState::SettingsChanged, this, &Pool::Arrange);
     connect(&state, &AppState::TourChanged, this, [this] { setWindowTitle(WindowCaption(state_)); });
@@ -137,9 +144,8 @@ void Pool::Hold(Panel kind, QWidget* panel) {
         return;
     if (kind == Panel::MessageLine)
         Place(panel, {7740, 0, 3540, 270});
-    if (kind == Panel::Tables) {
+    if (kind == Panel::Tables)
         panel->stackUnder(miniMap_);
-    }
     panels_[kind] = panel;
     Arrange();
 }
@@ -152,6 +158,22 @@ QWidget* Pool::ParentFor(Panel kind) const {
 
 bool Pool::IsSqueezed() const {
     return state_.IsCompact() || (tablesShown_ && state_.mysettings.SqueezeBrackets);
+}
+
+void Pool::FindPlayerOnBracket(const QString& text) {
+    StartBlinking(Blink::Search, SlotsMatching(state_, text));
+}
+
+void Pool::PopMenu(int slot) {
+    state_.errors.Guard("PopMenu", [&] { gestures_->PopMenu(slot, true); });
+}
+
+void Pool::SetRacesShown(bool shown) {
+    chart_->SetRacesShown(shown);
+}
+
+void Pool::SetAutoRun(bool running) {
+    gestures_->SetAutoRun(running);
 }
 
 void Pool::SetAdvertising(bool running) {
@@ -195,6 +217,8 @@ void Pool::RestartBoard() {
 void Pool::Arrange() {
     const bool squeezed = IsSqueezed();
     const SettingsRecord& settings = state_.mysettings;
+    chart_->SetSqueezed(squeezed);
+    furniture_->Arrange(squeezed);
     ArrangeTables();
 
     for (const PanelPlace& place : PanelPlaces)

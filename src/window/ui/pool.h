@@ -11,9 +11,12 @@
 
 namespace window {
 
+class Chart;
+class ChartFurniture;
 class CommandBar;
 class Menus;
 class MiniMap;
+class SlotGestures;
 class Viewport;
 
 /// The panels that other folders bring. Each keeps its own size, but for the tables and the message line.
@@ -57,6 +60,15 @@ public:
 
     void StartBlinking(Blink kind, std::vector<int> blinking) { blinker_->Start(kind, std::move(blinking)); }
     void StopAllBlinking() { blinker_->StopAll(); }
+    /// Blinks every slot whose name contains `text`.
+    void FindPlayerOnBracket(const QString& text);
+
+    /// The pop-up menu of the player at `slot`, opened from his name at a table.
+    void PopMenu(int slot);
+
+    /// The simulator's "Show races", and its automatic runs. Meanwhile the chart takes no presses.
+    void SetRacesShown(bool shown);
+    void SetAutoRun(bool running);
 
     /// Tells the menus whether the banners are rotating.
     void SetAdvertising(bool running);
@@ -71,6 +83,8 @@ signals:
     void StopScroll();
     /// The set-up or the hall window is about to open.
     void ClosePlayerInfo();
+    /// The operator has right-clicked a player.
+    void PopMenuOpening();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,7 +104,9 @@ private:
     CommandBar* commandBar_;
     Viewport* viewport_;
     Blinker* blinker_;
-    QWidget* chart_;
+    Chart* chart_;
+    ChartFurniture* furniture_;
+    SlotGestures* gestures_;
     MiniMap* miniMap_;
     std::map<Panel, QWidget*> panels_;
     std::function<bool()> mayClose_;

@@ -1,0 +1,206 @@
+#include "chart_room.h"
+#include "support/timers.h"
+#include "tournament/saving.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace window {
+namespace {
+
+bool IsEnabled(const Pool& pool, const QString& item) {
+    return Find<QAction>(pool, item).isEnabled();
+}
+
+TEST(Commands, EachRefusalExplainsItselfAndRunsNothing) {
+    const auto asIs = [](AppState&) {};
+    const auto simulating = [](AppState& state) { state.simulation.emplace(); };
+    const auto foreign = [](AppState& state) {
+        state.DatabaseSupport = false;
+        state.mytour.Calcutta = YesNoOption::Yes;
+    };
+    const auto closed = [](AppState& state) {
+        state.mytour.State = TournamentState::Completed;
+        state.mytour.Closed = true;
+    };
+    struct Case {
+        std::function<void(AppState&)> Given;
+        Command Asked;
+        QString Refusal;
+    };
+    for (const Case& refused : {
+             Case{asIs, Command::Ranking, "Current ranking is only available once"},
+             Case{asIs, Command::Calcutta, "The Calcutta manager is accessible once"},
+             Case{asIs, Command::EditRaces, "Since the tournament hasn't started yet"},
+             Case{asIs, Command::Wheel, "You need at least 2 registered players"},
+             Case{simulating, Command::HallSetup, "Hall setup is unavailable"},
+             Case{simulating, Command::TourSetup, "Tournament setup is unavailable"},
+             Case{simulating, Command::EditRaces, "This option is used on real tournament"},
+             Case{simulating, Command::Wheel, "You must assign players"},
+             Case{foreign, Command::TourSetup, "You have no access to setup"},
+             Case{foreign, Command::Calcutta, "You have no access to the Calcutta setup"},
+             Case{closed, Command::EditRaces, "This tournament is now closed, no"},
+         }) {
+        ChartRoom room;
+        refused.Given(room.state);
+        room.pool.Run(refused.Asked);
+        EXPECT_THAT(room.LastMessage(), BeginsWith(refused.Refusal));
+        EXPECT_THAT(room.Commands, IsEmpty());
+    }
+}
+
+TEST(Commands, MenusAndCaptionsFollowTheTournament) {
+    ChartRoom room;
+    EXPECT_EQ(TextOf(room.pool, "mnuSave"), "Save tournament");
+    EXPECT_FALSE(IsEnabled(room.pool, "mnuRank"));
+
+    const QString path = room.SaveAs("cup.tor");
+    EXPECT_EQ(room.pool.windowTitle(), path);
+    EXPECT_EQ(TextOf(room.pool, "lblTourID"), "Cup tournament");
+    EXPECT_EQ(TextOf(room.pool, "mnuTourSet"), "Cup tournament setup...");
+    EXPECT_EQ(TextOf(room.pool, "mnuSave"), "Auto save ON");
+    EXPECT_FALSE(IsEnabled(room.pool, "mnuSave"));
+
+    room.Draw(EliminationFormat::Double, 4);
+    EXPECT_TRUE(IsEnabled(room.pool, "mnuRank"));
+    EXPECT_FALSE(IsEnabled(room.pool, "mnuSaveAs"));
+
+    room.state.simulation.emplace();
+    emit room.state.TourChanged();
+    EXPECT_EQ(room.pool.windowTitle(), "Kordavex / Tournament simulation");
+    for (const char* item : {"mnuTourSet", "mnuHall", "mnuSim", "mnuSave"})
+        EXPECT_FALSE(IsEnabled(room.pool, item)) << item;
+}
+
+TEST(Commands, TheBoardPausesWhileTheHallWindowIsOpen) {
+    ChartRoom room;
+    room.state.mysettings.SoundOff = false;
+    QStringList events;
+    QObject::connect(&room.pool, &Pool::StopScroll, [&] { events << "stop"; });
+    QObject::connect(&room.pool, &Pool::StartScroll, [&] { events << "start"; });
+    room.pool.On(Command::HallSetup, [&] { events << "hall"; });
+
+    Click(room.pool, "lblCom_6", Qt::RightButton);
+
+    EXPECT_EQ(events, QStringList({"stop", "hall", "start"}));
+    EXPECT_THAT(room.speaker.Played, ElementsAre(SoundId::Click));
+}
+
+TEST(Commands, HidingTheBannerIsRememberedAndStopsTheRotationWhichShowsItAgain) {
+    ChartRoom room;
+    auto* banner = new QWidget;
+    room.pool.Hold(Panel::Banner, banner);
+    bool rotating = false;
+    room.pool.On(Command::ToggleAdvertising, [&] { room.pool.SetAdvertising(rotating = !rotating); });
+    Trigger(room.pool, "mnuRun");
+    EXPECT_EQ(TextOf(room.pool, "mnuRunAd"), "Stop advertising");
+    EXPECT_FALSE(IsEnabled(room.pool, "mnuAd"));
+
+    Trigger(room.pool, "mnuSoft_8");
+    room.state.LoadSettings();
+    EXPECT_TRUE(room.state.mysettings.HideBanner);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(rotating);
+
+    Trigger(room.pool, "mnuRun");
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_TRUE(rotating);
+}
+
+TEST(Commands, TheWindowClosesOnlyOnceTheExitIsSettled) {
+    ChartRoom room;
+    for (const bool settled : {false, true}) {
+        room.pool.SetMayClose([settled] { return settled; });
+        Trigger(room.pool, "mnuExit");
+        EXPECT_EQ(room.pool.isVisible(), !settled);
+    }
+}
+
+TEST(Tables, SqueezeTheChartOrElseBringTheMiniMap) {
+    ChartRoom room;
+    room.state.mysettings.SqueezeBrackets = true;
+    Trigger(room.pool, "mnuTable");
+    EXPECT_TRUE(room.Chart().Layout().Form.Squeezed);
+    EXPECT_FALSE(Find(room.pool, "picScroll").isVisible());
+
+    room.state.mysettings.SqueezeBrackets = false;
+    room.state.SaveSettings();
+    EXPECT_FALSE(room.Chart().Layout().Form.Squeezed);
+
+    QWidget& marker = Find(room.pool, "Image15");
+    QTest::mousePress(&marker, Qt::LeftButton, {}, {10, 10});
+    QTest::mouseMove(&marker, {110, 10});
+    QTest::mouseMove(&marker, {60, 10});
+    QTest::mouseRelease(&marker, Qt::LeftButton);
+    EXPECT_EQ(room.Chart().x(), -190) << "the second move would pass the end of the strip";
+
+    Click(room.pool, "imaShowT");
+    EXPECT_EQ(room.Chart().x(), 0);
+}
+
+TEST(Tables, OnANarrowScreenTheChartScrollsBesideThem) {
+    ChartRoom room(800);
+    EXPECT_TRUE(room.Chart().Layout().Form.Squeezed);
+    EXPECT_FALSE(IsEnabled(room.pool, "mnuRun"));
+
+    Click(room.pool, "lblCom_8");
+    for (const char* bar : {"HScroll1", "VScroll1"})
+        QTest::keyClick(&Find(room.pool, bar), Qt::Key_End);
+    EXPECT_EQ(room.Chart().pos(), QPoint(-227, -187));
+
+    Click(room.pool, "lblCom_8");
+    EXPECT_EQ(room.Chart().x(), 0);
+    EXPECT_FALSE(Find(room.pool, "HScroll1").isVisible());
+}
+
+TEST(SaveIndicator, TurnsOnceHoweverQuickTheSave) {
+    ChartRoom room;
+    room.SaveAs();
+    tournament::SaveTour(room.state);
+    for (int frame = 0; frame <= 7; ++frame)
+        Tick(room.pool, "Timer10");
+    EXPECT_FALSE(Find<QTimer>(room.pool, "Timer10").isActive());
+}
+
+TEST(Links, HallFieldsCannotChangeTheQueryAndOnlyWebPagesOpen) {
+    ChartRoom room;
+    HallRecord& hall = room.state.myhall;
+    hall.HallName = "Joe's B&B";
+    hall.City = "Hull";
+    hall.State = "QC";
+    hall.Manager = "";
+    hall.Email = "a#b@example.org";
+    hall.WebUser = "joe&co";
+    hall.Published = true;
+    emit room.state.HallChanged();
+
+    Trigger(room.pool, "mnuReach");
+    for (const char* base : {"https://cues.example.org/", "file:///etc/", ""}) {
+        hall.WebBaseUrl = base;
+        Click(room.pool, "Image4");
+    }
+
+    EXPECT_EQ(
+        room.shell.Opened,
+        QStringList({"https://www.example.com/support.php?client=%28V%20Joes%20B%26B%20%2F%20Hull%20QC&email=a%23b%"
+                     "40example.org",
+                     "https://cues.example.org/index.php?phall=joe%26co"}));
+}
+
+TEST(Maintenance, AnswersOnlyWhileArmedAndNeverShowsThePassword) {
+    ChartRoom room;
+    const auto doubleClick = [&](const char* spot) { QTest::mouseDClick(&Find(room.pool, spot), Qt::LeftButton); };
+    doubleClick("imaDebug_0");
+    EXPECT_FALSE(room.state.LocalServer);
+
+    for (const char* spot : {"Label6", "imaDebug_0", "imaDebug_4", "imaDebug_5"})
+        doubleClick(spot);
+    Tick(room.pool, "Timer11");
+    doubleClick("imaDebug_6");
+
+    EXPECT_TRUE(Find(room.pool, "lblLocal").isVisible());
+    EXPECT_EQ(room.prompts.TakeTexts(), QStringList({"Key 0 is ", "Key 1 is ********"}));
+}
+
+} // namespace
+} // namespace window
