@@ -210,11 +210,10 @@ TwipsRect ChartLayout::LoserLabelRoom(int slot) const {
     const TwipsSize size{upper.Width - 60, LoserLabelHeight};
     if (slot == 253)
         return Sized(upper.Left + 30, 7260, size);
-    const int inset = slot < 127 && Form.Bracket64 ? 30 : 0;
     // On the winners' side the middle of the pair is taken by the drop-in letter.
-    const int lift = slot == 125 ? 180 + inset : slot < 127 ? 105 + inset : 0;
+    const int lift = slot > 127 ? 0 : (slot == 125 ? 180 : 105) + (Form.Bracket64 ? 30 : 0);
     const int top = Half(upper.Top + Slots[slot + 1]->Bottom() - LoserLabelHeight);
-    return Sized(upper.Left + Pixel - inset, top - lift, size);
+    return Sized(upper.Left + Pixel, top - lift, size);
 }
 
 TwipsRect ChartLayout::KnockOutMark(int slot) const {

@@ -23,7 +23,8 @@ QFont SizedFont(Face face, int pixels, bool bold) {
 
 /// Black, but for the darkest grounds.
 QColor InkOn(const QColor& ground) {
-    return qGray(ground.rgb()) < 100 ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::black);
+    const int brightness = (30 * ground.red() + 59 * ground.green() + 11 * ground.blue()) / 100;
+    return brightness < 100 ? QColor(0xD8, 0xD8, 0xD8) : QColor(Qt::black);
 }
 
 class ChartPainter {
@@ -103,7 +104,9 @@ private:
                 const int round = bracket::RoundOfPosition(slot);
                 PaintSlot(face, RaceColors[round], QString("Race->%1").arg(tour_.RaceTable[round]));
             } else {
-                PaintSlot(face, colors[RoleOf(tour_.SlotState[slot])], tour_.SlotName[slot].Trimmed());
+                const int dropIn = bracket::DropInIndex(slot);
+                const bool underMark = dropIn > 0 && tour_.KnockOutShown[dropIn];
+                PaintSlot(face, colors[RoleOf(tour_.SlotState[slot])], underMark ? "" : tour_.SlotName[slot].Trimmed());
             }
         }
     }
@@ -119,7 +122,7 @@ private:
     void PaintSlot(const QRect& face, Color color, const QString& name) {
         const QColor ground = ToQColor(color);
         painter_.fillRect(face, ground);
-        painter_.fillRect(face.left(), face.bottom(), face.width(), 1, ground.darker(135));
+        painter_.fillRect(face.left(), face.bottom(), face.width(), 1, ground.darker(160));
         if (name.isEmpty())
             return;
 

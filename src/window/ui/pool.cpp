@@ -239,7 +239,7 @@ void Pool::Arrange() {
 void Pool::ArrangeTables() {
     const bool coversChart = tablesShown_ && !IsSqueezed();
     const TwipsRect cap{state_.IsCompact() ? 8055 : 11400, 0, state_.IsCompact() ? 3945 : 3960,
-                        coversChart ? 11145 : 8820};
+                        coversChart ? 11205 : 8820};
     if (panels_.contains(Panel::Tables))
         Place(panels_[Panel::Tables], cap);
     Place(miniMap_, TwipsPoint{cap.Left + 420, 9000});

@@ -37,17 +37,17 @@ Viewport::Viewport(bool compact, QWidget* parent)
 void Viewport::SetChart(QWidget* chart) {
     chart_ = chart;
     chart->setParent(this);
-    Place(chart, compact_ ? TwipsRect{0, 0, 11700, 10700} : TwipsRect{0, 0, 15360, 10845});
+    Place(chart, compact_ ? TwipsRect{0, 0, 11700, 10725} : TwipsRect{0, 0, 15360, 10905});
     chart->lower();
 }
 
 void Viewport::MakeRoomForTables(bool tablesShown) {
     if (!compact_) {
-        Place(this, {0, Top, 15360, 10845});
+        Place(this, {0, Top, 15360, 10905});
         return;
     }
     // The frame reaches down to the foot of the window, or to the bar that scrolls across.
-    const TwipsRect frame = tablesShown ? TwipsRect{0, Top, 8055, 7590} : TwipsRect{0, Top, 12000, 7890};
+    const TwipsRect frame = tablesShown ? TwipsRect{0, Top, 8055, 7620} : TwipsRect{0, Top, 12000, 7920};
     Place(this, frame);
     Place(down_, {frame.Width - BarThickness, 0, BarThickness, frame.Height});
     Place(across_, {0, frame.Bottom(), frame.Width, BarThickness});
