@@ -46,7 +46,10 @@ void WireLateEntry(AppState& state, Pool* pool) {
     pool->Hold(window::Panel::LateEntry, panel);
     QObject::connect(panel, &LateEntryPanel::Clicked, pool, &Pool::StopAllBlinking);
     QObject::connect(panel, &LateEntryPanel::SetupRequested, pool, [pool] { pool->Run(Command::TourSetup); });
-    QObject::connect(panel, &LateEntryPanel::Entered, pool, [pool] { emit pool->StartScroll(); });
+    QObject::connect(panel, &LateEntryPanel::Entered, pool, [pool](const QString& alias) {
+        emit pool->StartScroll();
+        pool->FindPlayerOnBracket(alias);
+    });
 }
 
 void WirePlayerInfo(AppState& state, Pool* pool) {

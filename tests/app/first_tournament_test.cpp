@@ -77,6 +77,19 @@ protected:
         Click(Pool(), "PicBall");
     }
 
+    void ChooseFromMenu(int slot, const QString& item) {
+        WithModal([&] { Pool().PopMenu(slot); }, [&](QWidget& menu) { Trigger(menu, item); });
+    }
+
+    void NoteDownPhone(const QString& alias) {
+        const auto& names = state.mytour.SlotName;
+        const auto slot = std::ranges::find(names, alias, &Text<8>::Trimmed);
+        ChooseFromMenu(static_cast<int>(slot - names.begin()), "mnuInfo");
+        Type(Pool(), "txtPlayerInfo_6", "555-0100");
+        Click(Pool(), "cmdInfoSave");
+        Click(Pool(), "cmdInfoClose");
+    }
+
     TourRecord Saved() const { return DecodeRecord<TourRecord>(BytesOf(DataPath("cup.tor"))); }
 
     std::optional<Program> program;
@@ -98,6 +111,9 @@ TEST_F(FirstTournament, RunsFromAnEmptyDataFolder) {
     ASSERT_EQ(RosterCount(tour), 6);
     for (int position = 1; position <= 5; ++position)
         EXPECT_EQ(tour.RosterPaid[position], tour.RosterAlias[position].Trimmed() == u"Cy" ? 15 : 20);
+
+    NoteDownPhone("Fred");
+    EXPECT_EQ(state.players.Read(6)->PhoneDay.Trimmed(), "555-0100");
 }
 
 } // namespace
