@@ -1,0 +1,115 @@
+#include "stats/compiled_tour.h"
+
+#include "base/files.h"
+#include "base/money.h"
+#include "base/numbers.h"
+#include "bracket/places.h"
+#include "core/names.h"
+#include "setup/prize_fund.h"
+#include "tournament/tour_file.h"
+
+#include <algorithm>
+
+namespace stats {
+namespace {
+
+constexpr std::array DoubleLabels{"1st place",  "2nd place",  "3rd place",  "4th place",  "5th & 6th",  "7th & 8th",
+                                  "9th-->12th", "13th->16th", "17th->24th", "25th->32nd", "33rd->48th", "49th->64th"};
+constexpr std::array SingleLabels{"1st place", "2nd place",  "3rd & 4th", "5th-->8th",
+                                  "9th->16th", "17th->32nd", "33rd->64th"};
+
+/// Nothing but the places changes in the file, although `tour` has been upgraded and normalized since it was read.
+bool WritePlaces(const TourRecord& tour, const QString& path) {
+    std::optional<TourRecord> stored = tournament::ReadTourFile(path).Tour;
+    if (!stored)
+        return false;
+    for (int position = 0; position <= RosterCount(tour); ++position)
+        stored->RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
+    return !ReplaceFile(path, EncodeRecord(*stored));
+}
+
+} // namespace
+
+std::span<const char* const> PlaceLabels(bool single) {
+    if (single)
+        return SingleLabels;
+    return DoubleLabels;
+}
+
+CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts)
+    : tour_(tour), prizes_(setup::PrizesOf(tour)) {
+    setup::WarnOfMissingRange(tour, prompts);
+    // Only what the table itself pays counts as a prize.
+    if (prizes_.Lines.front().Percent == 0)
+        prizes_.Lines.clear();
+    if (tour.HasCalcutta())
+        calcutta_ = calcutta::ComputeCalcutta(tour);
+
+    if (tour.RosterNumbers(TourRecord::FinalPlace, 0) == PlacesRecorded)
+        return;
+    bracket::RecordPlaces(tour_);
+    if (!WritePlaces(tour_, path))
+        prompts.Tell(NotAbleToSave("Tournament", path));
+}
+
+int CompiledTour::PlaceGroup(int position) const {
+    const int group = tour_.RosterNumbers(TourRecord::FinalPlace, position);
+    return group <= std::ssize(PlaceLabels(tour_.IsSingle())) ? group : 0;
+}
+
+QString CompiledTour::PlaceLabel(int position) const {
+    const int group = PlaceGroup(position);
+    return group > 0 ? PlaceLabels(tour_.IsSingle())[group - 1] : "";
+}
+
+int CompiledTour::Points(const HallRecord& hall, int position) const {
+    const int group = PlaceGroup(position);
+    return group > 0 ? (tour_.IsSingle() ? hall.SingleElimPoints : hall.DoubleKoPoints)[group] : 0;
+}
+
+double CompiledTour::CalcuttaPrize(int placeGroup) const {
+    const auto groups = hall::CalcuttaShape(tour_.IsSingle()).Groups;
+    return placeGroup >= 1 && placeGroup <= std::ssize(groups) ? calcutta_.Prize[groups[placeGroup - 1].FirstPlace] : 0;
+}
+
+Winnings CompiledTour::WinningsOf(int position) const {
+    const int group = PlaceGroup(position);
+    const double feePrize = prizes_.PrizeOf(group);
+    const double prize = tour_.RosterCalcuttaAmount[position] > 0 ? CalcuttaPrize(group) : 0;
+    if (!tour_.RosterCalcuttaSplit[position])
+        return {feePrize, 0, prize};
+    const double half = TruncateMoney(prize / 2);
+    return {feePrize, half, half};
+}
+
+std::vector<int> CompiledTour::Ranking() const {
+    std::vector<int> positions;
+    for (int position = 1, players = RosterCount(tour_); position <= players; ++position) {
+        if (PlaceGroup(position) > 0)
+            positions.push_back(position);
+    }
+    std::ranges::stable_sort(positions, {}, [this](int position) { return PlaceGroup(position); });
+    return positions;
+}
+
+QStringList CompiledTour::PlaceSummary(const PlayerFile& players) const {
+    const auto labels = PlaceLabels(tour_.IsSingle());
+    std::vector<QStringList> names(labels.size());
+    for (const int position : Ranking())
+        names[PlaceGroup(position) - 1] << PlayerFullName(players, tour_.RosterPlayerId[position]);
+    QStringList lines;
+    for (int group = 1; group <= std::ssize(labels); ++group) {
+        lines << FormatNumber(std::max(0.0, prizes_.PrizeOf(group)), u"00.00") + " / " + labels[group - 1] + " / " +
+                     names[group - 1].join(" - ");
+    }
+    return lines;
+}
+
+QString PlayerFullName(const PlayerFile& players, int id) {
+    const std::optional<PlayerRecord> player = players.Read(id);
+    if (!player || player->FullName.IsBlank())
+        return "N/A";
+    return player->IsTeam() ? BTN(player->FullName.Trimmed()) : player->FullName.Trimmed();
+}
+
+} // namespace stats

@@ -1,0 +1,100 @@
+#include "stats/season.h"
+
+#include "base/money.h"
+#include "base/numbers.h"
+#include "players/roster.h"
+#include "stats/compiled_tour.h"
+#include "stats/player_grid.h"
+#include "stats/result_rows.h"
+#include "stats/tour_folder.h"
+#include "stats/tour_list.h"
+
+#include <algorithm>
+
+namespace stats {
+
+Season::Season(AppState& state) : Players(LoadPlayerGrid(state)), state_(state) {}
+
+void Season::OpenFolder(const QString& folder) {
+    files_ = TourFilesIn(folder);
+    Tournaments = LoadTourList(files_);
+    Details = {};
+}
+
+void Season::ShowTourResults(const Row& tournament) {
+    const QString& path = files_.at(tournament.Key);
+    const std::optional<TourRecord> tour = ReadWholeTour(path);
+    if (!tour)
+        state_.prompts.Tell("Only file of type *.tor can be open.", "Can't open");
+    else if (!tour->Closed)
+        state_.prompts.Tell("This tour is not completed or closed.");
+    else if (!IsOfThisDatabase(*tour))
+        state_.prompts.Tell("Wrong player database.");
+    else
+        Details = TourResults(state_, {*tour, path, state_.prompts});
+}
+
+bool Season::CompilePoints() {
+    Totals totals(state_.players.Count() + 1);
+    const auto addUp = [&](const CompiledTour& compiled) {
+        Counted << compiled.Tour().TourName.Trimmed();
+        for (const int position : compiled.Ranking()) {
+            if (const int id = compiled.Tour().RosterPlayerId[position]; state_.players.Holds(id))
+                totals[id] = totals[id].value_or(0) + compiled.Points(state_.myhall, position);
+        }
+    };
+    return ForEachCounted(addUp) && StoreTotals(state_, Players, totals) && RankIfAnyCounted();
+}
+
+bool Season::ShowPlayerHistory(const Row& player) {
+    if (IsWager(player)) {
+        state_.prompts.Tell("Wager");
+        return false;
+    }
+    Table history = EmptyHistory();
+    const bool anyFile = ForEachCounted([&](const CompiledTour& compiled) {
+        const TourRecord& tour = compiled.Tour();
+        if (const std::optional<int> position = players::RosterPosition(tour, player.Key)) {
+            Counted << tour.TourName.Trimmed();
+            history.Rows.push_back(HistoryRow(state_, compiled, *position));
+        }
+    });
+    Details = std::move(history);
+    return anyFile && RankIfAnyCounted();
+}
+
+bool Season::IsOfThisDatabase(const TourRecord& tour) const {
+    return tour.DatabaseId.Raw() == state_.players.DatabaseId();
+}
+
+bool Season::ForEachCounted(const std::function<void(const CompiledTour&)>& visit) {
+    Counted.clear();
+    if (files_.isEmpty()) {
+        state_.prompts.Tell("No tournament to compile in current directory.");
+        return false;
+    }
+    for (const QString& path : std::as_const(files_)) {
+        if (const std::optional<TourRecord> tour = ReadWholeTour(path); tour && tour->Closed && IsOfThisDatabase(*tour))
+            visit({*tour, path, state_.prompts});
+    }
+    return true;
+}
+
+bool Season::RankIfAnyCounted() {
+    if (Counted.isEmpty()) {
+        state_.prompts.Tell("No closed tournament in current directory.");
+        return false;
+    }
+    SortRows(Players, PointsColumn, true);
+    return true;
+}
+
+std::int16_t ValidatePoints(Prompts& prompts, const QString& typed) {
+    constexpr int MaxPoints = 99;
+    const int points = RoundToInt(LeadingNumber(typed));
+    if (points > MaxPoints)
+        prompts.Tell("The maximum value for points is currently set at 99.  The value will now be dropped to 99...");
+    return static_cast<std::int16_t>(std::clamp(points, 1, MaxPoints));
+}
+
+} // namespace stats

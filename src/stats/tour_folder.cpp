@@ -1,0 +1,57 @@
+#include "stats/tour_folder.h"
+
+#include "tournament/tour_file.h"
+#include "tournament/upgrades.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+namespace stats {
+
+QStringList Drives() {
+    QStringList drives{QDir::rootPath()};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (QFileInfo(volume.rootPath()).isDir())
+            drives << volume.rootPath();
+    }
+    drives << QDir::homePath();
+    drives.removeDuplicates();
+    return drives;
+}
+
+std::optional<QString> ChangeDrive(Prompts& prompts, const QStringList& drives, int index) {
+    constexpr int Fallback = 1;
+    while (!QFileInfo(drives[index]).isDir()) {
+        if (prompts.Ask("Drive is not available.", Buttons::RetryCancel, "Brenvolt", Severity::Critical) ==
+            Answer::Retry)
+            continue;
+        if (index == Fallback || drives.size() <= Fallback)
+            return std::nullopt;
+        index = Fallback;
+    }
+    if (QFileInfo(drives[index]).isReadable())
+        return drives[index];
+    prompts.Tell("Unknow error. Permission denied", {}, Severity::Exclamation);
+    return std::nullopt;
+}
+
+QStringList TourFilesIn(const QString& folder) {
+    const QDir directory(folder, "*.tor", QDir::Name | QDir::IgnoreCase, QDir::Files);
+    QStringList paths = directory.entryList();
+    for (QString& path : paths)
+        path = directory.filePath(path);
+    return paths;
+}
+
+std::optional<TourRecord> ReadWholeTour(const QString& path) {
+    if (QFileInfo(path).size() < qint64{RecordSize<TourRecord>})
+        return std::nullopt;
+    std::optional<TourRecord> tour = tournament::ReadTourFile(path).Tour;
+    if (tour) {
+        tournament::Upgrade(*tour);
+        tournament::Normalize(*tour);
+    }
+    return tour;
+}
+
+} // namespace stats

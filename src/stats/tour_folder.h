@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/prompts.h"
+#include "tournament/tour_record.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// Finding and reading the tournament files that are to be compiled.
+
+namespace stats {
+
+/// The mounted volumes, then the home folder.
+QStringList Drives();
+
+/// The folder to show when drive number `index` is chosen. A drive that is not there can be tried again; giving up
+/// falls back on the second drive.
+std::optional<QString> ChangeDrive(Prompts& prompts, const QStringList& drives, int index);
+
+/// The paths of a folder's "*.tor" files, by name.
+QStringList TourFilesIn(const QString& folder);
+
+/// Brought up to date and within range. Nothing for a file that is unreadable, cut short or no tournament.
+std::optional<TourRecord> ReadWholeTour(const QString& path);
+
+} // namespace stats
