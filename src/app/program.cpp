@@ -10,6 +10,7 @@ Program::Program(AppState& appState) : state(appState), pool(std::make_unique<wi
     WireCalcutta(*this);
     WirePlayers(*this);
     WireRaces(*this);
+    WireStats(*this);
 }
 
 Program::~Program() = default;

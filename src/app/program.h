@@ -40,6 +40,7 @@ void WireHall(Program& program);
 void WireCalcutta(Program& program);
 void WirePlayers(Program& program);
 void WireRaces(Program& program);
+void WireStats(Program& program);
 
 /// Shows the set-up window, and returns when it is closed.
 void OpenTourSetup(Program& program);

@@ -38,11 +38,14 @@ void TourStat(AppState& state) {
     if (!state.IsSimulation())
         FitSwitchToField(tour);
     emit state.TourChanged();
+    WarnOfMissingRange(tour, state.prompts);
+}
 
+void WarnOfMissingRange(const TourRecord& tour, Prompts& prompts) {
     const hall::PayoutTable table = hall::StandardTable(tour.PayoutTable, tour.IsSingle());
     if (!hall::RangeFor(table, RosterCount(tour))) {
-        state.prompts.Tell("Could not match a player range with the tournament payout table.  Please make correction "
-                           "to the standard hall table.");
+        prompts.Tell("Could not match a player range with the tournament payout table.  Please make correction "
+                     "to the standard hall table.");
     }
 }
 

@@ -10,6 +10,9 @@ namespace setup {
 /// switch in line with the roster, emits `TourChanged`, and warns when the payout table has no range for the field.
 void TourStat(AppState& state);
 
+/// Tells the operator when the payout table has no range for the field.
+void WarnOfMissingRange(const TourRecord& tour, Prompts& prompts);
+
 /// Decides again who pays the pro extra fee, after ratings or levels changed. The draw has settled that for good.
 void ReclassifyRoster(AppState& state);
 

@@ -8,6 +8,14 @@
 
 namespace setup {
 
+std::optional<int> RaceInBox(RaceMode mode, int box) {
+    if (mode == RaceMode::ByRound)
+        return box + 1;
+    if (mode == RaceMode::BySide && box < std::ssize(SideRaces))
+        return SideRaces[box];
+    return std::nullopt;
+}
+
 std::int16_t CheckRace(Prompts& prompts, const QString& typed) {
     const int race = RoundToInt(LeadingNumber(typed));
     if (race > MaxRace) {

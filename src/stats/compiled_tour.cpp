@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
+#include "bracket/identity.h"
 #include "bracket/places.h"
 #include "core/names.h"
 #include "setup/prize_fund.h"
@@ -17,6 +18,14 @@ constexpr std::array DoubleLabels{"1st place",  "2nd place",  "3rd place",  "4th
                                   "9th-->12th", "13th->16th", "17th->24th", "25th->32nd", "33rd->48th", "49th->64th"};
 constexpr std::array SingleLabels{"1st place", "2nd place",  "3rd & 4th", "5th-->8th",
                                   "9th->16th", "17th->32nd", "33rd->64th"};
+
+void ComputeFinalPlaces(TourRecord& tour) {
+    for (const bracket::Placing& placing : bracket::Placings(tour)) {
+        if (const std::optional<int> position = bracket::RosterPositionOf(tour, placing.Alias))
+            tour.RosterNumbers(TourRecord::FinalPlace, *position) = static_cast<std::int16_t>(placing.Group);
+    }
+    tour.RosterNumbers(TourRecord::FinalPlace, 0) = PlacesRecorded;
+}
 
 /// Nothing but the places changes in the file, although `tour` has been upgraded and normalized since it was read.
 bool WritePlaces(const TourRecord& tour, const QString& path) {
@@ -47,14 +56,14 @@ CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts&
 
     if (tour.RosterNumbers(TourRecord::FinalPlace, 0) == PlacesRecorded)
         return;
-    bracket::RecordPlaces(tour_);
+    ComputeFinalPlaces(tour_);
     if (!WritePlaces(tour_, path))
         prompts.Tell(NotAbleToSave("Tournament", path));
 }
 
 int CompiledTour::PlaceGroup(int position) const {
     const int group = tour_.RosterNumbers(TourRecord::FinalPlace, position);
-    return group <= std::ssize(PlaceLabels(tour_.IsSingle())) ? group : 0;
+    return group <= bracket::PlaceGroupCount(tour_) ? group : 0;
 }
 
 QString CompiledTour::PlaceLabel(int position) const {

@@ -19,11 +19,13 @@ struct Column {
     bool InTextDump = true;
 };
 
+constexpr int NoKey = -1;
+
 struct Row {
     /// With the blanks that fill them out, which the exports keep.
     QStringList Cells;
     /// What the row stands for, wherever a sort takes it: the index of a file, or an Id#.
-    int Key = 0;
+    int Key = NoKey;
 };
 
 /// What one of the compiler's grids holds.

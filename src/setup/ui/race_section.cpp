@@ -33,7 +33,8 @@ RaceSection::RaceSection(AppState& state, QWidget* parent) : Section("Frame13", 
             row->addWidget(sideCaptions_[box]);
         }
         boxes_[box] = Field(Indexed("txtOF", box), Keys::Digits, BoxWidth, [this, box](const QString& typed) {
-            tour_.RaceTable[RaceOf(box)] = CheckRace(state_.prompts, typed);
+            if (const std::optional<int> race = RaceInBox(tour_.Racing(), box))
+                tour_.RaceTable[*race] = CheckRace(state_.prompts, typed);
             emit state_.TourChanged();
         });
         boxes_[box]->setAlignment(Qt::AlignCenter);
@@ -56,10 +57,6 @@ void RaceSection::Choose(RaceMode mode) {
     }
 }
 
-int RaceSection::RaceOf(int box) const {
-    return tour_.Racing() == RaceMode::BySide && box < SideBoxes ? SideRaces[box] : box + 1;
-}
-
 void RaceSection::Refresh() {
     const RaceMode mode = tour_.Racing();
     modes_->Show(static_cast<int>(mode));
@@ -68,8 +65,9 @@ void RaceSection::Refresh() {
         caption->setVisible(mode == RaceMode::BySide);
     for (int box = 0; box < RaceRounds; ++box) {
         roundCaptions_[box]->setVisible(mode == RaceMode::ByRound);
-        boxes_[box]->setVisible(mode == RaceMode::ByRound || (mode == RaceMode::BySide && box < SideBoxes));
-        boxes_[box]->Show(QString::number(tour_.RaceTable[RaceOf(box)]));
+        const std::optional<int> race = RaceInBox(mode, box);
+        boxes_[box]->setVisible(race.has_value());
+        boxes_[box]->Show(QString::number(tour_.RaceTable[race.value_or(box + 1)]));
     }
 }
 

@@ -16,8 +16,6 @@ public:
 
 private:
     void Choose(RaceMode mode);
-    /// The element of `TourRecord::RaceTable` that a box stands for in the present mode.
-    int RaceOf(int box) const;
     void Refresh() override;
 
     OptionGroup* modes_;

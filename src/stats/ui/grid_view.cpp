@@ -85,13 +85,13 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
 
 void GridView::Show(const Table& table) {
     const QModelIndexList selected = selectionModel()->selectedRows();
-    const int key = selected.isEmpty() ? -1 : model_->Shown().Rows[selected.front().row()].Key;
+    const int key = selected.isEmpty() ? NoKey : model_->Shown().Rows[selected.front().row()].Key;
     const bool sameColumns = table.Columns.data() == model_->Shown().Columns.data();
     model_->Show(table);
     FitColumns(sameColumns);
 
     const auto row = std::ranges::find(table.Rows, key, &Row::Key);
-    if (row != table.Rows.end()) {
+    if (key != NoKey && row != table.Rows.end()) {
         selectionModel()->select(model_->index(static_cast<int>(row - table.Rows.begin()), 0),
                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }

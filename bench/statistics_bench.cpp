@@ -1,0 +1,47 @@
+#include "stats/ui/stats_window.h"
+#include "support/gestures.h"
+#include "support/playing_hall.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// Fills the player database to its capacity with copies of its first record.
+void FillDatabase(AppState& state) {
+    PlayerRecord player = state.players.Read(1).value();
+    player.RecordCount = PlayerFile::Capacity;
+    WriteBytes(state.folders.PlayerPath(), EncodeRecord(player).repeated(PlayerFile::Capacity));
+    state.players.Open(state.folders.PlayerPath());
+}
+
+/// Opens the window on a folder of closed tournaments of 64, and compiles it.
+void ListAndCompileFor9999Players(benchmark::State& timing) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, MaxPlayers);
+    hall.PlayToClose();
+    FillDatabase(hall.state);
+    TourRecord tour = hall.Tour();
+    for (int file = 1; file < timing.range(); ++file) {
+        for (int position = 1; position <= MaxPlayers; ++position)
+            tour.RosterPlayerId[position] = static_cast<std::int16_t>(hall.random.Between(1, PlayerFile::Capacity));
+        WriteBytes(hall.DataPath(QString("week %1.tor").arg(file)), EncodeRecord(tour));
+    }
+
+    for (auto _ : timing) {
+        // Other points each time, so that every total has to be written.
+        hall.state.myhall.DoubleKoPoints.fill(static_cast<std::int16_t>(hall.random.Between(1, 99)));
+        stats::frmData window(hall.state, nullptr);
+        window.show();
+        Click(window, "cmdPoint");
+        window.repaint();
+    }
+}
+BENCHMARK(ListAndCompileFor9999Players)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

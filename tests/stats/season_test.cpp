@@ -1,0 +1,230 @@
+#include "base/numbers.h"
+#include "season_hall.h"
+#include "setup/ratings.h"
+#include "stats/compiled_tour.h"
+#include "stats/exports.h"
+#include "stats/player_grid.h"
+
+using namespace stats;
+
+namespace {
+
+using Statistics = SeasonHall;
+
+void ForgetPlaces(TourRecord& tour) {
+    for (int position = 0; position <= MaxPlayers; ++position)
+        tour.RosterNumbers(TourRecord::FinalPlace, position) = 0;
+}
+
+} // namespace
+
+TEST_F(Statistics, ResultsShowThePlacesAndPrizesThatWerePaid) {
+    PlayTwoTournaments();
+    Season season = OpenSeason();
+
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+
+    EXPECT_THAT(CellsUnder(season.Details, "Place"),
+                ElementsAre("1st place", "2nd place", "3rd place", "4th place", "5th & 6th"));
+    EXPECT_THAT(CellsUnder(season.Details, "Fee Prize"), ElementsAre("49.00", "21.00", "0.00", "0.00", "0.00"));
+    QStringList paid;
+    for (const QString& id : CellsUnder(season.Details, "ID#"))
+        paid << FormatMoney(state.players.Read(id.toInt())->History[1].Prize);
+    EXPECT_EQ(CellsUnder(season.Details, "Fee Prize"), paid);
+}
+
+TEST_F(Statistics, PointsAddUpOverTheFolderAndCompilingTwiceChangesNothing) {
+    PlayTwoTournaments();
+    const QByteArray open = EncodeRecord(Tour());
+    Season season = OpenSeason();
+
+    ASSERT_TRUE(season.CompilePoints());
+    const QByteArray once = BytesOf(state.players.Path());
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_EQ(TotalOf(1), 6 + 5);
+    EXPECT_EQ(BytesOf(state.players.Path()), once);
+    EXPECT_EQ(EncodeRecord(Tour()), open);
+    EXPECT_THAT(season.Counted, ElementsAre("Spring", "Summer"));
+    EXPECT_EQ(CellsUnder(season.Players, "Points").front(), "0011");
+    EXPECT_EQ(CellsUnder(season.Players, "Points").back(), "----");
+}
+
+TEST_F(Statistics, DamagedAndForeignFilesArePassedOver) {
+    PlayTwoTournaments();
+    const QByteArray spring = BytesOf(DataPath("spring.tor"));
+    WriteBytes(DataPath("cut.tor"), spring.chopped(1));
+    WriteBytes(DataPath("foreign.tor"), QByteArray(40000, 'x'));
+    WriteBytes(DataPath("other.tor"), spring);
+    Edit("other.tor", [](TourRecord& tour) { tour.DatabaseId = "ELSE0001"; });
+    Edit("spring.tor", [](TourRecord& tour) {
+        tour.RosterPlayerId[2] = 0;
+        tour.RosterPlayerId[3] = 7;
+    });
+    const qsizetype size = BytesOf(state.players.Path()).size();
+    Season season = OpenSeason();
+
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_THAT(season.Tournaments.Rows, SizeIs(3));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Wrong player database."));
+    EXPECT_THAT((std::array{TotalOf(1), TotalOf(2), TotalOf(3)}), ElementsAre(11, 0, 0));
+    EXPECT_EQ(BytesOf(state.players.Path()).size(), size);
+}
+
+TEST_F(Statistics, AnEmptyFolderKeepsTheTotalsAndOneWithNothingClosedClearsThem) {
+    PlayTwoTournaments();
+    Season season = OpenSeason();
+    season.CompilePoints();
+
+    season.OpenFolder(state.folders.BackupFolder);
+    EXPECT_FALSE(season.CompilePoints());
+    EXPECT_EQ(LastMessage(), "No tournament to compile in current directory.");
+    EXPECT_EQ(TotalOf(1), 11);
+
+    Enrol("../PreDrawBackup/fall.tor", EliminationFormat::Double, {1, 2});
+    season.OpenFolder(state.folders.BackupFolder);
+    EXPECT_FALSE(season.CompilePoints());
+    EXPECT_EQ(LastMessage(), "No closed tournament in current directory.");
+    EXPECT_EQ(TotalOf(1), 0);
+}
+
+TEST_F(Statistics, MissingPlacesAreWrittenBackAndAFailedWriteIsTold) {
+    PlayTwoTournaments();
+    const QByteArray asClosed = BytesOf(DataPath("spring.tor"));
+    Edit("spring.tor", ForgetPlaces);
+    Season season = OpenSeason();
+
+    BreakDisk();
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+    EXPECT_THAT(LastMessage(), BeginsWith("Not able to save Tournament"));
+    EXPECT_THAT(season.Details.Rows, SizeIs(5));
+    EXPECT_FALSE(season.CompilePoints());
+    EXPECT_THAT(LastMessage(), BeginsWith("Not able to save Player"));
+    EXPECT_THAT(CellsUnder(season.Players, "Points"), Each("----"));
+
+    MendDisk();
+    season.CompilePoints();
+    EXPECT_EQ(BytesOf(DataPath("spring.tor")), asClosed);
+}
+
+TEST_F(Statistics, AHistorySharesOutTheCalcuttaAndCarriesNoPrizeOver) {
+    PlayTwoTournaments();
+    const auto sellAnn = [](int position, bool split) {
+        return [=](TourRecord& tour) {
+            tour.Calcutta = YesNoOption::Yes;
+            tour.RosterCalcuttaAmount[position] = 25;
+            tour.RosterCalcuttaOwner[position] = "Pat Lee";
+            tour.RosterCalcuttaSplit[position] = split;
+        };
+    };
+    Edit("spring.tor", sellAnn(1, true));
+    Edit("summer.TOR", sellAnn(2, false));
+    WriteBytes(DataPath("winter.tor"), BytesOf(DataPath("spring.tor")));
+    Edit("winter.tor", [](TourRecord& tour) {
+        tour.PayoutTable = {};
+        tour.CalcuttaTableDouble = {};
+    });
+    Season season = OpenSeason();
+
+    ASSERT_TRUE(season.ShowPlayerHistory(season.Players.Rows[0]));
+
+    EXPECT_THAT(season.Details.Rows[0].Cells,
+                ElementsAre("Spring         ", "Mar 13/10", "1st place", "0006", "Ann     ", "Ann Smith", "5", "0001",
+                            "   49.00", "   12.00", "   61.00", "Pat Lee        ", "Y", "   12.00"));
+    EXPECT_THAT(CellsUnder(season.Details, "Split"), ElementsAre("Y", "N", "Y"));
+    EXPECT_THAT(CellsUnder(season.Details, "Total Payout"), ElementsAre("61.00", "00.00", "00.00"));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Could not match a player range")));
+}
+
+TEST_F(Statistics, ThePlaceSummaryNamesTeamsAsTeams) {
+    PlayTwoTournaments();
+    state.ChangePlayer(5, [](PlayerRecord& eve) { eve.TeamFlags[PlayerRecord::TeamFlag] = true; });
+
+    const QStringList lines = CompiledTour(Tour(), state.TourPath, prompts).PlaceSummary(state.players);
+
+    EXPECT_THAT(lines.mid(0, 2),
+                ElementsAre("20.00 / 1st place / The Eve Smith Team", "00.00 / 2nd place / Ann Smith"));
+}
+
+TEST_F(Statistics, TheListShowsEachSettingAndBlanksForThoseNotMade) {
+    SetUpEvent(EliminationFormat::Mixed);
+    Register(3);
+    Tour().MixedSwitch = 2;
+    Tour().BreakPool = YesNoOption::Yes;
+    Tour().TicketCost = Tour().StartingPot = Tour().TicketsToDraw = Tour().RosterTickets[2] = 2;
+    Tour().BreakWinner = "0012 - ACE";
+    Tour().Handicap = HandicapMode::Handicapped;
+    Tour().HandicapTable = 3;
+    Tour().SetRacing(RaceMode::BySide);
+    SaveAs("a.tor");
+    tournament::LoadTour(state);
+    SaveAs("B.tor");
+
+    const Table list = OpenSeason().Tournaments;
+
+    ASSERT_THAT(list.Rows, SizeIs(2));
+    EXPECT_EQ(list.Rows[0].Cells.join(u'|'),
+              "A              |Mar 13/10 |08:00 PM|9-Ball    |10.00   |0.00    |0.00    |A    |In setup |Mixed KO|4th|"
+              "KO |Single|Mixe|All|  03|Yes|3 #|No |Yes|2.00    |2  |2 |2.00    |ACE            |  64|  02|Auto|W/L |"
+              "05|04|--|--|--|--");
+    for (const char* header : {"Game", "Format", "KO", "Sexe", "Level"})
+        EXPECT_EQ(CellsUnder(list, header).back(), "") << header;
+}
+
+TEST_F(Statistics, OnlySimulatedLevelsAreStoredAndTheyReachTheOpenSetUp) {
+    AddPlayer("Ann", "6");
+    AddPlayer("Bob", "-7");
+    AddPlayer("Cy");
+    Enrol("fall.tor", EliminationFormat::Double, {1, 2});
+    Season season = OpenSeason();
+    prompts.WillAnswer({Answer::Yes, Answer::No, Answer::Yes, Answer::Yes});
+
+    UpdateLevels(state, season.Players);
+    SimulateLevels(season.Players, -1);
+    SimulateLevels(season.Players, +1);
+    UpdateLevels(state, season.Players);
+    EXPECT_THAT(CellsUnder(LoadPlayerGrid(state), "Level"), ElementsAre("6", "-7", "N/A"));
+
+    UpdateLevels(state, season.Players);
+    UpdateLevels(state, season.Players);
+    EXPECT_THAT(CellsUnder(LoadPlayerGrid(state), "Level"), ElementsAre("7", "-6", "N/A"));
+    EXPECT_THAT(CellsUnder(season.Players, "Level"), ElementsAre("7", "-6", "N/A"));
+    EXPECT_TRUE(setup::StoredClassification(Tour(), 1).Pro);
+}
+
+TEST(Sorting, NumbersCompareAsNumbersAndNamesAsText) {
+    const CommaLocale comma;
+    const Column columns[]{{"Mixed", 0, stats::Sorting::AsNumbers}};
+    Table table{columns, {}, {}};
+    for (const char* cell : {"10,50", "bob", "  -2", "Nan", "9,75 ", "Cy"})
+        table.Rows.push_back({{cell}});
+
+    SortRows(table, 0, false);
+
+    EXPECT_THAT(CellsUnder(table, "Mixed"), ElementsAre("bob", "Cy", "Nan", "-2", "9,75", "10,50"));
+}
+
+TEST_F(Statistics, ExportsEscapeTheirCellsAndTellOfAFailure) {
+    const Column columns[]{{"Who", 0}, {.Header = "Trial", .Width = 0, .InTextDump = false}, {"Note", 0}};
+    const Table table{columns, "Heading", {{{"<Not Won ", "", "A&B"}}}};
+    const QString page = state.folders.HtmlFolder + "Untitled_19_30.htm";
+    const QString dump = DataPath("DataDump.txt");
+
+    ExportGrid(state, table, ExportFormat::Html);
+    EXPECT_THAT(BytesOf(page), FinishesWith("</TR>\r\n<TR>\r\n"
+                                            " <TD nowrap align='center'><font size='1'>&lt;Not Won </FONT></TD>\r\n"
+                                            " <TD nowrap align='center'><font size='1'>&nbsp</FONT></TD>\r\n"
+                                            " <TD nowrap align='center'><font size='1'>A&amp;B</FONT></TD>\r\n"
+                                            "</TR>\r\n</BODY></HTML>\r\n"));
+    ExportGrid(state, table, ExportFormat::Space);
+    EXPECT_EQ(BytesOf(dump), "Heading\r\n\r\n<Not Won  A&B\r\n");
+    ExportGrid(state, table, ExportFormat::Tab);
+    EXPECT_EQ(BytesOf(dump), "<Not Won\tA&B\r\n");
+
+    BreakDisk();
+    ExportGrid(state, table, ExportFormat::Html);
+    EXPECT_THAT(LastMessage(), BeginsWith("Not able to save"));
+    EXPECT_THAT(shell.Opened, ElementsAre(page, dump, dump));
+}
