@@ -11,17 +11,6 @@ bool NeedsSaving(const TourRecord& tour) {
     return !tour.Closed && !IsUntitled(tour);
 }
 
-/// Saves the open tournament, or asks whether to, before another takes its place. False stops the command.
-bool PutAway(AppState& state, const QString& title) {
-    if (!NeedsSaving(state.mytour))
-        return true;
-    if (state.AutoSaveActive())
-        return tournament::SaveTour(state);
-    const Answer answer =
-        state.prompts.Ask("Save " + state.mytour.FileTitle.Trimmed() + "?", Buttons::YesNoCancel, title);
-    return answer == Answer::No || (answer == Answer::Yes && tournament::SaveTour(state));
-}
-
 bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
     if (!state.prompts.Confirm("Exit simulation?"))
         return false;
@@ -31,6 +20,16 @@ bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
 }
 
 } // namespace
+
+bool PutAway(AppState& state, const QString& title) {
+    if (!NeedsSaving(state.mytour))
+        return true;
+    if (state.AutoSaveActive())
+        return tournament::SaveTour(state);
+    const Answer answer =
+        state.prompts.Ask("Save " + state.mytour.FileTitle.Trimmed() + "?", Buttons::YesNoCancel, title);
+    return answer == Answer::No || (answer == Answer::Yes && tournament::SaveTour(state));
+}
 
 bool NewTournament(AppState& state, const CloseSimulator& closeSim) {
     if (state.simulation)

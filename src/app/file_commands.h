@@ -9,6 +9,9 @@ namespace app {
 /// Closes the simulator, with its question about edited races.
 using CloseSimulator = std::function<void()>;
 
+/// Saves the open tournament, or asks whether to, before another takes its place. False stops the command.
+bool PutAway(AppState& state, const QString& title = {});
+
 /// "New Tournament". True when a new one is open, and the set-up window should follow.
 bool NewTournament(AppState& state, const CloseSimulator& closeSim);
 

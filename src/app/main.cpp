@@ -1,20 +1,22 @@
-#include "app/program.h"
+#include "app/error_display.h"
+#include "app/guarded_application.h"
+#include "app/start_program.h"
 #include "toolkit/art.h"
 #include "toolkit/desktop_shell.h"
 #include "toolkit/loudspeaker.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/theme.h"
-#include "tournament/start_up.h"
-#include "window/ui/pool.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
     // A point is 20 twips and a pixel 15, whatever the screen claims.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
-    QApplication application(argc, argv);
+    app::GuardedApplication application(argc, argv);
     toolkit::ApplyTheme();
 
     const Presentation presentation = SetupSport(Sport::Pool);
@@ -30,8 +32,10 @@ int main(int argc, char** argv) {
     const int screenWidthPx = QApplication::primaryScreen()->size().width();
     AppState state({prompts, clock, random, speaker, shell, folders, screenWidthPx, presentation});
 
-    tournament::OpenData(state);
-    app::Program program(state);
-    program.pool->show();
-    return QApplication::exec();
+    // Every file is whole on disk at every moment, so the program can end without unwinding.
+    app::ShowErrorsInWindow(state, [] { std::_Exit(EXIT_FAILURE); });
+    application.ReportTo(state.errors);
+
+    const std::unique_ptr<app::Program> program = app::StartProgram(state);
+    return program ? QApplication::exec() : EXIT_SUCCESS;
 }

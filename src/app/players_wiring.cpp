@@ -52,8 +52,11 @@ void WireLateEntry(AppState& state, Pool* pool) {
     });
 }
 
-void WirePlayerInfo(AppState& state, Pool* pool) {
+void WirePlayerInfo(Program& program) {
+    AppState& state = program.state;
+    Pool* pool = program.pool.get();
     auto* panel = new PlayerInfoPanel(state, pool);
+    program.playerInfo = panel;
     pool->Hold(window::Panel::Floating, panel);
     pool->On(window::SlotCommand::PlayerInfo,
              [&state, panel](int slot) { panel->ShowPlayer(state.mytour.SlotName[slot].Trimmed()); });
@@ -65,7 +68,7 @@ void WirePlayerInfo(AppState& state, Pool* pool) {
 void WirePlayers(Program& program) {
     WireSetupColumns(program);
     WireLateEntry(program.state, program.pool.get());
-    WirePlayerInfo(program.state, program.pool.get());
+    WirePlayerInfo(program);
 }
 
 } // namespace app

@@ -5,6 +5,9 @@
 namespace app {
 
 Program::Program(AppState& appState) : state(appState), pool(std::make_unique<window::Pool>(state)) {
+    WireFiles(*this);
+    WireDisplays(*this);
+    WireTables(*this);
     WireSetup(*this);
     WireHall(*this);
     WireCalcutta(*this);

@@ -10,6 +10,16 @@ namespace players {
 class RosterPanel;
 }
 
+namespace displays {
+class MessageLine;
+class ScrollingBoard;
+} // namespace displays
+
+namespace play {
+class Announcer;
+class Simulator;
+} // namespace play
+
 namespace setup {
 class frmTour;
 }
@@ -31,10 +41,18 @@ struct Program {
     std::unique_ptr<window::Pool> pool;
     setup::frmTour* tourSetup = nullptr;
     players::RosterPanel* roster = nullptr;
+    QWidget* playerInfo = nullptr;
     /// The warning about changing the room level is given once in a run.
     bool roomLevelAsked = false;
+    displays::ScrollingBoard* board = nullptr;
+    displays::MessageLine* messageLine = nullptr;
+    play::Simulator* simulator = nullptr;
+    play::Announcer* announcer = nullptr;
 };
 
+void WireFiles(Program& program);
+void WireDisplays(Program& program);
+void WireTables(Program& program);
 void WireSetup(Program& program);
 void WireHall(Program& program);
 void WireCalcutta(Program& program);

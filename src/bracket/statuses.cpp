@@ -67,6 +67,8 @@ MatchStatus UpdateStatus(const TourRecord& tour) {
 }
 
 std::array<QString, 6> StatusLines(const AppState& state) {
+    if (state.simulation && state.simulation->Notice)
+        return *state.simulation->Notice;
     const TourRecord& tour = state.mytour;
     const MatchStatus status = UpdateStatus(tour);
     const QString mayGrow = tour.Elimination == EliminationFormat::Double && !tour.SingleFinal ? "+" : "";

@@ -20,8 +20,8 @@ void SetFormat(TourRecord& tour, EliminationFormat format) {
         tour.MixedSwitch = 0;
 }
 
-void FitSwitchToField(TourRecord& tour) {
-    while (!tour.IsDrawn() && tour.MixedSwitch > 0 && !SwitchOffered(tour.MixedSwitch - 1, RosterCount(tour)))
+void FitSwitchToField(TourRecord& tour, int players) {
+    while (!tour.IsDrawn() && tour.MixedSwitch > 0 && !SwitchOffered(tour.MixedSwitch - 1, players))
         SwitchAt(tour, tour.MixedSwitch);
 }
 

@@ -28,8 +28,8 @@ bool IsKnockOutRound(const TourRecord& tour, int round);
 /// Stores the format. Only a mixed knock-out keeps its switch.
 void SetFormat(TourRecord& tour, EliminationFormat format);
 
-/// Moves a switch that the roster is too small for to the earliest round that it allows, or removes it.
-void FitSwitchToField(TourRecord& tour);
+/// Moves a switch that the field is too small for to the earliest round that it allows, or removes it.
+void FitSwitchToField(TourRecord& tour, int players);
 
 /// Turning a round on makes it the switch; turning one off moves the switch to the round after it.
 void SetKnockOutRound(AppState& state, int round, bool knockOut);

@@ -36,7 +36,7 @@ void TourStat(AppState& state) {
     TourRecord& tour = state.mytour;
     MatchRegistrations(state);
     if (!state.IsSimulation())
-        FitSwitchToField(tour);
+        FitSwitchToField(tour, RosterCount(tour));
     emit state.TourChanged();
     WarnOfMissingRange(tour, state.prompts);
 }

@@ -40,8 +40,10 @@ struct Simulation {
     int Players = 16;
     int MinutesPerGame = 15;
     bool RacesChanged = false;
-    /// An "Auto" or "Result" run is under way, during which the status board stands still.
+    /// The simulator is playing by itself: the chart takes no presses, and no real clock starts.
     bool Running = false;
+    /// What the status board says meanwhile, in place of its counts.
+    std::optional<std::array<QString, 6>> Notice;
 };
 
 /// Everything that the program knows. Whoever changes a part of it emits that part's signal when the change is

@@ -52,7 +52,7 @@ TEST(MixedSwitch, MovesWithTheBoxesTheRosterAndTheFormat) {
     EXPECT_EQ(tour.MixedSwitch, 0);
 
     tour.MixedSwitch = 1;
-    FitSwitchToField(tour);
+    FitSwitchToField(tour, RosterCount(tour));
     EXPECT_EQ(tour.MixedSwitch, 3);
 
     SetFormat(tour, EliminationFormat::Double);

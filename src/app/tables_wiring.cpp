@@ -1,0 +1,45 @@
+#include "app/file_commands.h"
+#include "app/program.h"
+#include "play/ui/announcer.h"
+#include "play/ui/simulator_panel.h"
+#include "play/ui/tables_panel.h"
+#include "window/ui/pool.h"
+
+namespace app {
+namespace {
+
+using window::Panel;
+using window::Pool;
+
+void WireSimulator(Program& program) {
+    AppState& state = program.state;
+    Pool& pool = *program.pool;
+    auto* simulator = program.simulator = new play::Simulator(state, &pool);
+    pool.Hold(Panel::Floating, new play::SimulatorPanel(state, *simulator, &pool));
+    pool.On(window::Command::Simulator, [&state, simulator] {
+        if (PutAway(state))
+            simulator->Open();
+    });
+}
+
+} // namespace
+
+void WireTables(Program& program) {
+    AppState& state = program.state;
+    Pool& pool = *program.pool;
+    WireSimulator(program);
+
+    auto* announcer = program.announcer = new play::Announcer(state, &pool);
+    for (QWidget* panel : announcer->Panels())
+        pool.Hold(Panel::Floating, panel);
+    pool.On(window::SlotCommand::Announce, [announcer](int slot) { announcer->AnnounceMatch(slot); });
+
+    auto* tables = new play::TablesPanel(state, *program.simulator, &pool);
+    pool.Hold(Panel::Tables, tables);
+    QObject::connect(tables, &play::TablesPanel::MatchPlaced, announcer, [&state, announcer](int slot) {
+        if (!state.mysettings.NoAutoAnnounce)
+            announcer->AnnounceMatch(slot);
+    });
+}
+
+} // namespace app

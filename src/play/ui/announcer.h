@@ -1,0 +1,40 @@
+#pragma once
+
+#include "play/ui/call_panel.h"
+#include "tournament/app_state.h"
+
+#include <QTimer>
+
+#include <array>
+
+namespace play {
+
+/// Keeps up to two match calls on screen, and rings the chimes for as long as one is.
+class Announcer : public QObject {
+    Q_OBJECT
+public:
+    Announcer(AppState& state, QWidget* parent);
+
+    const std::array<CallPanel*, 2>& Panels() const { return panels_; }
+
+    /// Calls the match of `slot` on a free panel, or in place of the older call.
+    void AnnounceMatch(int slot);
+
+signals:
+    void ScorecardRequested(const play::MatchCall& call);
+
+private:
+    void CloseCallPanel(int index);
+    void SetChimes(bool on);
+    void Tick();
+    void Ring();
+
+    AppState& state_;
+    std::array<CallPanel*, 2> panels_{};
+    int lastCallPanel_ = 0;
+    bool chimes_ = true;
+    int chimeTicks_ = 0;
+    QTimer timer_{this};
+};
+
+} // namespace play

@@ -1,0 +1,46 @@
+#include "app/start_program.h"
+#include "support/gestures.h"
+#include "support/test_hall.h"
+#include "window/ui/pool.h"
+
+using namespace std::chrono_literals;
+
+TEST(StartProgram, CompleteHallGoesStraightToTheMainWindow) {
+    TestHall hall;
+    const auto program = app::StartProgram(hall.state, 0ms);
+
+    ASSERT_TRUE(program);
+    EXPECT_TRUE(program->pool->isVisible());
+    EXPECT_EQ(TextOf(*program->pool, "lblHID_3"), "(555)-123-4567");
+    EXPECT_THAT(hall.prompts.Shown, IsEmpty());
+}
+
+TEST(StartProgram, IncompleteHallIsSetUpFirstAndTheWelcomeFollows) {
+    TestHall hall(800);
+    hall.state.myhall.City = "";
+    hall.state.SaveHall();
+    hall.prompts.WillAnswer(Answer::No);
+
+    std::unique_ptr<app::Program> program;
+    WithModal([&] { program = app::StartProgram(hall.state, 0ms); },
+              [](QWidget& window) {
+                  Type(window, "txtInfo_2", "Dallas");
+                  window.close();
+              });
+
+    ASSERT_TRUE(program);
+    EXPECT_EQ(TextOf(*program->pool, "lblHID_2"), "Dallas Texas");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(BeginsWith("All tournaments created with Kordavex"),
+                            BeginsWith("Since your PC is currently set to a lower resolution"),
+                            FinishesWith("Would you like to go to Tournament setup now?")));
+}
+
+TEST(StartProgram, TooNarrowAScreenEndsItAfterTheFilesAreMade) {
+    TestMachine machine(799);
+
+    EXPECT_FALSE(app::StartProgram(machine.state, 0ms));
+
+    EXPECT_THAT(machine.LastMessage(), BeginsWith("We are sorry, but Kordavex requires 800 x 600"));
+    EXPECT_THAT(BytesOf(machine.state.folders.HallPath()), SizeIs(8088));
+}
