@@ -20,6 +20,11 @@ void WireSimulator(Program& program) {
         if (PutAway(state))
             simulator->Open();
     });
+    QObject::connect(&pool, &Pool::PopMenuOpening, simulator, &play::Simulator::TakeOverByHand);
+    QObject::connect(&state, &AppState::TourChanged, simulator, [&pool, simulator] {
+        pool.SetRacesShown(simulator->IsShowingRaces());
+        pool.SetAutoRun(simulator->IsRunning());
+    });
 }
 
 } // namespace
@@ -36,6 +41,7 @@ void WireTables(Program& program) {
 
     auto* tables = new play::TablesPanel(state, *program.simulator, &pool);
     pool.Hold(Panel::Tables, tables);
+    QObject::connect(tables, &play::TablesPanel::PlayerMenuRequested, &pool, &Pool::PopMenu);
     QObject::connect(tables, &play::TablesPanel::MatchPlaced, announcer, [&state, announcer](int slot) {
         if (!state.mysettings.NoAutoAnnounce)
             announcer->AnnounceMatch(slot);
