@@ -4,34 +4,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 namespace stats {
-namespace {
 
-using SortKey = std::pair<std::optional<double>, QString>;
-
-SortKey KeyOf(QString cell, Sorting sorting, QChar separator) {
-    if (sorting == Sorting::AsNumbers) {
-        bool isNumber = false;
-        const double number = QString(cell).replace(separator, u'.').toDouble(&isNumber);
-        // "Nan" is somebody's name.
-        if (isNumber && std::isfinite(number))
-            return {number, {}};
-    }
-    return {std::nullopt, std::move(cell).toCaseFolded()};
+std::optional<double> NumberIn(QString cell, const Column& column) {
+    if (column.Sorted != Sorting::AsNumbers)
+        return std::nullopt;
+    bool isNumber = false;
+    const double number = cell.replace(DecimalSeparator(), u'.').toDouble(&isNumber);
+    // "Nan" is somebody's name.
+    return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-} // namespace
-
 void SortRows(Table& table, int column, bool descending) {
-    const QChar separator = DecimalSeparator();
+    using SortKey = std::pair<std::optional<double>, QString>;
     std::vector<std::pair<SortKey, Row>> keyed;
     keyed.reserve(table.Rows.size());
     for (Row& row : table.Rows) {
-        SortKey key = KeyOf(row.Cells.at(column), table.Columns[column].Sorted, separator);
-        keyed.emplace_back(std::move(key), std::move(row));
+        const QString cell = row.Cells.at(column);
+        const std::optional<double> number = NumberIn(cell, table.Columns[column]);
+        keyed.emplace_back(SortKey{number, number ? QString() : cell.toCaseFolded()}, std::move(row));
     }
     std::ranges::stable_sort(keyed, [descending](const auto& left, const auto& right) {
         return descending ? right.first < left.first : left.first < right.first;

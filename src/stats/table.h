@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Table {
     QString DumpHeader;
     std::vector<Row> Rows;
 };
+
+/// Nothing in a column of text, and for a cell that holds no number.
+std::optional<double> NumberIn(QString cell, const Column& column);
 
 /// Text is compared without regard to case. In a column of numbers, cells that hold none come first, as text. Rows
 /// that compare equal keep their order.

@@ -39,10 +39,11 @@ public:
         const QString& cell = table_.Rows[index.row()].Cells[index.column()];
         if (role == Qt::DisplayRole)
             return cell.trimmed();
-        // A cell that is filled out in front was meant to stand at the right.
-        if (role == Qt::TextAlignmentRole)
-            return (Qt::AlignVCenter | (cell.startsWith(u' ') ? Qt::AlignRight : Qt::AlignLeft)).toInt();
-        return {};
+        if (role != Qt::TextAlignmentRole)
+            return {};
+        // Numbers stand at the right, and so does a cell that is filled out in front.
+        const bool right = cell.startsWith(u' ') || NumberIn(cell, table_.Columns[index.column()]);
+        return (Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft)).toInt();
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -73,6 +74,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     header->setFixedHeight(RowHeight + 3);
     header->setMinimumSectionSize(RowHeight);
     header->setHighlightSections(false);
+    header->setStretchLastSection(true);
     header->setResizeContentsPrecision(RowsMeasured);
     verticalHeader()->setResizeContentsPrecision(RowsMeasured);
 
