@@ -3,6 +3,7 @@
 #include "base/money.h"
 #include "base/numbers.h"
 #include "bracket/identity.h"
+#include "setup/races.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,6 @@ namespace {
 
 /// The one handicap table whose spots end in a race.
 constexpr int RaceHandicapTable = 2;
-constexpr int LosersRace = 5;
-constexpr int WinnersRace = 6;
 
 /// The row of a handicap table for two players, whose ratings count as no further out than the ends of the scale.
 std::optional<int> SpotRow(const AppState& state, const QString& alias1, const QString& alias2) {
@@ -55,7 +54,7 @@ int TellGame(const AppState& state, BracketSlot slot) {
     case RaceMode::ByRound:
         return tour.RaceTable[RoundOfPosition(slot)];
     case RaceMode::BySide:
-        return tour.RaceTable[slot > WinnersReplay && slot < LosersChampion ? LosersRace : WinnersRace];
+        return tour.RaceTable[slot > WinnersReplay && slot < LosersChampion ? setup::LosersRace : setup::WinnersRace];
     case RaceMode::ByHandicap:
         return HandicapRace(state, slot);
     }

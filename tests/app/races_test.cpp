@@ -1,0 +1,36 @@
+#include "app/program.h"
+#include "setup/ui/frm_tour.h"
+#include "support/gestures.h"
+#include "support/playing_hall.h"
+#include "window/ui/pool.h"
+
+TEST(Handicapping, ChoosingItOpensTheTablesAndTable2TakesOverTheRaces) {
+    TestHall hall;
+    app::Program program(hall.state);
+    QWidget& setup = *program.tourSetup;
+    ShowWindow(setup);
+
+    WithModal([&] { Click(setup, "OptHCP_0"); },
+              [](QWidget& tables) {
+                  Click(tables, "optTable_1");
+                  Click(tables, "Command3");
+              });
+
+    EXPECT_EQ(TextOf(setup, "cmdHT"), "2");
+    EXPECT_TRUE(Find(setup, "lblT2R").isVisible());
+    EXPECT_FALSE(Find(setup, "txtOF_0").isVisible());
+}
+
+TEST(EditingRaces, ReachesTheFileOfARunningTournament) {
+    PlayingHall hall;
+    app::Program program(hall.state);
+    hall.Draw(EliminationFormat::Double, 4);
+
+    WithModal([&] { program.pool->Run(window::Command::EditRaces); },
+              [](QWidget& editor) {
+                  Type(editor, "txtOF_5", "9");
+                  Click(editor, "cmdApply");
+              });
+
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RaceTable[6], 9);
+}
