@@ -74,7 +74,6 @@ QString ResultGroup::PrizeText() const {
 }
 
 QStringList ResultGroup::Lines(const std::function<bool(const QString& line)>& fits) const {
-    constexpr int MostLines = 12;
     QStringList lines{Names.value(0)};
     for (const QString& name : Names.mid(1)) {
         if (const QString longer = lines.last() + " - " + name; fits(longer))
@@ -82,7 +81,7 @@ QStringList ResultGroup::Lines(const std::function<bool(const QString& line)>& f
         else
             lines << name;
     }
-    return lines.mid(0, MostLines);
+    return lines;
 }
 
 std::vector<ResultGroup> ListResults(const AppState& state) {

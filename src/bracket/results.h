@@ -24,7 +24,7 @@ struct ResultGroup {
 
     /// "126.00", or dashes when the place pays nothing.
     QString PrizeText() const;
-    /// The names with dashes between them, on as many lines as `fits` demands: at least one, and at most twelve.
+    /// The names with dashes between them, on as many lines as `fits` demands, and on at least one.
     QStringList Lines(const std::function<bool(const QString& line)>& fits) const;
 };
 

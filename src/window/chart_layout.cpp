@@ -1,5 +1,7 @@
 #include "window/chart_layout.h"
 
+#include "bracket/drop_in_labels.h"
+
 #include <cmath>
 
 namespace window {
@@ -38,8 +40,7 @@ public:
         PlaceFinals();
         ConnectPairs();
         ConnectFinals();
-        LetterLosers();
-        LetterWinners();
+        LetterDropIns();
         return std::move(chart_);
     }
 
@@ -145,29 +146,10 @@ private:
         chart_.Letters.push_back({slot, number, {x, At(slot).Top + (large_ ? 15 : 75)}});
     }
 
-    void LetterLosers() {
-        if (large_)
-            for (int slot = 161; slot <= 191; slot += 2)
-                Letter(slot, (193 - slot) / 2);
-
-        const bool reversed = !large_ && chart_.Form.Order == LoserOrder::RevO;
-        for (int k = 0; k < 8; ++k)
-            Letter(210 + 2 * k, 24 - (reversed ? k : (k + 4) % 8));
-        for (int k = 0; const int slot : {234, 235, 238, 239}) {
-            Letter(slot, reversed ? 25 + k : 28 - k);
-            ++k;
-        }
-        const bool crossed = reversed || chart_.Form.Order == LoserOrder::Oldest;
-        Letter(246, crossed ? 30 : 29);
-        Letter(247, crossed ? 29 : 30);
-        Letter(252, 31);
-    }
-
-    void LetterWinners() {
-        for (int slot = large_ ? 97 : 113; slot <= 127; ++slot) {
-            const bool swapped = slot >= 121 && slot <= 124;
-            Letter(slot, slot - 96 + (!swapped ? 0 : slot % 2 ? 1 : -1));
-        }
+    void LetterDropIns() {
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            if (const int number = bracket::DropInLabelNumber(slot, large_, chart_.Form.Order))
+                Letter(slot, number);
     }
 
     ChartLayout chart_;
