@@ -69,6 +69,17 @@ QString PayoutLines(const AppState& state) {
     return lines.join('\n');
 }
 
+QString RankingTitle(const AppState& state) {
+    const TourRecord& tour = state.mytour;
+    if (state.IsSimulation())
+        return "Simulated Tournament results / Ranking";
+    if (!tour.IsDrawn())
+        return {};
+    const QString stage = tour.State == TournamentState::Completed ? "Final results" : "Current ranking";
+    return tour.TourName.Trimmed() + " tournament / " + stage + " / Draw : " + tour.DrawDay.Raw() + " " +
+           tour.DrawMonth.Trimmed() + " " + tour.DrawYear.Raw() + " / " + tour.DrawTime.Raw();
+}
+
 QString ResultGroup::PrizeText() const {
     return Prize > 0 ? FormatMoney(Prize) : "--------";
 }

@@ -12,6 +12,9 @@ namespace bracket {
 /// The paid places with their prizes, one to a line, in columns for a fixed-width font.
 QString PayoutLines(const AppState& state);
 
+/// The heading of the ranking, on paper and on screen; empty before the draw.
+QString RankingTitle(const AppState& state);
+
 /// One place group of the ranking.
 struct ResultGroup {
     int Group = 0;
