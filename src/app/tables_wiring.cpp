@@ -23,7 +23,6 @@ void WireSimulator(Program& program) {
     QObject::connect(&pool, &Pool::PopMenuOpening, simulator, &play::Simulator::TakeOverByHand);
     QObject::connect(&state, &AppState::TourChanged, simulator, [&pool, simulator] {
         pool.SetRacesShown(simulator->IsShowingRaces());
-        pool.SetAutoRun(simulator->IsRunning());
     });
 }
 

@@ -71,7 +71,7 @@ std::array<QString, 6> StatusLines(const AppState& state) {
         return *state.simulation->Notice;
     const TourRecord& tour = state.mytour;
     const MatchStatus status = UpdateStatus(tour);
-    const QString mayGrow = tour.Elimination == EliminationFormat::Double && !tour.SingleFinal ? "+" : "";
+    const QString mayGrow = ShapeOf(state).HasSecondFinal() ? "+" : "";
     return {QString::number(status.InProgress) + " in progress",
             QString::number(status.WaitingForTable) + " waiting " + state.presentation.TableNoun,
             QString::number(status.Terminated) + " terminated",

@@ -7,9 +7,9 @@
 #include <QWidget>
 
 /// The end of a drag from the chart: the offscreen platform can't carry one between two widgets.
-inline void Drop(QWidget& target, toolkit::Dragged what, int slot) {
+inline void Drop(QWidget& target, toolkit::Dragged what, int slot, std::optional<QPoint> at = {}) {
     const auto data = toolkit::DragData(what, slot);
-    const QPoint where = target.rect().center();
+    const QPoint where = at.value_or(target.rect().center());
     QDragEnterEvent enter(where, Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(&target, &enter);
     QDropEvent drop(where, Qt::MoveAction, data.get(), Qt::LeftButton, {});

@@ -1,9 +1,9 @@
 #include "chart_room.h"
 
+#include "support/drags.h"
 #include "support/timers.h"
 #include "toolkit/placing.h"
 
-#include <QDropEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -29,12 +29,7 @@ void ChartRoom::Press(int slot, Qt::MouseButton button) {
 }
 
 void ChartRoom::Drop(toolkit::Dragged what, int from, int to) {
-    const auto data = toolkit::DragData(what, from);
-    QDragEnterEvent enter(MiddleOf(Chart(), to), Qt::MoveAction, data.get(), Qt::LeftButton, {});
-    QDropEvent drop(MiddleOf(Chart(), to), Qt::MoveAction, data.get(), Qt::LeftButton, {});
-    QCoreApplication::sendEvent(&Chart(), &enter);
-    QCoreApplication::sendEvent(&Chart(), &drop);
-    QCoreApplication::processEvents();
+    ::Drop(Chart(), what, from, MiddleOf(Chart(), to));
 }
 
 std::map<QString, QString> ChartRoom::MenuOf(int slot) {

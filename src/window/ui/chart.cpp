@@ -43,8 +43,8 @@ void Chart::SetSqueezed(bool squeezed) {
 }
 
 void Chart::SetRacesShown(bool shown) {
-    racesShown_ = shown;
-    update();
+    if (std::exchange(racesShown_, shown) != shown)
+        update();
 }
 
 void Chart::Refresh() {

@@ -172,10 +172,6 @@ void Pool::SetRacesShown(bool shown) {
     chart_->SetRacesShown(shown);
 }
 
-void Pool::SetAutoRun(bool running) {
-    gestures_->SetAutoRun(running);
-}
-
 void Pool::SetAdvertising(bool running) {
     menus_->SetAdvertising(running);
 }

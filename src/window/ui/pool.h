@@ -66,9 +66,8 @@ public:
     /// The pop-up menu of the player at `slot`, opened from his name at a table.
     void PopMenu(int slot);
 
-    /// The simulator's "Show races", and its automatic runs. Meanwhile the chart takes no presses.
+    /// The simulator's "Show races". Meanwhile the chart takes no presses.
     void SetRacesShown(bool shown);
-    void SetAutoRun(bool running);
 
     /// Tells the menus whether the banners are rotating.
     void SetAdvertising(bool running);

@@ -42,7 +42,7 @@ SlotGestures::SlotGestures(AppState& state, Chart& chart, Blinker& blinker)
 }
 
 bool SlotGestures::IsDeaf() const {
-    return autoRun_ || chart_.RacesShown();
+    return (state_.simulation && state_.simulation->Running) || chart_.RacesShown();
 }
 
 void SlotGestures::PressSlot(int slot, Qt::MouseButton button) {

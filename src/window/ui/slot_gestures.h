@@ -18,9 +18,6 @@ class SlotGestures : public QObject {
 public:
     SlotGestures(AppState& state, Chart& chart, Blinker& blinker);
 
-    /// While the simulator plays by itself, the chart takes no presses.
-    void SetAutoRun(bool running) { autoRun_ = running; }
-
     void PopMenu(int slot, bool atTable);
 
 signals:
@@ -28,6 +25,7 @@ signals:
     void MenuOpening();
 
 private:
+    /// The chart takes no presses while the simulator plays by itself or shows the races.
     bool IsDeaf() const;
     void PressSlot(int slot, Qt::MouseButton button);
     void PressClosedSlot(int slot);
@@ -41,7 +39,6 @@ private:
     AppState& state_;
     Chart& chart_;
     Blinker& blinker_;
-    bool autoRun_ = false;
 };
 
 } // namespace window

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int TotalLine = 4;
 
-/// From the matches under way down to those that are over, and their total last.
-constexpr std::array LineOrder{0, 1, 5, 3, 2, TotalLine};
+/// The total comes last, and lines 1 to 4 stay together, since the simulator's notices run across them.
+constexpr std::array LineOrder{0, 5, 1, 2, 3, TotalLine};
 
 } // namespace
 
@@ -40,8 +40,6 @@ StatusBoard::StatusBoard(AppState& state, QWidget* parent) : PictureButton("chal
 }
 
 void StatusBoard::Refresh() {
-    if (state_.simulation && state_.simulation->Running)
-        return;
     for (int index = 0; const QString& text : bracket::StatusLines(state_))
         lines_[index++]->setText(text);
 }
