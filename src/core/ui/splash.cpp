@@ -9,11 +9,11 @@ frmSplash::frmSplash(const Presentation& presentation, Use use, QWidget* parent)
     : Dialog("frmSplash", presentation.AppTitle, parent) {
     setWindowFlags(use == Use::StartUp ? Qt::SplashScreen : Qt::Dialog | Qt::FramelessWindowHint);
     SetSize({7005, 3960}, ScreenSpot::UpperThird);
-    SetBackColor(this, Black);
-    Make<Picture>("imaLog", this, presentation.Art("splash"))->setGeometry(rect());
+    SetBackColor(this, Charcoal);
+    Place(Make<Picture>("imaLog", this, presentation.Art("splash")), {330, 0, 6345, 3960});
 
     auto* closeButton = Make<QPushButton>("cmdSplash", this, "Close");
-    Place(closeButton, {5835, 3450, 960, 330});
+    Place(closeButton, {5475, 3375, 930, 330});
     closeButton->setFocusPolicy(Qt::NoFocus);
     closeButton->setVisible(use == Use::About);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);

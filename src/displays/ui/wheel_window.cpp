@@ -1,5 +1,6 @@
 #include "displays/ui/wheel_window.h"
 
+#include "bracket/identity.h"
 #include "displays/ui/wheel_view.h"
 #include "toolkit/controls.h"
 #include "toolkit/theme.h"
@@ -81,7 +82,7 @@ void frmWheel::AddNames() {
         name->setIndent(2);
         SetForeColor(name, Black);
         if (position <= state_.EntryCount())
-            name->setText(QString::number(position) + "- " + state_.mytour.RosterAlias[position].Trimmed());
+            name->setText(QString::number(position) + "- " + bracket::GetWheelId(state_, position));
         name->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(name, &QWidget::customContextMenuRequested, this,
                 [this, position](QPoint where) { OfferToMark(position, names_[position]->mapToGlobal(where)); });
@@ -120,7 +121,7 @@ void frmWheel::Refresh() {
     closeButton_->setEnabled(phase_ == Phase::Ready);
     gauge_->setVisible(phase_ == Phase::Spinning);
     winnerLine_->setText(phase_ == Phase::WinnerShown
-                             ? "#" + QString::number(winner_) + " - " + tour.RosterAlias[winner_].Trimmed()
+                             ? "#" + QString::number(winner_) + " - " + bracket::GetWheelId(state_, winner_)
                              : "");
     view_->update();
 }
