@@ -1,0 +1,198 @@
+#include "bracket/byes.h"
+#include "bracket/moves.h"
+#include "bracket/places.h"
+#include "bracket/statuses.h"
+#include "setup/elimination.h"
+#include "support/playing_hall.h"
+
+#include <map>
+
+using namespace bracket;
+using testing::ElementsAre;
+
+namespace {
+
+/// Plays one tournament with random results, some of which it corrects or takes back.
+class RandomTournament {
+public:
+    RandomTournament(AppState& state, int players)
+        : random_(state.random), tour_(state.mytour), live_(state), shape_(live_.Shape()), players_(players) {}
+
+    void Play() {
+        while (!HasChampion(tour_) && !testing::Test::HasFailure()) {
+            const std::vector<BracketSlot> ready = SlotsIn(SlotState::InProgress);
+            ASSERT_THAT(ready, testing::Not(IsEmpty()));
+            MoveWinner(tour_, shape_, AnyOf(ready));
+            if (random_.Between(0, 2) == 0)
+                HaveSecondThoughts();
+            ExpectEverybodyOnceOrOut();
+        }
+        EXPECT_EQ(tour_.State, TournamentState::Completed);
+        EXPECT_THAT(tour_.RackShown, testing::Each(false));
+        ExpectFullPlaceGroups();
+    }
+
+private:
+    std::vector<BracketSlot> SlotsIn(SlotState state) const {
+        std::vector<BracketSlot> found;
+        for (BracketSlot slot = 1; slot < ChampionSlot(tour_); ++slot) {
+            if (tour_.SlotState[slot] == state)
+                found.push_back(slot);
+        }
+        return found;
+    }
+
+    BracketSlot AnyOf(const std::vector<BracketSlot>& some) { return some[random_.Between(0, std::ssize(some) - 1)]; }
+
+    void HaveSecondThoughts() {
+        const BracketSlot slot = AnyOf(SlotsIn(SlotState::Finished));
+        if (random_.Between(0, 1) == 0 && !CheckCorrection(tour_, shape_, slot))
+            CorrectWinner(tour_, shape_, slot);
+        else if (!IsFinalSlot(slot) && !CheckTakeBack(tour_, shape_, slot))
+            TakeBack(tour_, shape_, slot);
+    }
+
+    /// A player stands in one live slot until he has lost twice, or once where one loss is the end.
+    void ExpectEverybodyOnceOrOut() const {
+        QHash<QString, int> livesLost;
+        QHash<QString, int> liveSlots{{Champion(tour_), 1}};
+        for (const BracketSlot slot : SlotsIn(SlotState::Finished)) {
+            const bool suddenDeath = shape_.Single || IsAboveCutoff(slot, shape_) ||
+                                     (slot == WinnersChampion && !shape_.HasSecondFinal());
+            if (live_.WinnerOf(slot) != slot)
+                livesLost[live_.Name(slot)] += suddenDeath ? 2 : 1;
+        }
+        for (const SlotState state : {SlotState::InProgress, SlotState::Waiting}) {
+            for (const BracketSlot slot : SlotsIn(state)) {
+                ++liveSlots[live_.Name(slot)];
+                ASSERT_EQ(live_.WaitsForTable(slot), state == SlotState::InProgress) << slot;
+            }
+        }
+        for (int position = 1; position <= players_; ++position) {
+            const QString alias = tour_.RosterAlias[position].Trimmed();
+            ASSERT_LE(livesLost[alias], 2) << position;
+            ASSERT_EQ(liveSlots[alias], livesLost[alias] < 2 ? 1 : 0) << position;
+        }
+    }
+
+    void ExpectFullPlaceGroups() const {
+        const std::vector<Placing> placings = Placings(tour_);
+        ASSERT_EQ(std::ssize(placings), players_);
+        EXPECT_EQ(placings[0].Alias, Champion(tour_));
+        // Past its switch, a mixed knock-out has no losers' rounds to tell the middle groups apart.
+        const std::vector sizes = shape_.Single                    ? std::vector{1, 1, 2, 4, 8, 16, 32}
+                                  : shape_.MixedCutoff == NoCutoff ? std::vector{1, 1, 1, 1, 2, 2, 4, 4, 8, 8, 16, 16}
+                                                                   : std::vector{1, 1, 1, 1, 2, 2};
+        int left = players_;
+        for (int group = 0; const int size : sizes) {
+            EXPECT_EQ(std::ranges::count(placings, ++group, &Placing::Group), std::min(size, left)) << group;
+            left -= std::min(size, left);
+        }
+    }
+
+    Random& random_;
+    TourRecord& tour_;
+    const LiveBracket live_;
+    const BracketShape shape_;
+    int players_;
+};
+
+struct Format {
+    EliminationFormat Elimination;
+    bool SingleFinal = false;
+    std::int16_t MixedSwitch = 0;
+};
+
+} // namespace
+
+TEST(Bracket, RandomTournamentsOfEverySizeAndFormatEndSoundly) {
+    using enum EliminationFormat;
+    constexpr std::array<Format, 7> Formats{{{Single},
+                                             {Double},
+                                             {Double, true},
+                                             {Mixed, false, 1},
+                                             {Mixed, false, 2},
+                                             {Mixed, false, 3},
+                                             {Mixed, false, 4}}};
+    TestHall hall;
+    TourRecord& tour = hall.Tour();
+    hall.Register(1);
+    for (int players = 2; players <= MaxPlayers; ++players) {
+        hall.Register(1);
+        for (const Format& format : Formats) {
+            if (format.MixedSwitch > 0 && !setup::SwitchOffered(format.MixedSwitch - 1, players))
+                continue;
+            SCOPED_TRACE(testing::Message() << players << " players, format " << &format - Formats.data());
+            tour.Elimination = format.Elimination;
+            tour.SingleFinal = format.SingleFinal;
+            tour.MixedSwitch = format.MixedSwitch;
+            tour.State = TournamentState::InProgress;
+            PlaceRoster(hall.state);
+            SettleByes(tour, ShapeOf(hall.state));
+            RandomTournament(hall.state, players).Play();
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+}
+
+TEST(Bracket, ADrawOfFiveFillsTheStatusBoard) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, 5);
+
+    EXPECT_THAT(StatusLines(hall.state), ElementsAre("0 in progress", "2 waiting table", "0 terminated",
+                                                     "6+ not paired", "Total matchs: 8+", "1 awaiting rival"));
+    EXPECT_EQ(UpdateStatus(hall.Tour()).NextCall, 115);
+    EXPECT_TRUE(hall.Tour().SetupLocked);
+    EXPECT_TRUE(IsLateEntryOpen(hall.state));
+    hall.Play(1);
+    EXPECT_FALSE(IsLateEntryOpen(hall.state));
+}
+
+TEST(Bracket, TheLosersSideIsCalledBeforeTheWinnersRunAheadAndASecondFinalNever) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, 32);
+    hall.Play(16);
+    EXPECT_EQ(UpdateStatus(hall.Tour()).NextCall, 193);
+
+    hall.Play(2 * 32 - 3 - 16);
+    hall.Win(hall.Bracket().Name(LosersChampion));
+    const MatchStatus status = UpdateStatus(hall.Tour());
+    EXPECT_EQ(status.NextCall, std::nullopt);
+    EXPECT_EQ(status.InProgress, 1);
+}
+
+TEST(Bracket, ALateEntryLeavesReadyPairsTogetherAndAtTheirTables) {
+    for (int players = 2; players < MaxPlayers; ++players) {
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, players);
+        std::map<QString, QString> rivals;
+        for (BracketSlot slot = 1; slot < WinnersChampion; slot += 2) {
+            if (std::exchange(hall.Tour().RackShown[slot], false))
+                rivals[hall.Bracket().Name(slot)] = hall.Bracket().Name(slot + 1);
+        }
+        // As if the operator had swapped everybody's starting position.
+        hall.random.Shuffle(std::span(hall.Tour().RosterAlias).subspan(1, players));
+        hall.Register(1);
+
+        ReassignStartLineUp(hall.state);
+
+        for (const auto& [player, rival] : rivals) {
+            ASSERT_EQ(hall.SlotOf(rival), Opponent(hall.SlotOf(player))) << players;
+            EXPECT_FALSE(hall.Bracket().WaitsForTable(hall.SlotOf(player)));
+        }
+        EXPECT_EQ(std::ssize(Placings(hall.Tour())), players + 1);
+    }
+}
+
+TEST(Correction, FollowsTheWinnerThroughByesToTheMatchHeHasSinceFinished) {
+    PlayingHall hall;
+    hall.Tour().MixedSwitch = 4;
+    hall.Draw(EliminationFormat::Mixed, 4);
+    hall.PlayToChampion();
+
+    const auto refusal = CheckCorrection(hall.Tour(), ShapeOf(hall.state), 250);
+
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Obstacle, LosersChampion);
+    EXPECT_THAT(refusal->Text, StartsWith(hall.Bracket().Name(253) + " has already completed a subsequent game.  You"));
+}

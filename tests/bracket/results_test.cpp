@@ -1,0 +1,141 @@
+#include "bracket/results.h"
+
+#include "bracket/identity.h"
+#include "bracket/races.h"
+#include "support/playing_hall.h"
+
+using namespace bracket;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+void Rate(TestHall& hall, int position, const QString& rating) {
+    hall.state.ChangePlayer(hall.Tour().RosterPlayerId[position], [&](PlayerRecord& player) { player.Level = rating; });
+}
+
+} // namespace
+
+TEST(Places, LabelsAndGroupsFollowTheFormatAndTheField) {
+    struct Case {
+        EliminationFormat Format;
+        int Players;
+        BracketSlot Slot;
+        const char* Label;
+        int Group;
+    };
+    using enum EliminationFormat;
+    for (const Case& expected : {
+             Case{Double, 64, 1, "Position 49th-64th, battling for 33th to 48th", 12},
+             Case{Double, 20, 70, "Position 17th to 24th , battling for (Div A) 17th to 24th", 9},
+             Case{Mixed, 20, 200, "Position 25th-32nd, battling for 17th to 24th", 10},
+             Case{Double, 64, 254, "Position 2nd , battling for championship", 2},
+             Case{Double, 0, 249, "Position 4th , battling for 3rd", 0},
+             Case{Single, 8, 65, "Position 17th-32th, battling for 9th to 16th", 6},
+             Case{Single, 8, 128, "Not set", 0},
+         }) {
+        TourRecord tour;
+        tour.Elimination = expected.Format;
+        const Rank rank = GetRank(tour, expected.Slot, expected.Players);
+        EXPECT_EQ(rank.Label, expected.Label);
+        EXPECT_EQ(rank.Group, expected.Group) << expected.Label;
+    }
+    EXPECT_EQ(GetRank(TourRecord(), 97).ShortForm(), "L9th-16th");
+}
+
+TEST(Results, ListEveryGroupWithItsPrizeAndItsNames) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Single, {"Ann", "Bob", "Cy", "Di"});
+    hall.PlayToChampion();
+
+    EXPECT_THAT(GetStandings(hall.Tour()),
+                ElementsAre(testing::_, "Ann", "Bob", "Cy", "Di", NoStanding, NoStanding, NoStanding, NoStanding));
+    const std::vector<ResultGroup> groups = ListResults(hall.state);
+    ASSERT_THAT(groups, SizeIs(7));
+    EXPECT_THAT(PayoutLines(hall.state), StartsWith("1st place " + groups[0].PrizeText().rightJustified(9)));
+    EXPECT_THAT(groups[2].Lines([](const QString&) { return true; }), ElementsAre("Cy Smith - Di Smith"));
+    EXPECT_THAT(groups[2].Lines([](const QString&) { return false; }), ElementsAre("Cy Smith", "Di Smith"));
+    EXPECT_EQ(groups[6].Label + groups[6].PrizeText(), "33rd to 64th--------");
+}
+
+TEST(History, RecordsThePlaceAndDropsTheOldestEntryOfAFullRecord) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob"});
+    Rate(hall, 1, "5");
+    hall.PlayToClose();
+    EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 0), PlacesRecorded);
+    EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 2), 2);
+    EXPECT_EQ(hall.Tour().RosterRating[1], 5);
+    EXPECT_EQ(hall.Tour().RosterRating[2], NoRating);
+    const HistoryEntry entry = hall.HistoryOf("Ann").at(0);
+    EXPECT_EQ(entry.Date.Trimmed() + " " + entry.Place.Trimmed(), "Mar 13/10 1st place");
+    EXPECT_EQ(entry.Prize, ListResults(hall.state)[0].Prize);
+    EXPECT_GT(entry.Prize, 0);
+
+    for (int round = 1; round <= HistoryLength; ++round) {
+        hall.Tour().TourName = QString("%1 of the season").arg(round);
+        RecordResults(hall.state);
+    }
+    ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(HistoryLength));
+    EXPECT_EQ(hall.HistoryOf("Ann").front().Tournament.Trimmed(), "1 of the ...");
+    EXPECT_EQ(hall.HistoryOf("Ann").back().Tournament.Trimmed(), "25 of the...");
+}
+
+TEST(History, AStrangerOnTheBracketIsWrittenIntoNobodysRecord) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
+    hall.Tour().RosterAlias[2] = "Robert";
+    hall.PlayToClose();
+
+    EXPECT_EQ(GetMainID(hall.state, "Bob"), "Data Error");
+    EXPECT_THAT(hall.HistoryOf("Ann"), SizeIs(1));
+    EXPECT_THAT(hall.HistoryOf("Robert"), IsEmpty());
+}
+
+TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Single, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    hall.BreakDisk();
+    hall.prompts.WillAnswer({Answer::Retry, Answer::Cancel});
+
+    RecordResults(hall.state);
+
+    const auto failure = StartsWith("Not able to save player tournament date");
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure));
+    EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 3), 3);
+}
+
+TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {
+    TestHall hall;
+    hall.Tour().RaceTable = {0, 11, 12, 13, 14, 15, 16, 0};
+    EXPECT_EQ(TellGame(hall.state, 129), 11);
+    hall.Tour().SetRacing(RaceMode::BySide);
+    EXPECT_THAT((std::array{TellGame(hall.state, 1), TellGame(hall.state, 252), TellGame(hall.state, 254)}),
+                ElementsAre(16, 15, 16));
+
+    EXPECT_THAT((std::array{TimeAllowed(0, 15), TimeAllowed(1, 15), TimeAllowed(2, 15), TimeAllowed(3, 15)}),
+                ElementsAre(std::nullopt, 900, 2700, 3600));
+}
+
+TEST(Races, AHandicapRaceAndItsSpotComeFromRatingsKeptOnTheScale) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
+    hall.Tour().Handicap = HandicapMode::Handicapped;
+    hall.Tour().HandicapTable = 2;
+    hall.Tour().SetRacing(RaceMode::ByHandicap);
+    hall.state.myhall.HandicapCells(2, HandicapGrid::Spot, 1) = "+0/4";
+    hall.state.myhall.HandicapCells(2, HandicapGrid::Spot, 3) = "+1/5";
+    const auto terms = [&] { return SpotText(hall.state, "Ann", "Bob") + " " + QString::number(TellGame(hall.state, 125)); };
+
+    Rate(hall, 1, "9");
+    EXPECT_EQ(terms(), "See manager 0");
+    Rate(hall, 2, "5");
+    EXPECT_EQ(terms(), "+1/5 5");
+    EXPECT_THAT(GetMainID(hall.state, "Bob", WithLevel::Yes), StartsWith("Bob Smith / Lvl: 5 ("));
+    hall.state.DatabaseSupport = false;
+    EXPECT_EQ(terms(), "See manager 4");
+    EXPECT_EQ(GetMainID(hall.state, "Bob", WithLevel::Yes), "Bob (Alias) / Lvl: N/A");
+    hall.state.myhall.Table2Valid = false;
+    EXPECT_EQ(terms(), "See manager 0");
+}
