@@ -13,6 +13,7 @@ Program::Program(AppState& appState) : state(appState), pool(std::make_unique<wi
     WireCalcutta(*this);
     WirePlayers(*this);
     WireRaces(*this);
+    WireResults(*this);
     WireStats(*this);
 }
 

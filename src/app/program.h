@@ -58,6 +58,7 @@ void WireHall(Program& program);
 void WireCalcutta(Program& program);
 void WirePlayers(Program& program);
 void WireRaces(Program& program);
+void WireResults(Program& program);
 void WireStats(Program& program);
 
 /// Shows the set-up window, and returns when it is closed.

@@ -1,4 +1,6 @@
 #include "app/program.h"
+#include "displays/ui/message_line.h"
+#include "displays/ui/scrolling_board.h"
 #include "play/result_desk.h"
 #include "play/ui/confirmation_window.h"
 #include "play/ui/ranking_window.h"
@@ -40,6 +42,11 @@ void WireResults(Program& program) {
     });
     QObject::connect(desk, &ResultDesk::Obstructed, &pool,
                      [&pool](int slot) { pool.StartBlinking(Blink::Refusal, {slot}); });
+    QObject::connect(desk, &ResultDesk::FlashMessage, program.messageLine, &displays::MessageLine::FlashMessage);
+    QObject::connect(desk, &ResultDesk::Closed, program.board, [board = program.board] {
+        if (board->isVisible())
+            board->StartScroll(displays::BoardPage::Results);
+    });
 
     auto* winnerPanel = new play::WinnerPanel(program.state, &pool);
     pool.Hold(window::Panel::Floating, winnerPanel);

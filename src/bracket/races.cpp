@@ -3,6 +3,7 @@
 #include "base/money.h"
 #include "base/numbers.h"
 #include "bracket/identity.h"
+#include "setup/handicap_tables.h"
 #include "setup/races.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 
 namespace bracket {
 namespace {
-
-/// The one handicap table whose spots end in a race.
-constexpr int RaceHandicapTable = 2;
 
 /// The row of a handicap table for two players, whose ratings count as no further out than the ends of the scale.
 std::optional<int> SpotRow(const AppState& state, const QString& alias1, const QString& alias2) {
@@ -42,7 +40,7 @@ int HandicapRace(const AppState& state, BracketSlot slot) {
         HasPlayerRecords(state) ? SpotRow(state, names[slot].Trimmed(), names[Opponent(slot)].Trimmed()) : 1;
     if (!row)
         return 0;
-    const QString spot = SpotCell(state, RaceHandicapTable, *row);
+    const QString spot = SpotCell(state, setup::RaceDrivingTable, *row);
     return RoundToInt(LeadingNumber(spot.mid(spot.indexOf('/') + 1)));
 }
 
@@ -72,8 +70,8 @@ std::optional<int> TimeAllowed(int race, int minutesPerGame) {
 }
 
 bool LacksTable2(const AppState& state) {
-    return state.mytour.Handicap == HandicapMode::Handicapped && state.mytour.HandicapTable == RaceHandicapTable &&
-           !state.myhall.Table2Valid;
+    return state.mytour.Handicap == HandicapMode::Handicapped &&
+           state.mytour.HandicapTable == setup::RaceDrivingTable && !state.myhall.Table2Valid;
 }
 
 QString SpotText(const AppState& state, const QString& alias1, const QString& alias2) {

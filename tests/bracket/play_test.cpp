@@ -8,7 +8,6 @@
 #include <map>
 
 using namespace bracket;
-using testing::ElementsAre;
 
 namespace {
 
@@ -57,8 +56,8 @@ private:
         QHash<QString, int> livesLost;
         QHash<QString, int> liveSlots{{Champion(tour_), 1}};
         for (const BracketSlot slot : SlotsIn(SlotState::Finished)) {
-            const bool suddenDeath = shape_.Single || IsAboveCutoff(slot, shape_) ||
-                                     (slot == WinnersChampion && !shape_.HasSecondFinal());
+            const bool suddenDeath =
+                shape_.Single || IsAboveCutoff(slot, shape_) || (slot == WinnersChampion && !shape_.HasSecondFinal());
             if (live_.WinnerOf(slot) != slot)
                 livesLost[live_.Name(slot)] += suddenDeath ? 2 : 1;
         }
@@ -194,5 +193,5 @@ TEST(Correction, FollowsTheWinnerThroughByesToTheMatchHeHasSinceFinished) {
 
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->Obstacle, LosersChampion);
-    EXPECT_THAT(refusal->Text, StartsWith(hall.Bracket().Name(253) + " has already completed a subsequent game.  You"));
+    EXPECT_THAT(refusal->Text, BeginsWith(hall.Bracket().Name(253) + " has already completed a subsequent game.  You"));
 }

@@ -1,12 +1,9 @@
-#include "bracket/results.h"
-
 #include "bracket/identity.h"
 #include "bracket/races.h"
+#include "bracket/results.h"
 #include "support/playing_hall.h"
 
 using namespace bracket;
-using testing::ElementsAre;
-using testing::SizeIs;
 
 namespace {
 
@@ -52,7 +49,7 @@ TEST(Results, ListEveryGroupWithItsPrizeAndItsNames) {
                 ElementsAre(testing::_, "Ann", "Bob", "Cy", "Di", NoStanding, NoStanding, NoStanding, NoStanding));
     const std::vector<ResultGroup> groups = ListResults(hall.state);
     ASSERT_THAT(groups, SizeIs(7));
-    EXPECT_THAT(PayoutLines(hall.state), StartsWith("1st place " + groups[0].PrizeText().rightJustified(9)));
+    EXPECT_THAT(PayoutLines(hall.state), BeginsWith("1st place " + groups[0].PrizeText().rightJustified(9)));
     EXPECT_THAT(groups[2].Lines([](const QString&) { return true; }), ElementsAre("Cy Smith - Di Smith"));
     EXPECT_THAT(groups[2].Lines([](const QString&) { return false; }), ElementsAre("Cy Smith", "Di Smith"));
     EXPECT_EQ(groups[6].Label + groups[6].PrizeText(), "33rd to 64th--------");
@@ -101,7 +98,7 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
 
     RecordResults(hall.state);
 
-    const auto failure = StartsWith("Not able to save player tournament date");
+    const auto failure = BeginsWith("Not able to save player tournament date");
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure));
     EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 3), 3);
 }
@@ -126,13 +123,15 @@ TEST(Races, AHandicapRaceAndItsSpotComeFromRatingsKeptOnTheScale) {
     hall.Tour().SetRacing(RaceMode::ByHandicap);
     hall.state.myhall.HandicapCells(2, HandicapGrid::Spot, 1) = "+0/4";
     hall.state.myhall.HandicapCells(2, HandicapGrid::Spot, 3) = "+1/5";
-    const auto terms = [&] { return SpotText(hall.state, "Ann", "Bob") + " " + QString::number(TellGame(hall.state, 125)); };
+    const auto terms = [&] {
+        return SpotText(hall.state, "Ann", "Bob") + " " + QString::number(TellGame(hall.state, 125));
+    };
 
     Rate(hall, 1, "9");
     EXPECT_EQ(terms(), "See manager 0");
     Rate(hall, 2, "5");
     EXPECT_EQ(terms(), "+1/5 5");
-    EXPECT_THAT(GetMainID(hall.state, "Bob", WithLevel::Yes), StartsWith("Bob Smith / Lvl: 5 ("));
+    EXPECT_THAT(GetMainID(hall.state, "Bob", WithLevel::Yes), BeginsWith("Bob Smith / Lvl: 5 ("));
     hall.state.DatabaseSupport = false;
     EXPECT_EQ(terms(), "See manager 4");
     EXPECT_EQ(GetMainID(hall.state, "Bob", WithLevel::Yes), "Bob (Alias) / Lvl: N/A");

@@ -1,12 +1,10 @@
 #include "bracket/slots.h"
-
 #include "bracket/waiting.h"
 #include "support/playing_hall.h"
 
 #include <map>
 
 using namespace bracket;
-using testing::ElementsAre;
 
 TEST(Slots, EveryLosersSlotIsEnteredByExactlyOnePair) {
     for (const LoserOrder order : {LoserOrder::Oldest, LoserOrder::RevL, LoserOrder::RevO}) {
@@ -44,7 +42,7 @@ TEST(Slots, NumbersMatchesRoundsAndDropIns) {
                 ElementsAre(63, 64, 64, 65, 127, 127));
     const std::map<BracketSlot, int> rounds{{0, 6},   {64, 1},  {65, 2},  {124, 5}, {125, 6}, {128, 6},
                                             {192, 1}, {193, 2}, {248, 4}, {252, 5}, {253, 6}, {255, 6}};
-    for (const auto [slot, round] : rounds)
+    for (const auto& [slot, round] : rounds)
         EXPECT_EQ(RoundOfPosition(slot), round) << slot;
     EXPECT_THAT((std::array{DropInLabel(16, false), DropInLabel(17, true), DropInLabel(25, true),
                             DropInLabel(25, false), DropInLabel(31, false)}),
