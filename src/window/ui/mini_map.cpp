@@ -21,6 +21,10 @@ MiniMap::MiniMap(QWidget* parent) : QWidget(parent), marker_(Make<Picture>("Imag
     setObjectName("picScroll");
     SetBackColor(this, Black);
     resize(ToQSize({3150, 990}));
+    auto* rail = new QWidget(this);
+    SetBackColor(rail, Felt);
+    Place(rail, {480, 480, MarkerTravel, 45});
+    rail->lower();
     Place(marker_, {0, 0, 975, 1005});
     marker_->setCursor(Qt::SizeHorCursor);
     marker_->installEventFilter(this);
