@@ -161,9 +161,10 @@ TEST(Bracket, TheLosersSideIsCalledBeforeTheWinnersRunAheadAndASecondFinalNever)
 }
 
 TEST(Bracket, ALateEntryLeavesReadyPairsTogetherAndAtTheirTables) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, 2);
     for (int players = 2; players < MaxPlayers; ++players) {
-        PlayingHall hall;
-        hall.Draw(EliminationFormat::Double, players);
+        hall.Draw();
         std::map<QString, QString> rivals;
         for (BracketSlot slot = 1; slot < WinnersChampion; slot += 2) {
             if (std::exchange(hall.Tour().RackShown[slot], false))
