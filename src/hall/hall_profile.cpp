@@ -54,8 +54,4 @@ void SetDefaultSingleFinal(AppState& state, bool singleFinal) {
     }
 }
 
-QUrl PublishedPage(const HallRecord& hall) {
-    return WebAddress(hall.WebBaseUrl.Trimmed() + "index.php", {{"phall", hall.WebUser.Trimmed()}});
-}
-
 } // namespace hall

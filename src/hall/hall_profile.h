@@ -26,7 +26,4 @@ bool SaveProfile(AppState& state);
 /// A tournament whose format is still open follows the default.
 void SetDefaultSingleFinal(AppState& state, bool singleFinal);
 
-/// The hall's listing on the publishing site.
-QUrl PublishedPage(const HallRecord& hall);
-
 } // namespace hall

@@ -5,11 +5,23 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QToolTip>
 
 namespace toolkit {
 namespace {
+
+/// Fusion without the stock icons on OK, Yes and their kin, which are not of our art's family.
+class HouseStyle : public QProxyStyle {
+public:
+    HouseStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
 
 QString FamilyOf(Face face) {
     switch (face) {
@@ -44,7 +56,7 @@ QPalette HousePalette() {
 } // namespace
 
 void ApplyTheme() {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new HouseStyle);
     QApplication::setPalette(HousePalette());
     QToolTip::setPalette(HousePalette());
     QApplication::setFont(ToQFont({.Points = 9}));

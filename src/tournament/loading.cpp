@@ -2,6 +2,7 @@
 
 #include "tournament/aliases.h"
 #include "tournament/defaults.h"
+#include "tournament/published_pages.h"
 #include "tournament/saving.h"
 #include "tournament/tour_file.h"
 #include "tournament/upgrades.h"
@@ -90,7 +91,7 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
     if (tour.IsDrawn())
         tour.SetupLocked = true;
     if (!tour.WebLink.IsBlank())
-        tour.WebLink = state.myhall.WebBaseUrl.Trimmed() + "webtour.php?tourid=" + tour.WebTourId.Trimmed();
+        tour.WebLink = TournamentPage(state.myhall.WebBaseUrl.Trimmed(), tour.WebTourId.Trimmed());
 
     state.mytour = tour;
     state.DatabaseSupport = databaseSupport;

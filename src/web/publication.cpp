@@ -1,6 +1,7 @@
 #include "web/publication.h"
 
 #include "base/dates.h"
+#include "tournament/published_pages.h"
 #include "tournament/saving.h"
 #include "web/hall_statement.h"
 #include "web/mysql/record_set.h"
@@ -8,20 +9,14 @@
 #include "web/web_keys.h"
 
 #include <QTimer>
-#include <QUrl>
 
 namespace web {
 namespace {
 
-constexpr auto LocalBaseUrl = "http://127.0.0.1/billiard/";
 /// The entry of `TourRecord::RaceTable` that repeats the status last published.
 constexpr int PublishedStatusEntry = 7;
 
 } // namespace
-
-QString TournamentPage(const QString& baseUrl, const QString& webTourId) {
-    return baseUrl + "webtour.php?tourid=" + QString::fromLatin1(QUrl::toPercentEncoding(webTourId));
-}
 
 void Publication::Start(const QString& user, const QString& password) {
     running_ = true;
@@ -152,8 +147,7 @@ void Publication::RecordTournament() {
     TourRecord& tour = state_.mytour;
     tour.WebStatus = tour.RaceTable[PublishedStatusEntry] = static_cast<std::int16_t>(request_.WebStatus);
     tour.WebPublishDate = FormatDate(state_.clock.Now(), "mm-dd-yyyy hh:mm");
-    tour.WebLink = TournamentPage(state_.LocalServer ? LocalBaseUrl : state_.myhall.WebBaseUrl.Trimmed(),
-                                  tour.WebTourId.Trimmed());
+    tour.WebLink = tournament::TournamentPage(tournament::PublishingSite(state_), tour.WebTourId.Trimmed());
     emit state_.TourChanged();
     tournament::SaveTour(state_);
 }

@@ -25,9 +25,6 @@ struct PublishRequest {
     std::chrono::milliseconds Pause = std::chrono::seconds(1);
 };
 
-/// The page of a published tournament, under a publishing site's base address.
-QString TournamentPage(const QString& baseUrl, const QString& webTourId);
-
 /// Logs the operator in to the publishing database, writes the hall and perhaps the tournament there, and records
 /// that here. A run goes on from the event loop, and tells the operator its outcome before it ends.
 class Publication : public QObject {

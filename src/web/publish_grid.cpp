@@ -14,11 +14,12 @@ namespace {
 using CellText = std::function<QString(double percent, double players)>;
 
 QStringList PlaceLabels(EliminationFormat format) {
-    if (format == EliminationFormat::NotChosen)
-        return {};
-    if (format == EliminationFormat::Single)
-        return {"1st", "2nd", "3rd & 4th", "5 to 8th", "9 to 16th"};
-    return {"1st", "2nd", "3rd", "4th", "5th & 6th", "7th & 8th", "9 to 12th", "13 to 16th"};
+    QStringList labels;
+    if (format != EliminationFormat::NotChosen) {
+        for (const hall::PlaceGroup& group : hall::StandardShape(format == EliminationFormat::Single).Groups)
+            labels << group.Label;
+    }
+    return labels;
 }
 
 PublishGrid EmptyGrid() {

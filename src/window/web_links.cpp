@@ -1,6 +1,7 @@
 #include "window/web_links.h"
 
 #include "core/version_mark.h"
+#include "tournament/published_pages.h"
 
 namespace window {
 namespace {
@@ -34,8 +35,8 @@ void OpenSignUpPage(AppState& state) {
 }
 
 void OpenHallPage(AppState& state) {
-    if (const QString base = state.myhall.WebBaseUrl.Trimmed(); !base.isEmpty())
-        state.shell.ShellOpen(WebAddress(base + "index.php", {{"phall", state.myhall.WebUser.Trimmed()}}));
+    if (!tournament::PublishingSite(state).isEmpty())
+        state.shell.ShellOpen(tournament::HallPage(state));
 }
 
 void OpenHelpFile(AppState& state) {

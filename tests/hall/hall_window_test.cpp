@@ -16,7 +16,8 @@ protected:
     HallWindow() { Open(); }
 
     void Open() {
-        window.emplace(state, [this] { return saveBeforeExit(); }, nullptr);
+        window.emplace(
+            state, [this] { return saveBeforeExit(); }, nullptr);
         ShowWindow(*window);
     }
 
@@ -115,6 +116,12 @@ TEST_F(HallWindow, LongAndTypedRegionsComeBack) {
     CloseAndReopen();
     EXPECT_EQ(TextOf(*window, "cmbCountry"), "Virgin Islands (British)");
     EXPECT_EQ(TextOf(*window, "txtInfo_3"), "Tortola");
+}
+
+TEST_F(HallWindow, ACountryOfTwoWordsCanBeTyped) {
+    QTest::keyClicks(&Find(*window, "cmbCountry"), "United Kingdom");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(TextOf(*window, "cmbCountry"), "United Kingdom");
 }
 
 TEST_F(HallWindow, RegistrationNeedsAnAddressAndTheAddressCanBeRemoved) {

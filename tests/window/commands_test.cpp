@@ -179,12 +179,15 @@ TEST(Links, HallFieldsCannotChangeTheQueryAndOnlyWebPagesOpen) {
         hall.WebBaseUrl = base;
         Click(room.pool, "Image4");
     }
+    room.state.LocalServer = true;
+    Click(room.pool, "Image4");
 
     EXPECT_EQ(
         room.shell.Opened,
         QStringList({"https://www.example.com/support.php?client=%28V%20Joes%20B%26B%20%2F%20Hull%20QC&email=a%23b%"
                      "40example.org",
-                     "https://cues.example.org/index.php?phall=joe%26co"}));
+                     "https://cues.example.org/index.php?phall=joe%26co",
+                     "http://127.0.0.1/billiard/index.php?phall=joe%26co"}));
 }
 
 TEST(Maintenance, AnswersOnlyWhileArmedAndNeverShowsThePassword) {

@@ -6,6 +6,7 @@
 #include "hall/ui/identity_panel.h"
 #include "hall/ui/logo_panel.h"
 #include "hall/ui/payout_panel.h"
+#include "tournament/published_pages.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -37,7 +38,7 @@ frmHall::frmHall(AppState& state, std::function<bool()> saveBeforeExit, QWidget*
 
 void frmHall::AddCommands() {
     const Form form(this);
-    const QString link = state_.myhall.Published ? PublishedPage(state_.myhall).toString()
+    const QString link = state_.myhall.Published ? tournament::HallPage(state_).toString()
                                                  : "Access your Info on the Web using this hyperlink";
     form.Caption("WebLink", {6465, 7305, 5370, 225}, link,
                  {{.Family = Face::Serif, .Bold = true, .Underline = true}, HeadingGreen, Qt::AlignCenter})
@@ -96,8 +97,9 @@ bool frmHall::StoreAndCheck() {
 
 void frmHall::OfferToExit() {
     identity_->FocusName();
-    if (!state_.prompts.Confirm("You must have a valid Hall identity setup prior to accessing Tournament setup.  Exit " +
-                                state_.presentation.AppTitle + "?")) {
+    if (!state_.prompts.Confirm(
+            "You must have a valid Hall identity setup prior to accessing Tournament setup.  Exit " +
+            state_.presentation.AppTitle + "?")) {
         return;
     }
     // The edits go first, since no tournament is saved under an incomplete profile.
@@ -119,7 +121,7 @@ void frmHall::Publish() {
 
 void frmHall::OpenPublishedPage() {
     if (state_.myhall.Published) {
-        state_.shell.ShellOpen(PublishedPage(state_.myhall));
+        state_.shell.ShellOpen(tournament::HallPage(state_));
         return;
     }
     state_.prompts.Tell("You must upload your Hall information to activate this hyperlink.  To do so, hit "

@@ -3,7 +3,9 @@
 #include "hall/regions.h"
 #include "toolkit/form.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace hall {
@@ -22,6 +24,20 @@ void Fill(QComboBox* list, const QString& invitation, const QStringList& names, 
     // A scrolling list of modest height, not a menu as tall as the screen.
     list->setStyleSheet("QComboBox { combobox-popup: 0; }");
     list->setMaxVisibleItems(20);
+}
+
+/// Lets "United States" be typed into a list: left alone, it would open at the blank and swallow the next Tab.
+void TakeBlanksInNames(QComboBox* list) {
+    Intercept(list, QEvent::KeyPress, [list, inName = false](QEvent& event) mutable {
+        const auto& key = static_cast<QKeyEvent&>(event);
+        if (key.key() == Qt::Key_Space && inName) {
+            QKeyEvent blank(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, " ");
+            QApplication::sendEvent(list, &blank);
+            return true;
+        }
+        inName = !key.text().trimmed().isEmpty();
+        return false;
+    });
 }
 
 QString ChoiceOf(const QComboBox* list) {
@@ -46,6 +62,8 @@ RegionPicker::RegionPicker(const HallRecord& hall, QWidget* parent) : QWidget(pa
     const bool canadian = Country() == Canada;
     Fill(state_, " Select State", States(), american ? stored : QString());
     Fill(province_, " Select Province", Provinces(), canadian ? stored : QString());
+    TakeBlanksInNames(country_);
+    TakeBlanksInNames(province_);
     state_->setEditable(true);
     state_->setInsertPolicy(QComboBox::NoInsert);
     state_->lineEdit()->setMaxLength(StateLength);

@@ -1,6 +1,7 @@
 #include "web/ui/upload_window.h"
 
 #include "toolkit/theme.h"
+#include "tournament/published_pages.h"
 #include "web/remembered_password.h"
 #include "web/ui/captions.h"
 
@@ -11,6 +12,8 @@
 namespace web {
 
 using namespace toolkit;
+using tournament::PublishingSite;
+using tournament::TournamentPage;
 
 namespace {
 
@@ -143,7 +146,7 @@ void frmUpload::AddAccountInformation() {
     const QString caption = TournamentPage(state_.deployment.Value("Sites/Publishing"), DemonstrationTourId);
     AddCaption(this, "Label3", caption, {240, 6285, 5130, 210}, {.Underline = true}, Qt::AlignCenter, Teal)
         ->OnClick(state_.errors.Guarded("frmUpload", [this] {
-            state_.shell.ShellOpen(WebAddress(TournamentPage(state_.myhall.WebBaseUrl.Trimmed(), DemonstrationTourId)));
+            state_.shell.ShellOpen(WebAddress(TournamentPage(PublishingSite(state_), DemonstrationTourId)));
         }));
 }
 
