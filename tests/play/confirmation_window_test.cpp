@@ -96,7 +96,7 @@ TEST_F(ConfirmationWindow, TheChampionIsConfirmedWithoutChecksAndStoresNothing) 
 TEST_F(ConfirmationWindow, TheKeypadKeepsARunningTotalInItsBox) {
     Type(Open(), "txtScore_0", "40");
     EXPECT_EQ(Press("\n15\n"), "55");
-    EXPECT_EQ(Press("*2-10\n"), "100");
+    EXPECT_EQ(Press("*2\t-10\n"), "100");
     EXPECT_EQ(Press("101\n+9900\n"), "100");
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(FinishesWith("may not be negative."), FinishesWith("exceed 9999.")));
 

@@ -28,6 +28,10 @@ public:
     /// Takes a key that was typed while it is open.
     void TakeKey(const QKeyEvent& key);
 
+protected:
+    /// While the keypad is open the keyboard is its own, so Tab leads nowhere.
+    bool focusNextPrevChild(bool) override { return true; }
+
 private:
     void Press(QChar key);
     void Refresh();
