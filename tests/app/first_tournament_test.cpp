@@ -4,6 +4,10 @@
 #include "tournament/start_up.h"
 #include "window/ui/pool.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 namespace app {
 namespace {
 
@@ -90,12 +94,39 @@ protected:
         Click(Pool(), "cmdInfoClose");
     }
 
+    static void ConfirmResult(QDialog& window) {
+        if (window.findChild<QWidget*>("txtMatch")) {
+            Type(window, "txtMatch", "1");
+            Type(window, "txtScore_0", "30");
+            Type(window, "txtScore_1", "12");
+        }
+        Click(window, "cmdTell_0");
+        if (window.isVisible())
+            window.done(QDialog::Rejected);
+    }
+
+    /// The upper player wins every match, and each result is confirmed as correct.
+    void PlayToClose() {
+        QTimer confirming;
+        QObject::connect(&confirming, &QTimer::timeout, [] {
+            if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                ConfirmResult(*window);
+        });
+        confirming.start(0);
+        const auto& states = state.mytour.SlotState;
+        for (int match = 1; match <= MatchCount && !state.mytour.Closed; ++match) {
+            const auto ready = std::ranges::find(states, SlotState::InProgress);
+            ASSERT_NE(ready, states.end());
+            ChooseFromMenu(static_cast<int>(ready - states.begin()), "mnuWin");
+        }
+    }
+
     TourRecord Saved() const { return DecodeRecord<TourRecord>(BytesOf(DataPath("cup.tor"))); }
 
     std::optional<Program> program;
 };
 
-TEST_F(FirstTournament, RunsFromAnEmptyDataFolder) {
+TEST_F(FirstTournament, RunsFromAnEmptyDataFolderToItsClose) {
     Open("mnuHall", EnterHall);
     Open("mnuTourSet", [&](QWidget& window) {
         SetUpEvent(window);
@@ -114,6 +145,16 @@ TEST_F(FirstTournament, RunsFromAnEmptyDataFolder) {
 
     NoteDownPhone("Fred");
     EXPECT_EQ(state.players.Read(6)->PhoneDay.Trimmed(), "555-0100");
+
+    PlayToClose();
+    EXPECT_TRUE(Saved().Closed);
+    EXPECT_FALSE(Find(Pool(), "imaPay").isVisible());
+    double prizes = 0;
+    state.players.ForEach([&](int, const PlayerRecord& player) {
+        EXPECT_TRUE(player.History[1].Used);
+        prizes += player.History[1].Prize;
+    });
+    EXPECT_EQ(prizes, 6 * 20);
 }
 
 } // namespace
