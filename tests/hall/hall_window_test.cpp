@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace hall {
@@ -118,7 +119,12 @@ TEST_F(HallWindow, LongAndTypedRegionsComeBack) {
     EXPECT_EQ(TextOf(*window, "txtInfo_3"), "Tortola");
 }
 
-TEST_F(HallWindow, ACountryOfTwoWordsCanBeTyped) {
+TEST_F(HallWindow, RegionsCanBeTypedIntoTheirLists) {
+    Choose(*window, "cmbState", " Select State");
+    QTest::mouseClick(Find(*window, "cmbState").findChild<QLineEdit*>(), Qt::LeftButton);
+    QTest::keyClicks(&Find(*window, "cmbState"), "Ohio");
+    EXPECT_EQ(TextOf(*window, "cmbState"), "Ohio");
+
     QTest::keyClicks(&Find(*window, "cmbCountry"), "United Kingdom");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(TextOf(*window, "cmbCountry"), "United Kingdom");

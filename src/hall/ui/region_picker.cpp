@@ -67,6 +67,12 @@ RegionPicker::RegionPicker(const HallRecord& hall, QWidget* parent) : QWidget(pa
     state_->setEditable(true);
     state_->setInsertPolicy(QComboBox::NoInsert);
     state_->lineEdit()->setMaxLength(StateLength);
+    // What is typed replaces the invitation, wherever in it the click fell.
+    Intercept(state_, QEvent::KeyPress, [this](QEvent&) {
+        if (ChoiceOf(state_).isEmpty())
+            state_->lineEdit()->selectAll();
+        return false;
+    });
     if (american && state_->currentIndex() == 0 && !stored.isEmpty())
         state_->setEditText(stored);
     if (!american && !canadian)
