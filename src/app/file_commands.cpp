@@ -78,7 +78,8 @@ bool MayExit(AppState& state) {
 }
 
 bool SaveBeforeEnding(AppState& state) {
-    if (state.simulation || state.mytour.Closed || state.AutoSaveActive())
+    const bool startingUp = state.TourPath.isEmpty();
+    if (startingUp || state.simulation || state.mytour.Closed || state.AutoSaveActive())
         return true;
     const bool wanted = state.prompts.Confirm(IsUntitled(state.mytour)
                                                   ? "Would you like to save this new tournament before closing?"

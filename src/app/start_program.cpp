@@ -52,8 +52,10 @@ void Welcome(Program& program) {
             "tournament.  Do not hesitate to contact us if you have any questions or comments.  You may also "
             "sign-up to automatically receive updates & upgrade information using the \"Help - Sign-up\" "
             "menu item.\n\nThank you for using " +
-            title + " V2.3\nThe Brenvolt team\n\nWould you like to go to Tournament setup now?"))
-        program.pool->Run(window::Command::TourSetup);
+            title + " V2.3\nThe Brenvolt team\n\nWould you like to go to Tournament setup now?")) {
+        // From the main event loop: an order to end the program that is given before it runs would be forgotten.
+        QTimer::singleShot(0, program.pool.get(), [&program] { program.pool->Run(window::Command::TourSetup); });
+    }
 }
 
 } // namespace

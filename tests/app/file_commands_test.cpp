@@ -105,6 +105,12 @@ TEST(ErrorWindow, MailsTheDescriptionAndResumes) {
                                   Mentions("A%20%26%20B"))));
 }
 
+TEST(ErrorWindow, HasNothingToSaveBeforeTheFirstTournamentExists) {
+    TestMachine machine;
+    EXPECT_TRUE(app::SaveBeforeEnding(machine.state));
+    EXPECT_THAT(machine.prompts.Shown, IsEmpty());
+}
+
 TEST(ErrorWindow, EndsOnlyOnceTheWantedSaveIsMadeAndShowsOneReportAtATime) {
     TestHall hall;
     QStringList seen;

@@ -3,6 +3,8 @@
 #include "support/test_hall.h"
 #include "window/ui/pool.h"
 
+#include <QTest>
+
 using namespace std::chrono_literals;
 
 TEST(StartProgram, CompleteHallGoesStraightToTheMainWindow) {
@@ -19,7 +21,7 @@ TEST(StartProgram, IncompleteHallIsSetUpFirstAndTheWelcomeFollows) {
     TestHall hall(800);
     hall.state.myhall.City = "";
     hall.state.SaveHall();
-    hall.prompts.WillAnswer(Answer::No);
+    hall.prompts.WillAnswer(Answer::Yes);
 
     std::unique_ptr<app::Program> program;
     WithModal([&] { program = app::StartProgram(hall.state, 0ms); },
@@ -34,6 +36,7 @@ TEST(StartProgram, IncompleteHallIsSetUpFirstAndTheWelcomeFollows) {
                 ElementsAre(BeginsWith("All tournaments created with Kordavex"),
                             BeginsWith("Since your PC is currently set to a lower resolution"),
                             FinishesWith("Would you like to go to Tournament setup now?")));
+    WithModal([] { QTest::qWait(20); }, [](QWidget& window) { EXPECT_EQ(window.objectName(), "frmTour"); });
 }
 
 TEST(StartProgram, TooNarrowAScreenEndsItAfterTheFilesAreMade) {
