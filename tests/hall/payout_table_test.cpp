@@ -54,8 +54,10 @@ TEST(PayoutChecks, ARangePaysEverythingOrNothingWithoutAGap) {
         const char* Caption;
         bool Passed;
     } cases[]{
-        {{40.1, 32.2, 27.7}, "100.0%", true}, {{50, 20, 10, 10, 5}, "100.0%", true},
-        {{70, 29.9}, "99.9%", false},         {{70, 0, 30}, "Space", false},
+        {{40.1, 32.2, 27.7}, "100.0%", true},
+        {{50, 20, 10, 10, 5}, "100.0%", true},
+        {{70, 29.9}, "99.9%", false},
+        {{70, 0, 30}, "Space", false},
         {{}, "N/A", true},
     };
     for (const auto& [percents, caption, passed] : cases) {
@@ -76,8 +78,11 @@ TEST(PayoutChecks, BoundsMayRepeatButNotFall) {
 TEST(PayoutCells, TypedValuesAreRoundedAndLimited) {
     PayoutTable table = DefaultTable(false);
     constexpr int Bound = PayoutCell::BoundRow;
-    for (const auto& [row, typed, shown] :
-         {std::tuple{0, "12.25", "12.2%"}, {0, "12.75", "12.8%"}, {0, "0.04", ""}, {Bound, "100", "<= 64"}, {Bound, "", ""}}) {
+    for (const auto& [row, typed, shown] : {std::tuple{0, "12.25", "12.2%"},
+                                            {0, "12.75", "12.8%"},
+                                            {0, "0.04", ""},
+                                            {Bound, "100", "<= 64"},
+                                            {Bound, "", ""}}) {
         StoreCell(table, {0, row}, typed);
         EXPECT_EQ(CellText(table, {0, row}), shown);
     }
@@ -99,7 +104,9 @@ TEST(PayoutCells, ArrowsGoRoundTheEdgesAndPassOverTheLastBound) {
 
 TEST(PayoutSimulation, OnlyTheFeesShareLosesItsCents) {
     const PayoutTable table = DefaultTable(false);
-    const auto firstTwo = [&](ExampleEvent event, int players) { return SimulateField(table, event, players)->at(1).first(2); };
+    const auto firstTwo = [&](ExampleEvent event, int players) {
+        return SimulateField(table, event, players)->at(1).first(2);
+    };
     EXPECT_THAT(firstTwo({12.5, 0, 90}, 7), ElementsAre("54.60", "23.40"));
     EXPECT_THAT(firstTwo({20, 0.5, 70}, 9), ElementsAre("88.55", "37.95"));
     EXPECT_THAT(SimulateAllRanges(table, {25, 0, 100}).back(),

@@ -30,8 +30,8 @@ void DefaultsPanel::AddOptions() {
     doubleFinal->setChecked(!state_.myhall.DefaultSingleFinal);
     connect(doubleFinal, &QCheckBox::clicked, this, [this](bool twice) { SetDefaultSingleFinal(state_, !twice); });
 
-    form.Caption("Label9", {60, 540, 4590, 285}, "Specify which \"World standard\" level & up is charged the Tour Pro fee",
- LongTextStyle);
+    form.Caption("Label9", {60, 540, 4590, 285},
+                 "Specify which \"World standard\" level & up is charged the Tour Pro fee", LongTextStyle);
     level_ = form.Put<QComboBox>("cmbLevel", {4620, 540, 705, 285});
     level_->setFont(ToQFont({.Points = 6.75}));
     for (int level = 0; level < ProFeeLevelCount; ++level)
@@ -47,14 +47,16 @@ void DefaultsPanel::ShowLevel() {
 }
 
 void DefaultsPanel::AddRaces() {
-    constexpr std::array RoundNames{"32th of final", "16th of final", "8th of final", "4th of final", "Semi final", "Final"};
+    constexpr std::array RoundNames{"32th of final", "16th of final", "8th of final",
+                                    "4th of final",  "Semi final",    "Final"};
     auto* frame = Form(this).Put<QGroupBox>("Frame1", {60, 840, 1395, 1800}, "Default race");
     const Form form(frame);
     AddHelpMark(state_, frame, HelpTopic::Races, {1065, 0});
     for (int round = 1; round <= RaceRounds; ++round) {
         const int top = 75 + 240 * round;
         form.Caption(Indexed("lblDef", round - 1), {75, top, 870, 240}, RoundNames[round - 1], TextStyle);
-        auto* box = form.Put<EntryField>(Indexed("txtOF", round - 1), {960, top, 375, 240}, Keys::Digits, state_.prompts);
+        auto* box =
+            form.Put<EntryField>(Indexed("txtOF", round - 1), {960, top, 375, 240}, Keys::Digits, state_.prompts);
         std::int16_t& race = state_.myhall.DefaultRace[round];
         race = std::max<std::int16_t>(race, 0);
         box->setAlignment(Qt::AlignCenter);
@@ -84,8 +86,8 @@ void DefaultsPanel::AddHighlights() {
     AddHelpMark(state_, frame, HelpTopic::Highlights, {3555, 0});
     for (int line = 1; line <= HighlightCount; ++line) {
         const auto& text = state_.myhall.Highlights[line];
-        auto* box = Form(frame).Put<EntryField>(Indexed("txtADD", line - 1), {60, 45 + 285 * line, 3690, 270}, Keys::Any,
-                                                state_.prompts);
+        auto* box = Form(frame).Put<EntryField>(Indexed("txtADD", line - 1), {60, 45 + 285 * line, 3690, 270},
+                                                Keys::Any, state_.prompts);
         box->setMaxLength(text.Capacity);
         box->Show(text.Trimmed());
         highlights_.push_back(box);

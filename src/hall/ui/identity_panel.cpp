@@ -100,7 +100,10 @@ void IdentityPanel::AddCaptions() {
         {7, CaptionAt(3165), "Fax:", Optional},
         {9, CaptionAt(3465), "Tournament manager:", Optional},
         {16, CaptionAt(3750), "Accept Email registration:", Optional},
-        {12, {3105, 3855, 3060, 195}, "Enter full URL as in http://www.example.com", {{.Points = 6.75}, Black, Qt::AlignCenter}},
+        {12,
+         {3105, 3855, 3060, 195},
+         "Enter full URL as in http://www.example.com",
+         {{.Points = 6.75}, Black, Qt::AlignCenter}},
         {8, CaptionAt(4065), "Your Website:", Optional},
     };
     for (const auto& caption : captions)
@@ -150,7 +153,8 @@ void IdentityPanel::AddWebInfo() {
     webBase_ = AddBox(12, BoxAt(4380), hall.WebBaseUrl);
     webBase_->setEnabled(false);
     SetBackColor(webBase_, White);
-    auto* unlock = form.Caption("lblidhall_10", CaptionAt(4380), "Web Info, Tour. & Results", {{.Bold = true}, CaptionBrown});
+    auto* unlock =
+        form.Caption("lblidhall_10", CaptionAt(4380), "Web Info, Tour. & Results", {{.Bold = true}, CaptionBrown});
     Intercept(unlock, QEvent::MouseButtonDblClick, [this](QEvent&) {
         webBase_->setEnabled(!webBase_->isEnabled());
         return true;
@@ -180,7 +184,8 @@ void IdentityPanel::AddWebInfo() {
 void IdentityPanel::AddTestLink(int index, int top, EntryField* box) {
     auto* link = Form(this).Put<PictureButton>(Indexed("imaLink", index), {2415, top, 300, 300}, "web");
     link->setToolTip("Test link");
-    connect(link, &PictureButton::clicked, this, [this, box] { state_.shell.ShellOpen(WebAddress(box->text().trimmed())); });
+    connect(link, &PictureButton::clicked, this,
+            [this, box] { state_.shell.ShellOpen(WebAddress(box->text().trimmed())); });
 }
 
 std::optional<Refusal> IdentityPanel::Store() {

@@ -55,8 +55,8 @@ void PayoutPanel::AddTable() {
 
 void PayoutPanel::AddPrizePercent() {
     const Form form(this);
-    form.Caption("Label5_0", {60, 3075, 4215, 270}, "Standard percentage of total registration fee allocated to Prize:",
-                 TextStyle);
+    form.Caption("Label5_0", {60, 3075, 4215, 270},
+                 "Standard percentage of total registration fee allocated to Prize:", TextStyle);
     prizePercent_ = form.Put<EntryField>("txtPerP", {4275, 3075, 540, 270}, Keys::Money, state_.prompts);
     prizePercent_->setAlignment(Qt::AlignCenter);
     prizePercent_->SetEscapeCommits(false);
