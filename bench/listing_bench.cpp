@@ -1,6 +1,6 @@
+#include "full_database.h"
 #include "players/ui/listing_view.h"
 #include "support/gestures.h"
-#include "support/test_hall.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,19 +9,7 @@ namespace {
 /// The listing of a full player database, on screen.
 struct FullListing {
     FullListing() {
-        QByteArray bytes;
-        for (int id = 1; id <= PlayerFile::Capacity; ++id) {
-            PlayerRecord player;
-            player.Active = true;
-            player.Alias = UniStr(hall.random);
-            player.FullName = player.Alias.Trimmed() + " Smith";
-            player.Male = id % 2 == 0;
-            player.Female = !player.Male;
-            player.RecordCount = PlayerFile::Capacity;
-            bytes += EncodeRecord(player);
-        }
-        WriteBytes(hall.state.players.Path(), bytes);
-        hall.state.players.Open(hall.state.folders.PlayerPath());
+        FillDatabase(hall);
         view.resize(260, 200);
         view.LoadBook();
         ShowWindow(view);

@@ -1,3 +1,4 @@
+#include "full_database.h"
 #include "stats/ui/stats_window.h"
 #include "support/gestures.h"
 #include "support/playing_hall.h"
@@ -6,20 +7,12 @@
 
 namespace {
 
-/// Fills the player database to its capacity with copies of its first record.
-void FillDatabase(AppState& state) {
-    PlayerRecord player = state.players.Read(1).value();
-    player.RecordCount = PlayerFile::Capacity;
-    WriteBytes(state.folders.PlayerPath(), EncodeRecord(player).repeated(PlayerFile::Capacity));
-    state.players.Open(state.folders.PlayerPath());
-}
-
 /// Opens the window on a folder of closed tournaments of 64, and compiles it.
 void ListAndCompileFor9999Players(benchmark::State& timing) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, MaxPlayers);
     hall.PlayToClose();
-    FillDatabase(hall.state);
+    FillDatabase(hall);
     TourRecord tour = hall.Tour();
     for (int file = 1; file < timing.range(); ++file) {
         for (int position = 1; position <= MaxPlayers; ++position)

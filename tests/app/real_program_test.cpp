@@ -1,0 +1,91 @@
+// Starts the built program itself on a virtual X server, and drives it from outside.
+
+#include "support/playing_hall.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace {
+
+constexpr int Patience = 60'000;
+
+class RealProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24"});
+        ASSERT_TRUE(server_.waitForReadyRead(Patience)) << "Xvfb did not start";
+        environment_.insert("DISPLAY", ":" + server_.readLine().trimmed());
+        environment_.insert("QT_QPA_PLATFORM", "xcb");
+    }
+
+    void TearDown() override {
+        for (QProcess* process : {&program, &server_}) {
+            process->terminate();
+            process->waitForFinished();
+        }
+    }
+
+    void Start(const TestMachine& machine) {
+        environment_.insert("XDG_DATA_HOME", machine.state.folders.AppDataFolder);
+        program.setProcessEnvironment(environment_);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationDirPath() + "/../kordavex", {});
+    }
+
+    /// Waits for the window whose title matches, gives it the keyboard, and runs further xdotool commands on it.
+    bool InWindow(const QString& title, const QStringList& commands = {}) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment_);
+        tool.start("xdotool",
+                   QStringList{"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"} +
+                       commands);
+        return tool.waitForFinished(Patience) && tool.exitCode() == 0;
+    }
+
+    bool Click(const QString& title, int x, int y) {
+        return InWindow(title, {"mousemove", "--window", "%1", QString::number(x), QString::number(y), "click", "1"});
+    }
+
+    /// Names a window of none, so that xdotool sends real key events to the one with the keyboard.
+    bool Press(const QString& title, const QStringList& keys) {
+        return InWindow(title, QStringList{"key", "--window", "0"} + keys);
+    }
+
+    QProcess program;
+
+private:
+    QProcess server_;
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+};
+
+} // namespace
+
+TEST_F(RealProgram, FirstStartMakesItsFilesAndAsksForTheHall) {
+    const TestMachine machine;
+    Start(machine);
+
+    ASSERT_TRUE(InWindow("Local Hall Setup"));
+
+    EXPECT_THAT(BytesOf(machine.state.folders.SettingsPath()), SizeIs(2030));
+    EXPECT_THAT(BytesOf(machine.state.folders.HallPath()), SizeIs(8088));
+}
+
+TEST_F(RealProgram, OpensATournamentSavesItAndExits) {
+    PlayingHall hall;
+    hall.Tour().RecordScores = false;
+    hall.Draw(EliminationFormat::Double, 12);
+    Start(hall);
+
+    ASSERT_TRUE(Click("Untitled.tor$", 40, 29)); // "Open" on the command bar
+    ASSERT_TRUE(Press("opening existing Tournament", {"c", "u", "p", "period", "t", "o", "r", "Return"}));
+    ASSERT_TRUE(InWindow("cup.tor$"));
+    QFile::remove(hall.state.TourPath);
+    ASSERT_TRUE(Click("cup.tor$", 20, 10)); // the File menu, whose last item exits
+    ASSERT_TRUE(Press("cup.tor$", {"Up", "Return"}));
+    ASSERT_TRUE(Press("^Kordavex$", {"Return"}));
+
+    ASSERT_TRUE(program.waitForFinished(Patience));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).SlotName, hall.Tour().SlotName);
+}
