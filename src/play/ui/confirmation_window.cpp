@@ -70,8 +70,9 @@ void frmWinConf::AddWinner() {
     const Qt::Alignment alignment = IsChampion() ? Qt::AlignCenter : ToTheLeft;
     form.Caption("lblAll_0", {570, 2955, 3945, 195}, IdentityLine(state_, confirmation_.Winner),
                  {SmallFont, PaleInk, alignment});
-    Label* alias = form.Caption("lblPLY_0", {570, 3135, IsChampion() ? 3945 : 1935, 360},
-                                state_.mytour.SlotName[confirmation_.Winner].Trimmed(), {AliasFont, AliasInk, alignment});
+    Label* alias =
+        form.Caption("lblPLY_0", {570, 3135, IsChampion() ? 3945 : 1935, 360},
+                     state_.mytour.SlotName[confirmation_.Winner].Trimmed(), {AliasFont, AliasInk, alignment});
 
     auto* blinking = Make<QTimer>("Timer1", this);
     connect(blinking, &QTimer::timeout, alias, [alias, bright = false]() mutable {

@@ -45,7 +45,8 @@ ScoreKeypad::ScoreKeypad(Prompts& prompts, QWidget* parent) : QWidget(parent), c
 
     const Form form(this);
     sign_ = form.Caption("lblSign", {30, 15, 120, 180}, "+", {KeyFont, Ivory});
-    input_ = form.Caption("txtinput", {150, 15, 600, 180}, {}, {{.Points = 6}, Black, Qt::AlignRight | Qt::AlignVCenter});
+    input_ =
+        form.Caption("txtinput", {150, 15, 600, 180}, {}, {{.Points = 6}, Black, Qt::AlignRight | Qt::AlignVCenter});
     SetBackColor(input_, White);
 
     const auto addKey = [&](const QString& name, const TwipsRect& place, QChar key) {
