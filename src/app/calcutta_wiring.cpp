@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "calcutta/ui/calcutta_window.h"
+#include "reports/ui/print_desk.h"
 #include "setup/ui/frm_tour.h"
 #include "window/ui/pool.h"
 
@@ -12,6 +13,11 @@ void OpenManager(Program& program, bool& randomizeWarned, QWidget* parent) {
     calcutta::frmCalcutta manager(program.state, randomizeWarned, parent);
     QObject::connect(&manager, &calcutta::frmCalcutta::ListingRequested,
                      [&] { program.pool->Run(window::Command::CalcuttaListingPreview); });
+    QObject::connect(&manager, &calcutta::frmCalcutta::ReportRequested,
+                     [&] { program.printDesk->Choose({reports::ReportId::CalcuttaReport}); });
+    QObject::connect(&manager, &calcutta::frmCalcutta::ReceiptRequested, [&](int position) {
+        program.printDesk->Choose({reports::ReportId::CalcuttaReceipt, position});
+    });
     manager.exec();
 }
 

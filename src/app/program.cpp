@@ -9,6 +9,7 @@ Program::Program(AppState& appState) : state(appState), pool(std::make_unique<wi
     WireDisplays(*this);
     WireTables(*this);
     WireSetup(*this);
+    WireReports(*this);
     WireHall(*this);
     WireCalcutta(*this);
     WirePlayers(*this);

@@ -20,6 +20,10 @@ class Announcer;
 class Simulator;
 } // namespace play
 
+namespace reports {
+class PrintDesk;
+}
+
 namespace setup {
 class frmTour;
 }
@@ -48,12 +52,14 @@ struct Program {
     displays::MessageLine* messageLine = nullptr;
     play::Simulator* simulator = nullptr;
     play::Announcer* announcer = nullptr;
+    reports::PrintDesk* printDesk = nullptr;
 };
 
 void WireFiles(Program& program);
 void WireDisplays(Program& program);
 void WireTables(Program& program);
 void WireSetup(Program& program);
+void WireReports(Program& program);
 void WireHall(Program& program);
 void WireCalcutta(Program& program);
 void WirePlayers(Program& program);

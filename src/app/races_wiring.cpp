@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "players/ui/roster_panel.h"
+#include "reports/ui/print_desk.h"
 #include "setup/ui/break_draw_panel.h"
 #include "setup/ui/frm_tour.h"
 #include "setup/ui/handicap_window.h"
@@ -40,6 +41,8 @@ void WireRaces(Program& program) {
 void OpenHandicapTables(Program& program, QWidget* parent) {
     setup::frmHand tables(program.state, program.roomLevelAsked, parent);
     QObject::connect(&tables, &setup::frmHand::PlayerPointedAt, PointAtPlayer(program));
+    QObject::connect(&tables, &setup::frmHand::PrintRequested,
+                     [&](int table) { program.printDesk->Choose({reports::HandicapReport(table)}); });
     tables.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "play/ui/confirmation_window.h"
 #include "play/ui/ranking_window.h"
 #include "play/ui/winner_panel.h"
+#include "reports/ui/print_desk.h"
 #include "window/ui/pool.h"
 
 namespace app {
@@ -17,11 +18,15 @@ using window::SlotCommand;
 
 bool AskToConfirm(Program& program, const play::Confirmation& confirmation) {
     play::frmWinConf window(program.state, confirmation, program.pool.get());
+    QObject::connect(&window, &play::frmWinConf::PrintConfirmedResults,
+                     [&] { program.printDesk->Choose({reports::ReportId::MatchResults}); });
     return window.exec() == QDialog::Accepted;
 }
 
 void ShowRanking(Program& program) {
     play::frmWinner window(program.state, program.pool.get());
+    QObject::connect(&window, &play::frmWinner::PrintRequested,
+                     [&] { program.printDesk->Choose({reports::ReportId::Ranking}); });
     window.exec();
 }
 

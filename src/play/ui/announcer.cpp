@@ -9,7 +9,10 @@ Announcer::Announcer(AppState& state, QWidget* parent) : QObject(parent), state_
         CallPanel* panel = panels_[index] = new CallPanel(index, parent);
         toolkit::Place(panel, TwipsPoint{0, 300 + 2055 * index});
         connect(panel, &CallPanel::ChimesClicked, this, &Announcer::SetChimes);
-        connect(panel, &CallPanel::ScorecardRequested, this, &Announcer::ScorecardRequested);
+        connect(panel, &CallPanel::ScorecardRequested, this, [this, index](const MatchCall& call) {
+            const CallPanel* other = panels_[1 - index];
+            emit ScorecardRequested(call, other->isHidden() ? std::nullopt : std::optional(other->Call()));
+        });
         connect(panel, &CallPanel::CloseRequested, this, [this, index] { CloseCallPanel(index); });
         connect(&state, &AppState::TourLoaded, this, [this, index] { CloseCallPanel(index); });
     }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 namespace play {
 
@@ -21,7 +22,8 @@ public:
     void AnnounceMatch(int slot);
 
 signals:
-    void ScorecardRequested(const play::MatchCall& call);
+    /// `other` is the call on the second panel, while both are showing.
+    void ScorecardRequested(const play::MatchCall& call, const std::optional<play::MatchCall>& other);
 
 private:
     void CloseCallPanel(int index);

@@ -21,6 +21,8 @@ public:
     void SetChimes(bool on);
     void Blink();
 
+    const MatchCall& Call() const { return call_; }
+
 signals:
     void ChimesClicked(bool on);
     void ScorecardRequested(const play::MatchCall& call);

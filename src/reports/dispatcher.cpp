@@ -1,0 +1,54 @@
+#include "reports/dispatcher.h"
+
+#include "reports/break_pool_list.h"
+#include "reports/flyer.h"
+#include "reports/handicap_chart.h"
+#include "reports/match_results.h"
+#include "reports/ranking.h"
+#include "reports/roster_list.h"
+#include "reports/scorecards.h"
+#include "setup/handicap_tables.h"
+
+namespace reports {
+
+Dispatcher::Dispatcher(AppState& state) : state_(state) {
+    const auto add = [&](ReportId id, auto print) {
+        Add(id, [&state, print](PrintTarget& target, const ReportRequest&) { print(target, state); });
+    };
+    add(ReportId::Roster, PrintRosterList);
+    add(ReportId::Flyer, PrintFlyer);
+    add(ReportId::Ranking, PrintResults);
+    add(ReportId::MatchResults, PrintMatchResults);
+    add(ReportId::BreakPool, PrintBreak);
+    for (int table = 1; table <= setup::HandicapTableCount; ++table)
+        add(HandicapReport(table), std::bind_front(PrintHandicapTable, table));
+    Add(ReportId::ScorecardFull, [&state](PrintTarget& target, const ReportRequest& request) {
+        PrintScorecardFull(target, state, request.Match);
+    });
+    Add(ReportId::ScorecardShort, [&state](PrintTarget& target, const ReportRequest& request) {
+        PrintScorecardShort(target, state, request.Match, request.OnLowerHalf);
+    });
+}
+
+bool Dispatcher::PrintTour(PrintTarget& target, const ReportRequest& request, int copies) const {
+    DrawCopies(target, request, copies);
+    if (request.Id == ReportId::ScorecardShort && request.OtherMatch &&
+        state_.prompts.Confirm("Print both scorecards?"))
+        DrawCopies(target, {.Id = request.Id, .Match = *request.OtherMatch, .OnLowerHalf = true}, copies);
+    return !target.Pages().empty();
+}
+
+void Dispatcher::DrawCopies(PrintTarget& target, ReportRequest request, int copies) const {
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1)
+            target.NewPage();
+        target.Font = {Face::Courier, 8};
+        target.Fill = BoxGrey;
+        state_.errors.Guard("PrintTour", [&] { reports_.at(request.Id)(target, request); });
+        if (target.Pages().empty())
+            return;
+        request.OnLowerHalf = false;
+    }
+}
+
+} // namespace reports

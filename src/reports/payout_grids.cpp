@@ -1,0 +1,54 @@
+#include "reports/payout_grids.h"
+
+#include "base/numbers.h"
+#include "hall/payout_table.h"
+#include "reports/page_grid.h"
+
+#include <functional>
+
+namespace reports {
+namespace {
+
+// Shorter than the labels on screen, to fit the cells.
+constexpr std::array SingleLabels{"1st", "2nd", "3rd-4th", "5->8th", "9->16th"};
+constexpr std::array DoubleLabels{"1st", "2nd", "3rd", "4th", "5th-6th", "7th-8th", "9->12th", "13->16th"};
+
+using PrizeText = std::function<QString(double percent, double players)>;
+
+void PrintPayouts(PrintTarget& target, const TourRecord& tour, PagePoint at, const QString& boundPrefix,
+                  const PrizeText& prizeText) {
+    const hall::PayoutTable table = hall::StandardTable(tour.PayoutTable, tour.IsSingle());
+    const PageGrid grid{at, 1 + static_cast<int>(table.Shape.Groups.size()), 1 + table.Shape.Ranges};
+    PrintRuling(target, grid);
+
+    target.Font = {Face::Serif, 8};
+    PrintCell(target, grid, 1, 1, "Players");
+    for (int row = 2; row <= grid.Rows; ++row)
+        PrintCell(target, grid, row, 1, tour.IsSingle() ? SingleLabels.at(row - 2) : DoubleLabels.at(row - 2));
+
+    for (int column = hall::FirstRangeColumn; const hall::PayoutRange& range : table.Ranges) {
+        if (range.Bound > 0)
+            PrintCell(target, grid, 1, column, boundPrefix + FormatNumber(range.Bound, u"#0"));
+        for (int row = 2; const double percent : range.Percents) {
+            if (percent > 0)
+                PrintCell(target, grid, row, column, prizeText(percent, range.Bound));
+            ++row;
+        }
+        ++column;
+    }
+}
+
+} // namespace
+
+void PrintGrid(PrintTarget& target, const TourRecord& tour, PagePoint at) {
+    PrintPayouts(target, tour, at, "<= ", [](double percent, double) { return FormatNumber(percent, u"#0.0") + "%"; });
+}
+
+void ExampleGrid(PrintTarget& target, const TourRecord& tour, PagePoint at) {
+    PrintPayouts(target, tour, at, {}, [&](double percent, double players) {
+        const double purse = hall::PrizeShare(tour.EntryFee * players, tour.PrizePercent) + tour.AddedMoney;
+        return FormatMoney(hall::PrizeShare(purse, percent));
+    });
+}
+
+} // namespace reports
