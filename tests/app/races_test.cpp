@@ -34,3 +34,23 @@ TEST(EditingRaces, ReachesTheFileOfARunningTournament) {
 
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RaceTable[6], 9);
 }
+
+TEST(BreakPoolDraw, IsPreviewedAtOnce) {
+    TestHall hall;
+    app::Program program(hall.state);
+    hall.SetUpEvent();
+    hall.Register(2);
+    hall.Tour().BreakPool = YesNoOption::Yes;
+    hall.Tour().TicketsToDraw = 1;
+    hall.Tour().RosterTickets[2] = 3;
+    hall.SaveAs();
+    ShowWindow(*program.tourSetup);
+    hall.prompts.WillAnswer(Answer::Yes);
+
+    QWidget* shown = nullptr;
+    WithModal([&] { Click(Find(*program.tourSetup, "BreakDraw"), "Image3"); },
+              [&](QWidget& window) { shown = &window; });
+
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(TextOf(*program.tourSetup, "lblBC"), "1");
+}
