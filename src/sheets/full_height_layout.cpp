@@ -102,15 +102,15 @@ private:
     }
 
     void AddLabel(BracketSlot slot, const TwipsRect& frame) {
-        constexpr int Tick = 105;
+        constexpr int TickDepth = 105;
         const QString text = DropInText(slot, form_);
         if (text.isEmpty())
             return;
         const bool winners = slot <= WinnersChampion;
-        const int offset = winners ? style_.WinnersLabelOffset : style_.LosersLabelOffset;
+        const int offset = winners ? style_.WinnersLabelOffsets[text.size() > 2 ? 1 : 0] : style_.LosersLabelOffset;
         drawing_.push_back(DropInMark{slot, text, {frame.Left + offset, frame.Top + style_.TextDepth}});
-        const TwipsPoint edge{winners ? frame.Left : frame.Right(), frame.Top + Tick};
-        drawing_.push_back(Connector{edge, {edge.X + (winners ? -Tick : Tick), edge.Y}});
+        const TwipsPoint edge{winners ? frame.Left : frame.Right(), frame.Top + TickDepth};
+        drawing_.push_back(Connector{edge, {edge.X + (winners ? -style_.Tick : style_.Tick), edge.Y}});
     }
 
     void AddUpright(int x, BracketSlot upper, BracketSlot lower) {

@@ -18,8 +18,11 @@ struct FullHeightStyle {
     int Top;
     /// Of names and labels.
     int TextDepth;
-    int WinnersLabelOffset;
+    /// For labels of two characters, and of three.
+    std::array<int, 2> WinnersLabelOffsets;
     int LosersLabelOffset;
+    /// The line from a box to its label.
+    int Tick;
     /// Of the line between the two boxes of the losers' final.
     int LosersFinalOffset;
 };
@@ -29,8 +32,9 @@ inline constexpr FullHeightStyle TabloidTour64{
     .LosersColumns = {9055, 8125, 7195, 6265, 5335, 4405, 3475, 2545, 1615, 685},
     .Top = 1500,
     .TextDepth = -15,
-    .WinnersLabelOffset = -405,
+    .WinnersLabelOffsets = {-405, -405},
     .LosersLabelOffset = 1035,
+    .Tick = 105,
     .LosersFinalOffset = 0,
 };
 
@@ -39,8 +43,9 @@ inline constexpr FullHeightStyle LetterChart64{
     .LosersColumns = {5655, 5035, 4415, 3795, 3235, 2675, 2115, 1555, 935, 375},
     .Top = 1400,
     .TextDepth = 0,
-    .WinnersLabelOffset = -270,
+    .WinnersLabelOffsets = {-270, -360},
     .LosersLabelOffset = 1005,
+    .Tick = 75,
     .LosersFinalOffset = 310,
 };
 
