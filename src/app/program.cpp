@@ -10,6 +10,7 @@ Program::Program(AppState& appState) : state(appState), pool(std::make_unique<wi
     WireTables(*this);
     WireSetup(*this);
     WireReports(*this);
+    WireSheets(*this);
     WireHall(*this);
     WireCalcutta(*this);
     WirePlayers(*this);

@@ -60,6 +60,7 @@ void WireDisplays(Program& program);
 void WireTables(Program& program);
 void WireSetup(Program& program);
 void WireReports(Program& program);
+void WireSheets(Program& program);
 void WireHall(Program& program);
 void WireCalcutta(Program& program);
 void WirePlayers(Program& program);

@@ -64,16 +64,16 @@ void PrintHeader(PrintTarget& target, const AppState& state, ManagerLine manager
         line("Tournament manager: " + hall.Manager.Trimmed(), 1130);
 }
 
-double PrintFooting(PrintTarget& target, const AppState& state, StatusLine status, double y) {
+double PrintFooting(PrintTarget& target, const AppState& state, StatusLine status, double y, Placement placement) {
     const HallRecord& hall = state.myhall;
     target.Font.Family = Face::Serif;
     if (const QString prefix = StatusPrefix(state); status == StatusLine::Printed && !prefix.isEmpty())
-        PF(target, prefix + LongMoment(state.clock.Now()), Centered, 7, Bold, y - 300);
+        PF(target, prefix + LongMoment(state.clock.Now()), placement, 7, Bold, y - 300);
 
-    PF(target, hall.HallName.Trimmed(), Centered, 7, Regular, y);
+    PF(target, hall.HallName.Trimmed(), placement, 7, Regular, y);
     for (const QString& line : QStringList{"Tournaments inquiries: " + InquiryContact(hall)} + OnlineLines(hall)) {
         if (!line.isEmpty())
-            PF(target, line, Centered, 7, Regular, y += 200);
+            PF(target, line, placement, 7, Regular, y += 200);
     }
     return y;
 }

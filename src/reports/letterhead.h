@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/page_text.h"
 #include "reports/print_target.h"
 #include "tournament/app_state.h"
 
@@ -23,7 +24,7 @@ void PrintHeader(PrintTarget& target, const AppState& state, ManagerLine manager
 
 /// The hall's name and contacts from `y` down, and the tournament's status above them. Gives the last line's y.
 double PrintFooting(PrintTarget& target, const AppState& state, StatusLine status = StatusLine::Omitted,
-                    double y = FooterTop);
+                    double y = FooterTop, Placement placement = Centered);
 
 /// "Saturday, March 13, 2010 @ 7:30:00 PM", in the operator's locale.
 QString LongMoment(const QDateTime& moment);

@@ -1,5 +1,4 @@
 #include "sheets/sheets.h"
-
 #include "support/playing_hall.h"
 #include "support/printouts.h"
 
