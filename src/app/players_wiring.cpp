@@ -32,6 +32,8 @@ void WireSetupColumns(Program& program) {
     QObject::connect(numbers, &NumberPad::Picked, roster, &RosterPanel::PickNumber);
     QObject::connect(database, &DatabasePanel::Registered, roster, &RosterPanel::SelectPlayer);
     QObject::connect(database, &DatabasePanel::LateEntryChosen, tourSetup, &QWidget::close);
+    QObject::connect(database, &DatabasePanel::RegistrationRefused, tourSetup, &setup::frmTour::PointAtUnnamedGame);
+    QObject::connect(buttons, &DrawButtons::DrawRefused, tourSetup, &setup::frmTour::PointAtUnnamedGame);
     QObject::connect(buttons, &DrawButtons::Shuffled, roster, &RosterPanel::ShowShuffle);
     QObject::connect(buttons, &DrawButtons::Drawn, tourSetup, [tourSetup, database] {
         if (database->SettleEdits())

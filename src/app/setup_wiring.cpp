@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "setup/prize_fund.h"
 #include "setup/ui/frm_tour.h"
 #include "web/upload_command.h"
 #include "window/ui/pool.h"
@@ -12,9 +13,15 @@ void WireSetup(Program& program) {
         if (!tourSetup->isVisible())
             tourSetup->exec();
     });
+    QObject::connect(tourSetup, &setup::frmTour::UploadRequested,
+                     state.errors.Guarded("cmdPublish", [&state, tourSetup] {
+                         web::UploadCommand(state, tourSetup->WebStatus());
+                         tourSetup->PointAtUnnamedGame();
+                     }));
+    // Queued, so that the windows show the opened tournament before the message does.
     QObject::connect(
-        tourSetup, &setup::frmTour::UploadRequested,
-        state.errors.Guarded("cmdPublish", [&state, tourSetup] { web::UploadCommand(state, tourSetup->WebStatus()); }));
+        &state, &AppState::TourLoaded, tourSetup, [&state] { setup::WarnOfMissingRange(state.mytour, state.prompts); },
+        Qt::QueuedConnection);
 }
 
 void OpenTourSetup(Program& program) {

@@ -2,9 +2,12 @@
 
 #include "base/numbers.h"
 
+#include <QAbstractButton>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <utility>
 
@@ -14,6 +17,13 @@ namespace {
 bool IsTypedCharacter(const QKeyEvent& event) {
     const bool shortcut = event.modifiers() == Qt::ControlModifier;
     return event.key() == Qt::Key_Escape || (!shortcut && !event.text().isEmpty() && event.text().front().isPrint());
+}
+
+/// A message that comes between the press and the release of a click swallows the release.
+void ReleaseAbandonedButton(const QWidget& window) {
+    auto* button = qobject_cast<QAbstractButton*>(window.focusWidget());
+    if (button && QGuiApplication::mouseButtons() == Qt::NoButton)
+        button->setDown(false);
 }
 
 } // namespace
@@ -87,8 +97,11 @@ void EntryField::focusInEvent(QFocusEvent* event) {
 void EntryField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // A message box or a menu only borrows the focus: the edit goes on afterwards.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        Commit();
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason || !isModified())
+        return;
+    Commit();
+    if (event->reason() == Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, [this] { ReleaseAbandonedButton(*window()); });
 }
 
 void EntryField::mousePressEvent(QMouseEvent* event) {

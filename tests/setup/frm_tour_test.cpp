@@ -218,6 +218,8 @@ TEST_F(SetupWindow, NotesAreCutToTheirFields) {
 }
 
 TEST_F(SetupWindow, WebStatusAndLinkFollowTheTournament) {
+    Tour().WebLink = QString(Tour().WebLink.Capacity, QChar::Null);
+    tournament::OpenTour(state, SaveAs());
     Click(window, "lblWebLink");
     EXPECT_THAT(LastMessage(), BeginsWith("You must upload"));
     EXPECT_FALSE(Find(window, "optWS_1").isEnabled() || Find(window, "optWS_2").isEnabled());
@@ -225,7 +227,7 @@ TEST_F(SetupWindow, WebStatusAndLinkFollowTheTournament) {
     Tour().WebLink = "www.example.com/webtour.php?tourid=ABC12345";
     Tour().WebStatus = 1;
     Tour().WebPublishDate = "03-13-2010 19:30";
-    SaveAs();
+    emit state.TourChanged();
     Click(window, "optWS_2");
     Click(window, "lblWebLink");
     EXPECT_EQ(window.WebStatus(), WebStatusCode::Cancelled);

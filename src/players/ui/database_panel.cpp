@@ -166,8 +166,12 @@ void DatabasePanel::Delete() {
 }
 
 void DatabasePanel::Register() {
-    if (SettleEdits() && RegisterPlayer(state_, currentId_))
+    if (!SettleEdits())
+        return;
+    if (RegisterPlayer(state_, currentId_))
         emit Registered(currentId_);
+    else
+        emit RegistrationRefused();
 }
 
 void DatabasePanel::ChooseLate() {

@@ -23,6 +23,7 @@ public:
 
 signals:
     void Registered(int id);
+    void RegistrationRefused();
     /// A late entrant has been chosen, and the operator is due back at the bracket.
     void LateEntryChosen();
 

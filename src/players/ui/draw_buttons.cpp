@@ -14,6 +14,8 @@ DrawButtons::DrawButtons(AppState& state, QWidget* parent) : Section("drawButton
     drawButton_ = Button("cmdAssign", "Draw", [this] {
         if (Draw(state_))
             emit Drawn();
+        else
+            emit DrawRefused();
     });
     drawButton_->setFont(toolkit::ToQFont(setup::HeadingType));
     drawButton_->setMinimumWidth(46);

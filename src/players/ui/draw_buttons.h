@@ -14,6 +14,7 @@ signals:
     void Shuffled();
     /// The tournament has started.
     void Drawn();
+    void DrawRefused();
 
 private:
     void Refresh() override;

@@ -2,6 +2,8 @@
 
 #include "base/numbers.h"
 
+#include <QHBoxLayout>
+
 namespace setup {
 
 using namespace toolkit;
@@ -9,11 +11,11 @@ using namespace toolkit;
 BreakPoolSection::BreakPoolSection(AppState& state, QWidget* parent) : Section("Frame5", state, parent) {
     choice_ = Options("optBreak", {"Yes", "No"}, [this](int index) { Choose(static_cast<YesNoOption>(index + 1)); });
     runningPot_ = Figure("txtBPot", 0);
-    cost_ = Field("txtBreakCost", Keys::Money, 36, [this](const QString& typed) {
+    cost_ = Field("txtBreakCost", Keys::Money, 40, [this](const QString& typed) {
         if (BreakCostWrap(state_, typed) == BreakEntry::Stored)
             emit SettingChanged();
     });
-    ticketsToDraw_ = Field("Text1", Keys::Digits, 20, [this](const QString& typed) {
+    ticketsToDraw_ = Field("Text1", Keys::Digits, 16, [this](const QString& typed) {
         const BreakEntry entry = TicketDrawWrap(state_, typed);
         if (entry == BreakEntry::Stored)
             emit SettingChanged();
@@ -25,9 +27,13 @@ BreakPoolSection::BreakPoolSection(AppState& state, QWidget* parent) : Section("
             startingPot_->setFocus();
     });
 
-    AddRow({Heading("5) Break Pool"), choice_->button(0), choice_->button(1), Gap, Caption("Cummulative:"),
-            runningPot_});
-    AddRow({Caption("T. Cost:"), cost_, Caption("T. Drawn:"), ticketsToDraw_, Caption("Starting pot:"), startingPot_});
+    AddRow(
+        {Heading("5) Break Pool"), choice_->button(0), choice_->button(1), Gap, Caption("Cummulative:"), runningPot_});
+    // The largest amounts need every pixel of this row.
+    AddRow({Caption("T. Cost:"), cost_, Caption("T. Drawn:"), ticketsToDraw_, Caption("Starting pot:"), startingPot_})
+        ->setSpacing(1);
+    for (EntryField* box : {cost_, ticketsToDraw_, startingPot_})
+        box->setTextMargins(-2, 0, -2, 0);
 }
 
 void BreakPoolSection::AskForTicketCount() {

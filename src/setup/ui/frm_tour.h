@@ -47,6 +47,9 @@ public:
     /// Puts the operator in the box of the break-pool tickets to draw.
     void AskForTicketCount();
 
+    /// After a refused command, puts him in the box of the other game if that still needs a name.
+    void PointAtUnnamedGame();
+
 signals:
     void HallSetupRequested();
     void HandicapTablesRequested();
@@ -69,7 +72,6 @@ private:
     QLayout* MakeRosterColumn();
 
     void Refresh();
-    void PointAtUnnamedGame();
     void OpenCalcutta();
     void OpenWebLink();
 
