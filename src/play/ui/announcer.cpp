@@ -11,7 +11,7 @@ Announcer::Announcer(AppState& state, QWidget* parent) : QObject(parent), state_
         connect(panel, &CallPanel::ChimesClicked, this, &Announcer::SetChimes);
         connect(panel, &CallPanel::ScorecardRequested, this, [this, index](const MatchCall& call) {
             const CallPanel* other = panels_[1 - index];
-            emit ScorecardRequested(call, other->isHidden() ? std::nullopt : std::optional(other->Call()));
+            emit ScorecardRequested(call, other->isHidden() ? std::nullopt : std::optional(other->Shown()));
         });
         connect(panel, &CallPanel::CloseRequested, this, [this, index] { CloseCallPanel(index); });
         connect(&state, &AppState::TourLoaded, this, [this, index] { CloseCallPanel(index); });

@@ -21,7 +21,7 @@ public:
     void SetChimes(bool on);
     void Blink();
 
-    const MatchCall& Call() const { return call_; }
+    const MatchCall& Shown() const { return call_; }
 
 signals:
     void ChimesClicked(bool on);

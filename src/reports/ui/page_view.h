@@ -13,7 +13,6 @@ public:
     using QWidget::QWidget;
 
     void ShowPage(Page page, TwipsSize size);
-    const Page& Shown() const { return page_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
