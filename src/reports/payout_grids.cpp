@@ -1,7 +1,6 @@
 #include "reports/payout_grids.h"
 
 #include "base/numbers.h"
-#include "hall/payout_table.h"
 #include "reports/page_grid.h"
 
 #include <functional>
@@ -15,16 +14,21 @@ constexpr std::array DoubleLabels{"1st", "2nd", "3rd", "4th", "5th-6th", "7th-8t
 
 using PrizeText = std::function<QString(double percent, double players)>;
 
-void PrintPayouts(PrintTarget& target, const TourRecord& tour, PagePoint at, const QString& boundPrefix,
-                  const PrizeText& prizeText) {
-    const hall::PayoutTable table = hall::StandardTable(tour.PayoutTable, tour.IsSingle());
+using Labels = std::span<const char* const>;
+
+Labels LabelsOf(const TourRecord& tour) {
+    return tour.IsSingle() ? Labels(SingleLabels) : Labels(DoubleLabels);
+}
+
+void PrintPayouts(PrintTarget& target, const hall::PayoutTable& table, Labels labels, PagePoint at,
+                  const QString& boundPrefix, const PrizeText& prizeText) {
     const PageGrid grid{at, 1 + static_cast<int>(table.Shape.Groups.size()), 1 + table.Shape.Ranges};
     PrintRuling(target, grid);
 
     target.Font = {Face::Serif, 8};
     PrintCell(target, grid, 1, 1, "Players");
     for (int row = 2; row <= grid.Rows; ++row)
-        PrintCell(target, grid, row, 1, tour.IsSingle() ? SingleLabels.at(row - 2) : DoubleLabels.at(row - 2));
+        PrintCell(target, grid, row, 1, labels[row - 2]);
 
     for (int column = hall::FirstRangeColumn; const hall::PayoutRange& range : table.Ranges) {
         if (range.Bound > 0)
@@ -40,12 +44,18 @@ void PrintPayouts(PrintTarget& target, const TourRecord& tour, PagePoint at, con
 
 } // namespace
 
+void PrintPercentages(PrintTarget& target, const hall::PayoutTable& table, Labels labels, PagePoint at) {
+    PrintPayouts(target, table, labels, at,
+                 "<= ", [](double percent, double) { return FormatNumber(percent, u"#0.0") + "%"; });
+}
+
 void PrintGrid(PrintTarget& target, const TourRecord& tour, PagePoint at) {
-    PrintPayouts(target, tour, at, "<= ", [](double percent, double) { return FormatNumber(percent, u"#0.0") + "%"; });
+    PrintPercentages(target, hall::StandardTable(tour.PayoutTable, tour.IsSingle()), LabelsOf(tour), at);
 }
 
 void ExampleGrid(PrintTarget& target, const TourRecord& tour, PagePoint at) {
-    PrintPayouts(target, tour, at, {}, [&](double percent, double players) {
+    const hall::PayoutTable table = hall::StandardTable(tour.PayoutTable, tour.IsSingle());
+    PrintPayouts(target, table, LabelsOf(tour), at, {}, [&](double percent, double players) {
         const double purse = hall::PrizeShare(tour.EntryFee * players, tour.PrizePercent) + tour.AddedMoney;
         return FormatMoney(hall::PrizeShare(purse, percent));
     });

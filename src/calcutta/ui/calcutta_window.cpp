@@ -197,9 +197,8 @@ void frmCalcutta::RefuseToSave(const QString& reason, Buttons choices) {
 
 bool frmCalcutta::MayClose() {
     const bool wagerSettled = wager_->OfferToRegister(WagerFrame::When::OnlyBeforeDraw);
-    if (auction_.EditingTable &&
-        !state_.prompts.Confirm("The Calcutta payout table is currently being edited.  Save " +
-                                state_.mytour.TourName.Trimmed() + " table as shown?")) {
+    if (auction_.EditingTable && !state_.prompts.Confirm("The Calcutta payout table is currently being edited.  Save " +
+                                                         state_.mytour.TourName.Trimmed() + " table as shown?")) {
         return false;
     }
     return SaveCalcutta() && wagerSettled;

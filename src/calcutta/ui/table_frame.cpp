@@ -48,9 +48,8 @@ TableFrame::TableFrame(AppState& state, Auction& auction, QWidget* parent)
 
     const bool single = state.mytour.IsSingle();
     const auto tourTable = [this] { return QString(state_.mytour.TourName.Trimmed() + " tournament table"); };
-    AddTool("Command7", 105, 780, "Undo change", [=, this] {
-        OfferTable("Reload " + tourTable() + " as previously saved?", CalcuttaTable(state_.mytour));
-    });
+    AddTool("Command7", 105, 780, "Undo change",
+            [=, this] { OfferTable("Reload " + tourTable() + " as previously saved?", CalcuttaTable(state_.mytour)); });
     AddTool("Command2", 915, 930, "Load KV default", [=, this] {
         OfferTable("Load " + tourTable() + " as per " + state_.presentation.AppTitle + " Calcutta default?",
                    TableOfFormat(single, CalcuttaDefaultSingle(), CalcuttaDefaultDouble()));

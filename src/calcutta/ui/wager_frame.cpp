@@ -192,7 +192,7 @@ void WagerFrame::ClickPaid(bool paid) {
 
 void WagerFrame::ShowCompetitor(const QString& fullName) {
     const TourRecord& tour = state_.mytour;
-    const double prize = tour.RosterPrizeWon[auction_.Position];
+    const double prize = tour.State == TournamentState::Completed ? tour.RosterPrizeWon[auction_.Position] : 0;
     number_->setText("# " + QString::number(auction_.Position));
     competitor_->setText(fullName);
     prizeWon_->setText(prize > 0 ? FormatMoney(prize) : QString());
