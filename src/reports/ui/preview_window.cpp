@@ -59,9 +59,9 @@ QScrollBar* frmDraw::AddScrollBar(const QString& name, Qt::Orientation orientati
 }
 
 void frmDraw::AddPageScroller() {
-    const toolkit::Form frame(toolkit::Form(page_).Put<QWidget>("fraPage", {10440, 1395, 1110, 570}));
-    auto* caption = frame.Caption("lblPage", {0, 330, 1110, 210}, {}, {{Face::Serif}, Black, Qt::AlignCenter});
-    auto* scroller = frame.Put<QScrollBar>("HScroll2", {135, 30, 825, 255}, Qt::Horizontal);
+    const toolkit::Form frame(toolkit::Form(page_).Put<QWidget>("fraPage", {9405, 1365, 2070, 255}));
+    auto* caption = frame.Caption("lblPage", {0, 0, 1170, 255}, {}, {{Face::Serif}, Black, Qt::AlignCenter});
+    auto* scroller = frame.Put<QScrollBar>("HScroll2", {1170, 0, 900, 255}, Qt::Horizontal);
     scroller->setRange(1, static_cast<int>(drawn_.Pages().size()));
     scroller->setPageStep(1);
     const auto turnTo = [this, caption](int number) {
