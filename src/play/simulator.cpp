@@ -71,8 +71,6 @@ void Simulator::Forget() {
 
 void Simulator::Reset() {
     const auto races = state_.mytour.RaceTable;
-    // A late entry raises the number of players for good.
-    state_.simulation->Players = std::max(state_.simulation->Players, state_.EntryCount());
     Forget();
     tournament::LoadTour(state_);
     state_.mytour.RaceTable = races;
@@ -141,6 +139,7 @@ void Simulator::FakeStart(Mode mode) {
     ticks_ = 0;
     tablesFixed_ = runsSpent_ = true;
     runEnded_ = false;
+    state_.mytour.ConfirmWins = false;
     state_.simulation->Running = mode != Mode::Step;
     if (mode == Mode::Auto)
         state_.simulation->Notice = {"", "Running Auto", "tournament", "simulation.", "", ""};
@@ -181,6 +180,7 @@ void Simulator::PlayGame() {
         return;
     StopRun();
     runEnded_ = true;
+    tour.ConfirmWins = true;
     emit RunEnded();
 }
 

@@ -1,6 +1,7 @@
 #include "window/starting_positions.h"
 
 #include "bracket/live_bracket.h"
+#include "play/tables.h"
 #include "tournament/saving.h"
 
 namespace window {
@@ -27,17 +28,10 @@ bool RefuseIfPlayed(AppState& state, const QString& alias) {
     return false;
 }
 
-std::optional<int> SeatOf(const TourRecord& tour, const QString& alias) {
-    for (int table = 0; table < TableCount; ++table)
-        if (tour.TablePlayer1[table].Trimmed() == alias || tour.TablePlayer2[table].Trimmed() == alias)
-            return table;
-    return std::nullopt;
-}
-
 /// Empty when neither is seated, or both at the same table.
 QString SeatsNote(const AppState& state, const QString& dragged, const QString& target) {
-    const auto first = SeatOf(state.mytour, dragged);
-    const auto second = SeatOf(state.mytour, target);
+    const auto first = play::TableOf(state.mytour, dragged);
+    const auto second = play::TableOf(state.mytour, target);
     const auto named = [&](int table) { return QString("%1 # %2").arg(state.presentation.TableNoun).arg(table + 1); };
     if (first == second)
         return {};

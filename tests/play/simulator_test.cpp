@@ -92,6 +92,19 @@ TEST_F(SimulatorTest, RunTakesOverAMatchPlacedByHandAndPlaysASecondFinal) {
     EXPECT_TRUE(bracket::HasChampion(hall.Tour()));
 }
 
+TEST_F(SimulatorTest, SteppingAsksNoConfirmationAndLeavesTheKeyboardOffTheRaces) {
+    Assign(0, "4", "2");
+    Find(window, "txtOF_0").clearFocus();
+    Click(window, "cmdFake_2");
+    EXPECT_FALSE(hall.Tour().ConfirmWins);
+
+    while (Find(window, "cmdSTP").isEnabled())
+        Click(window, "cmdSTP");
+
+    EXPECT_TRUE(hall.Tour().ConfirmWins);
+    EXPECT_FALSE(Find(window, "txtOF_0").hasFocus());
+}
+
 TEST_F(SimulatorTest, SwitchFollowsTheNumberOfPlayers) {
     Click(window, "OptSim_2");
     Choose(window, "cmbSim", "40  players");

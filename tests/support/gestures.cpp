@@ -70,7 +70,8 @@ void Choose(const QWidget& window, const QString& name, const QString& text) {
     QWidget& control = Find(window, name);
     if (!IsUsable(control))
         return;
-    Focus(control);
+    if ((control.focusPolicy() & Qt::ClickFocus) != 0)
+        Focus(control);
     auto* combo = qobject_cast<QComboBox*>(&control);
     QAbstractItemView* list = combo ? combo->view() : qobject_cast<QAbstractItemView*>(&control);
     ASSERT_TRUE(list) << name.toStdString() << " is no list";

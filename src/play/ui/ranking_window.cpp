@@ -1,10 +1,9 @@
 #include "play/ui/ranking_window.h"
 
 #include "bracket/results.h"
+#include "reports/letterhead.h"
 #include "setup/event_texts.h"
 #include "toolkit/form.h"
-
-#include <QLocale>
 
 namespace play {
 namespace {
@@ -61,23 +60,16 @@ void frmWinner::DrawGroups(const AppState& state) {
 
 void frmWinner::DrawFooter(const AppState& state) {
     constexpr double Points = 7;
-    if (state.mytour.State == TournamentState::InProgress) {
-        const QDateTime now = state.clock.Now();
-        // The locale's long time names the time zone too, which says nothing here.
-        const QString timeFormat = QLocale().timeFormat(QLocale::LongFormat).remove(u't').trimmed();
-        WriteCentred("IN PROGRESS / CURRENT positions as of " + QLocale().toString(now.date()) + " @ " +
-                         QLocale().toString(now.time(), timeFormat),
-                     6500, Points, true);
-    }
+    if (state.mytour.State == TournamentState::InProgress)
+        WriteCentred("IN PROGRESS / CURRENT positions as of " + reports::LongMoment(state.clock.Now()), 6500, Points,
+                     true);
     const HallRecord& hall = state.myhall;
-    const auto labelled = [](const QString& label, const auto& field) {
-        return field.IsBlank() ? QString() : label + field.Trimmed();
-    };
-    WriteCentred(hall.HallName.Trimmed(), 6800, Points);
-    WriteCentred("Inquiry: " + hall.Manager.Trimmed() + " " + hall.Phone.Raw() + labelled(" Ext: ", hall.PhoneExt),
-                 7000, Points);
-    WriteCentred(labelled("Email: ", hall.Email), 7200, Points);
-    WriteCentred(labelled("Website: ", hall.WebSite), 7400, Points);
+    const QStringList lines{hall.HallName.Trimmed(), "Inquiry: " + reports::InquiryContact(hall)};
+    int y = 6800;
+    for (const QString& line : lines + reports::OnlineLines(hall)) {
+        WriteCentred(line, y, Points);
+        y += LineHeight;
+    }
 }
 
 void frmWinner::Write(const QString& text, TwipsPoint at, bool bold) {

@@ -43,6 +43,12 @@ SimulatorPanel::SimulatorPanel(AppState& state, Simulator& simulator, QWidget* p
     AddRunControls();
     AddRaces();
     AddTitleBar();
+    // A control that is disabled with the keyboard on it would hand it to a race box, where a stray digit changes the
+    // race.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<QLineEdit*>(control))
+            control->setFocusPolicy(Qt::NoFocus);
+    }
 
     connect(&state, &AppState::TourChanged, this, &SimulatorPanel::Refresh);
     Refresh();
@@ -212,7 +218,7 @@ void SimulatorPanel::Refresh() {
 
 void SimulatorPanel::RefreshSetUp() {
     const TourRecord& tour = state_.mytour;
-    const int players = std::max(state_.simulation->Players, state_.EntryCount());
+    const int players = state_.simulation->Players;
     const bool mixed = tour.Elimination == EliminationFormat::Mixed;
     for (QAbstractButton* option : formats_->buttons()) {
         option->setChecked(formats_->id(option) == static_cast<int>(tour.Elimination));
