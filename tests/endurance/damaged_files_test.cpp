@@ -1,0 +1,125 @@
+#include "endurance/busy_hall.h"
+#include "reports/ui/print_desk.h"
+#include "stats/season.h"
+#include "support/gestures.h"
+#include "support/printouts.h"
+#include "tournament/loading.h"
+#include "tournament/start_up.h"
+#include "web/web_keys.h"
+#include "window/ui/pool.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+/// Random bytes seldom hit a value that matters, so most of the damage is done with these.
+QByteArray AwkwardValue(BusyHall& hall) {
+    constexpr std::array<std::int16_t, 14> Integers{-32768, -999, -1, 0, 1, 2, 3, 4, 7, 64, 65, 255, 888, 32767};
+    constexpr std::array Reals{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -1e300, 1e300, 1e11, -5.0, 1e-300, 0.0};
+    constexpr std::array Texts{"Bye     ", "N/A     ", "        ", "Jacob   ", "9e99", "-99999", "+1/9999", "ERROR"};
+    switch (hall.random.Between(0, 3)) {
+    case 0:
+        return EncodeRecord(hall.Any(Integers));
+    case 1:
+        return EncodeRecord(hall.Any(Reals));
+    case 2:
+        return hall.Any(Texts);
+    default:
+        return QByteArray(hall.random.Between(1, 64), static_cast<char>(hall.random.Between(0, 255)));
+    }
+}
+
+QByteArray Damaged(BusyHall& hall, QByteArray bytes) {
+    const int size = static_cast<int>(bytes.size());
+    for (int wounds = 1 << hall.random.Between(0, 9); wounds > 0; --wounds) {
+        const QByteArray value = AwkwardValue(hall);
+        bytes.replace(hall.random.Between(0, size - 1), value.size(), value);
+    }
+    return bytes.left(hall.random.Between(0, 19) == 0 ? hall.random.Between(0, size) : size);
+}
+
+void PrintSomething(BusyHall& hall) {
+    using reports::ReportId;
+    const ReportId report{hall.random.Between(0, static_cast<int>(ReportId::ScorecardShort))};
+    reports::PrintTarget paper = BlankPaper();
+    hall.program->printDesk->Reports().PrintTour(paper, {.Id = report, .ReceiptIndex = 1});
+}
+
+/// Opens one of the windows and a slot's menu, and paints whatever comes up.
+void LookAround(BusyHall& hall) {
+    using enum window::Command;
+    window::Pool& pool = *hall.program->pool;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->grab();
+            dialog->done(QDialog::Rejected);
+        } else if (QWidget* menu = QApplication::activePopupWidget()) {
+            menu->close();
+        }
+    });
+    looking.start(0);
+    pool.Run(hall.Any(std::array{TourSetup, HallSetup, Handicaps, Preferences, Ranking, Calcutta, EditAdvertising, Wheel,
+                                 EditRaces, Tables, RankingPreview}));
+    pool.PopMenu(hall.random.Between(1, SlotCount - 1));
+    pool.repaint();
+}
+
+/// Compiling may change a player's points, and nothing else.
+QByteArray WithoutPoints(const QByteArray& file) {
+    QByteArray rest;
+    for (qsizetype at = 0; at < file.size(); at += RecordSize<PlayerRecord>) {
+        auto player = DecodeRecord<PlayerRecord>(file.mid(at, RecordSize<PlayerRecord>));
+        player.Points = {};
+        rest += EncodeRecord(player);
+    }
+    return rest;
+}
+
+} // namespace
+
+TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
+    BusyHall hall(Seed(), std::array{12, 33}[Seed() % 2]);
+    AppState& state = hall.state;
+    ASSERT_TRUE(web::RegisterKeys(state, {"user", "secret", "localhost", "halls"}));
+    ShowWindow(*hall.program->pool);
+
+    QMap<QString, QByteArray> sound;
+    for (const QString& path : {state.folders.SettingsPath(), state.folders.HallPath(), state.folders.PlayerPath(),
+                                state.folders.ProgramFolder + "KVV2.kvw"})
+        sound[path] = BytesOf(path);
+    for (const QString& name : BusyHall::Tournaments)
+        sound[hall.disk.DataPath(name)] = BytesOf(hall.disk.DataPath(name));
+
+    for (int round = 0; round < Rounds(150); ++round) {
+        const QString victim = hall.Any(sound.keys());
+        for (const QString& path : sound.keys())
+            WriteBytes(path, path == victim ? Damaged(hall, sound[path]) : sound[path]);
+        const QByteArray players = BytesOf(state.folders.PlayerPath());
+
+        if (victim.endsWith(".tor")) {
+            state.myhall = DecodeRecord<HallRecord>(sound[state.folders.HallPath()]);
+            state.players.Open(state.folders.PlayerPath());
+            tournament::OpenTour(state, victim);
+        } else {
+            tournament::OpenData(state);
+            tournament::OpenTour(state, hall.disk.DataPath(hall.Any(BusyHall::Tournaments)));
+        }
+        web::ReadDatabaseLogin(state);
+        PrintSomething(hall);
+        if (round % 10 == 0)
+            LookAround(hall);
+        stats::Season season(state);
+        season.OpenFolder(state.folders.DataFolder);
+        season.CompilePoints();
+
+        ASSERT_EQ(WithoutPoints(BytesOf(state.folders.PlayerPath())), WithoutPoints(players)) << "round " << round;
+        // A roster may name a player whom the damaged database no longer has; nothing else may go wrong.
+        ASSERT_THAT(std::exchange(hall.errors, {}), Each(Mentions("cannot be read"))) << "round " << round;
+    }
+}
