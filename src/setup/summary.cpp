@@ -2,6 +2,8 @@
 
 #include "setup/event_texts.h"
 
+#include <QStringList>
+
 namespace setup {
 namespace {
 

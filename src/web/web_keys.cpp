@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "web/cipher.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>

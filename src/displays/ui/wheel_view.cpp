@@ -46,7 +46,7 @@ void WheelView::paintEvent(QPaintEvent*) {
         return;
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(width() / 2, height() / 2);
+    painter.translate(QPoint(width() / 2, height() / 2));
     PaintSegments(painter);
     PaintNumbers(painter);
 
