@@ -19,8 +19,14 @@ namespace {
 /// Random bytes seldom hit a value that matters, so most of the damage is done with these.
 QByteArray AwkwardValue(BusyHall& hall) {
     constexpr std::array<std::int16_t, 14> Integers{-32768, -999, -1, 0, 1, 2, 3, 4, 7, 64, 65, 255, 888, 32767};
-    constexpr std::array Reals{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                               -1e300, 1e300, 1e11, -5.0, 1e-300, 0.0};
+    constexpr std::array Reals{std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -1e300,
+                               1e300,
+                               1e11,
+                               -5.0,
+                               1e-300,
+                               0.0};
     constexpr std::array Texts{"Bye     ", "N/A     ", "        ", "Jacob   ", "9e99", "-99999", "+1/9999", "ERROR"};
     switch (hall.random.Between(0, 3)) {
     case 0:
@@ -64,8 +70,8 @@ void LookAround(BusyHall& hall) {
         }
     });
     looking.start(0);
-    pool.Run(hall.Any(std::array{TourSetup, HallSetup, Handicaps, Preferences, Ranking, Calcutta, EditAdvertising, Wheel,
-                                 EditRaces, Tables, RankingPreview}));
+    pool.Run(hall.Any(std::array{TourSetup, HallSetup, Handicaps, Preferences, Ranking, Calcutta, EditAdvertising,
+                                 Wheel, EditRaces, Tables, RankingPreview}));
     pool.PopMenu(hall.random.Between(1, SlotCount - 1));
     pool.repaint();
 }
@@ -119,7 +125,9 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
         season.CompilePoints();
 
         ASSERT_EQ(WithoutPoints(BytesOf(state.folders.PlayerPath())), WithoutPoints(players)) << "round " << round;
-        // A roster may name a player whom the damaged database no longer has; nothing else may go wrong.
-        ASSERT_THAT(std::exchange(hall.errors, {}), Each(Mentions("cannot be read"))) << "round " << round;
+        // A player or a key that can no longer be read is reported; nothing else may go wrong.
+        ASSERT_THAT(std::exchange(hall.errors, {}),
+                    Each(testing::AnyOf(Mentions("cannot be read"), Mentions("decrypt"))))
+            << "round " << round;
     }
 }

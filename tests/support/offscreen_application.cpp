@@ -5,8 +5,10 @@
 OffscreenApplication::OffscreenApplication(int& argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+    for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         qputenv(folder, home_.path().toLocal8Bit());
+    // No print server answers there, so nothing that a test clicks can reach a real printer.
+    qputenv("CUPS_SERVER", home_.filePath("cups.sock").toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     application_.emplace(argc, argv);
