@@ -1,4 +1,4 @@
-#include "endurance/busy_hall.h"
+#include "endurance/random_hall.h"
 #include "reports/ui/print_desk.h"
 #include "stats/season.h"
 #include "support/gestures.h"
@@ -17,7 +17,7 @@
 namespace {
 
 /// Random bytes seldom hit a value that matters, so most of the damage is done with these.
-QByteArray AwkwardValue(BusyHall& hall) {
+QByteArray AwkwardValue(RandomHall& hall) {
     constexpr std::array<std::int16_t, 14> Integers{-32768, -999, -1, 0, 1, 2, 3, 4, 7, 64, 65, 255, 888, 32767};
     constexpr std::array Reals{std::numeric_limits<double>::quiet_NaN(),
                                std::numeric_limits<double>::infinity(),
@@ -40,7 +40,7 @@ QByteArray AwkwardValue(BusyHall& hall) {
     }
 }
 
-QByteArray Damaged(BusyHall& hall, QByteArray bytes) {
+QByteArray Damaged(RandomHall& hall, QByteArray bytes) {
     const int size = static_cast<int>(bytes.size());
     for (int wounds = 1 << hall.random.Between(0, 9); wounds > 0; --wounds) {
         const QByteArray value = AwkwardValue(hall);
@@ -49,7 +49,7 @@ QByteArray Damaged(BusyHall& hall, QByteArray bytes) {
     return bytes.left(hall.random.Between(0, 19) == 0 ? hall.random.Between(0, size) : size);
 }
 
-void PrintSomething(BusyHall& hall) {
+void PrintSomething(RandomHall& hall) {
     using reports::ReportId;
     const ReportId report{hall.random.Between(0, static_cast<int>(ReportId::ScorecardShort))};
     reports::PrintTarget paper = BlankPaper();
@@ -57,7 +57,7 @@ void PrintSomething(BusyHall& hall) {
 }
 
 /// Opens one of the windows and a slot's menu, and paints whatever comes up.
-void LookAround(BusyHall& hall) {
+void LookAround(RandomHall& hall) {
     using enum window::Command;
     window::Pool& pool = *hall.program->pool;
     QTimer looking;
@@ -90,7 +90,7 @@ QByteArray WithoutPoints(const QByteArray& file) {
 } // namespace
 
 TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
-    BusyHall hall(Seed(), std::array{12, 33}[Seed() % 2]);
+    RandomHall hall(Seed(), std::array{12, 33}[Seed() % 2]);
     AppState& state = hall.state;
     ASSERT_TRUE(web::RegisterKeys(state, {"user", "secret", "localhost", "halls"}));
     ShowWindow(*hall.program->pool);
@@ -99,7 +99,7 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
     for (const QString& path : {state.folders.SettingsPath(), state.folders.HallPath(), state.folders.PlayerPath(),
                                 state.folders.ProgramFolder + "KVV2.kvw"})
         sound[path] = BytesOf(path);
-    for (const QString& name : BusyHall::Tournaments)
+    for (const QString& name : RandomHall::Tournaments)
         sound[hall.disk.DataPath(name)] = BytesOf(hall.disk.DataPath(name));
 
     for (int round = 0; round < Rounds(150); ++round) {
@@ -114,7 +114,7 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
             tournament::OpenTour(state, victim);
         } else {
             tournament::OpenData(state);
-            tournament::OpenTour(state, hall.disk.DataPath(hall.Any(BusyHall::Tournaments)));
+            tournament::OpenTour(state, hall.disk.DataPath(hall.Any(RandomHall::Tournaments)));
         }
         web::ReadDatabaseLogin(state);
         PrintSomething(hall);

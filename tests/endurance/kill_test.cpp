@@ -1,4 +1,4 @@
-#include "endurance/busy_hall.h"
+#include "endurance/random_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "window/ui/pool.h"

@@ -1,5 +1,5 @@
 #include "bracket/statuses.h"
-#include "endurance/busy_hall.h"
+#include "endurance/random_hall.h"
 #include "support/drags.h"
 #include "support/gestures.h"
 #include "toolkit/placing.h"
@@ -28,7 +28,7 @@ QWidget* FrontModal() {
 /// Clicks and types at random in whichever window is in front.
 class Monkey {
 public:
-    Monkey(BusyHall& hall, int actions) : hall_(hall), pool_(*hall.program->pool), actionsLeft_(actions) {}
+    Monkey(RandomHall& hall, int actions) : hall_(hall), pool_(*hall.program->pool), actionsLeft_(actions) {}
 
     void Run() {
         ShowWindow(pool_);
@@ -177,7 +177,7 @@ private:
             QTest::mouseDClick(control, Qt::LeftButton, {}, where);
     }
 
-    BusyHall& hall_;
+    RandomHall& hall_;
     window::Pool& pool_;
     int actionsLeft_;
     QEventLoop loop_;
@@ -190,8 +190,8 @@ TEST(Monkey, NeitherCrashesTheProgramNorRaisesTheErrorWindow) {
     for (int evening = 0; evening * ActionsPerEvening < Rounds(1500); ++evening) {
         const quint32 seed = Seed() + evening;
         SCOPED_TRACE("seed " + std::to_string(seed));
-        BusyHall hall(seed, std::array{5, 12, 33, 8}[seed % 4]);
-        tournament::OpenTour(hall.state, hall.disk.DataPath(BusyHall::Tournaments[seed % 3]));
+        RandomHall hall(seed, std::array{5, 12, 33, 8}[seed % 4]);
+        tournament::OpenTour(hall.state, hall.disk.DataPath(RandomHall::Tournaments[seed % 3]));
 
         Monkey(hall, ActionsPerEvening).Run();
 

@@ -29,11 +29,11 @@ private:
 
 /// The whole program, over a data folder that holds one event in set-up, in play and closed: a handicapped mixed
 /// knock-out with a Calcutta and a break pool.
-class BusyHall {
+class RandomHall {
 public:
     static inline const QStringList Tournaments{"planned.tor", "playing.tor", "closed.tor"};
 
-    BusyHall(quint32 seed, int players);
+    RandomHall(quint32 seed, int players);
 
     template <typename Range>
     auto Any(const Range& range) {

@@ -1,4 +1,4 @@
-#include "endurance/busy_hall.h"
+#include "endurance/random_hall.h"
 
 #include "core/names.h"
 #include "play/tables.h"
@@ -43,7 +43,7 @@ std::optional<QString> RandomPrompts::ChooseFile(const FileRequest& request) {
     if (choice == 3)
         return std::nullopt;
     return folder_ +
-           (request.For == FileRequest::Open ? BusyHall::Tournaments[choice] : "cup" + QString::number(choice));
+           (request.For == FileRequest::Open ? RandomHall::Tournaments[choice] : "cup" + QString::number(choice));
 }
 
 std::optional<Color> RandomPrompts::ChooseColor(Color) {
@@ -67,7 +67,7 @@ Answer RandomPrompts::Show(const Message& message) {
     return Answer::Ok;
 }
 
-BusyHall::BusyHall(quint32 seed, int players)
+RandomHall::RandomHall(quint32 seed, int players)
     : random(seed), prompts(random, disk.DataPath("")),
       state({prompts, disk.clock, random, disk.speaker, disk.shell, disk.state.folders}) {
     PlanEvent(disk, players);
