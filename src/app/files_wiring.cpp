@@ -30,7 +30,7 @@ void WireFiles(Program& program) {
     pool.On(Command::SaveAs, [&] { tournament::SaveAsTour(state); });
     pool.SetMayClose([&] {
         program.simulator->SaveLocalRaces();
-        return MayExit(state);
+        return program.playerInfo->close() && MayExit(state);
     });
 
     pool.On(Command::CopyDatabase, [&] { CopyDatabaseFile(state.players, state.folders, state.prompts, state.shell); });

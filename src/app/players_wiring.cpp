@@ -22,7 +22,8 @@ void WireSetupColumns(Program& program) {
     auto* roster = program.roster = new RosterPanel(state, tourSetup);
     auto* numbers = new NumberPad(state, tourSetup);
     auto* database = new DatabasePanel(state, tourSetup);
-    auto* buttons = new DrawButtons(state, tourSetup);
+    auto* buttons = new DrawButtons(
+        state, [database] { return database->SettleEdits(); }, tourSetup);
     tourSetup->SetPlayerPanels({roster, numbers, database, buttons, [&state, database] {
                                     bool settled = false;
                                     state.errors.Guard("CloseSetupWindow", [&] { settled = database->SettleEdits(); });
@@ -35,10 +36,7 @@ void WireSetupColumns(Program& program) {
     QObject::connect(database, &DatabasePanel::RegistrationRefused, tourSetup, &setup::frmTour::PointAtUnnamedGame);
     QObject::connect(buttons, &DrawButtons::DrawRefused, tourSetup, &setup::frmTour::PointAtUnnamedGame);
     QObject::connect(buttons, &DrawButtons::Shuffled, roster, &RosterPanel::ShowShuffle);
-    QObject::connect(buttons, &DrawButtons::Drawn, tourSetup, [tourSetup, database] {
-        if (database->SettleEdits())
-            tourSetup->accept();
-    });
+    QObject::connect(buttons, &DrawButtons::Drawn, tourSetup, &QDialog::accept);
     QObject::connect(roster, &RosterPanel::RosterListRequested, roster,
                      [&program] { program.pool->Run(Command::RosterPreview); });
 }
@@ -62,7 +60,7 @@ void WirePlayerInfo(Program& program) {
     pool->Hold(window::Panel::Floating, panel);
     pool->On(window::SlotCommand::PlayerInfo,
              [&state, panel](int slot) { panel->ShowPlayer(state.mytour.SlotName[slot].Trimmed()); });
-    QObject::connect(pool, &Pool::ClosePlayerInfo, panel, &PlayerInfoPanel::ClosePlayerInfo);
+    QObject::connect(pool, &Pool::ClosePlayerInfo, panel, &QWidget::close);
 }
 
 } // namespace

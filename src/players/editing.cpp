@@ -4,6 +4,7 @@
 #include "players/eligibility.h"
 #include "players/roster.h"
 #include "players/teams.h"
+#include "setup/break_draw.h"
 #include "setup/prize_fund.h"
 #include "tournament/aliases.h"
 
@@ -75,13 +76,15 @@ PlayerRecord StoredRecord(const PlayerFile& file, int id) {
 void UpdateRosterRow(AppState& state, int position, const PlayerRecord& player) {
     TourRecord& tour = state.mytour;
     tournament::RenamePlayers(tour, {{tour.RosterAlias[position].Trimmed(), player.Alias.Trimmed()}});
+    if (setup::BreakWinnerPosition(tour) == position)
+        tour.BreakWinner = setup::BreakWinnerChoices(tour)[position];
     if (!tour.Closed)
         tour.RosterSex[position] = RosterSexOf(player);
     // Until the draw a new rating may change his fee, and so the bar's match.
     if (tour.IsDrawn())
         emit state.TourChanged();
     else
-        setup::TourStat(state);
+        setup::ReclassifyRoster(state);
 }
 
 } // namespace

@@ -92,6 +92,15 @@ QStringList BreakWinnerChoices(const TourRecord& tour) {
     return choices;
 }
 
+int BreakWinnerPosition(const TourRecord& tour) {
+    const double id = LeadingNumber(tour.BreakWinner.Raw().left(WinnerPrefixLength));
+    for (int position = 1; position <= RosterCount(tour); ++position) {
+        if (tour.RosterPlayerId[position] == id)
+            return position;
+    }
+    return 0;
+}
+
 QString BreakWinnerName(const TourRecord& tour) {
     return TrimBlanks(tour.BreakWinner.Raw().mid(WinnerPrefixLength));
 }

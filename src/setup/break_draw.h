@@ -20,6 +20,9 @@ BreakDraw RandoBreak(AppState& state);
 
 /// "0000 - <Not Won>", then each registered player as "0012 - Ann".
 QStringList BreakWinnerChoices(const TourRecord& tour);
+/// The winner's roster position, which is also his place among the choices; 0 for nobody. It goes by his Id#, since his
+/// alias may have changed.
+int BreakWinnerPosition(const TourRecord& tour);
 
 /// The recorded winner without his Id#.
 QString BreakWinnerName(const TourRecord& tour);

@@ -157,5 +157,30 @@ TEST_F(FirstTournament, RunsFromAnEmptyDataFolderToItsClose) {
     EXPECT_EQ(prizes, 6 * 20);
 }
 
+TEST_F(FirstTournament, UnsavedEditsAreSettledBeforeTheDrawAndBeforeLeaving) {
+    Open("mnuHall", EnterHall);
+    Open("mnuTourSet", [&](QWidget& window) {
+        SetUpEvent(window);
+        prompts.WillChoose(DataPath("cup.tor"));
+        for (const QString alias : {"Al", "Bob"}) {
+            EnterPlayer(window, alias);
+            Click(window, "cmdBank_2");
+        }
+        Click(window, "Command5");
+        Click(window, "cmdRating");
+        Choose(window, "cmbRating", "6   A-");
+        prompts.WillAnswer(Answer::Yes);
+        Click(window, "cmdAssign");
+    });
+    EXPECT_THAT(Saved().RosterRating, testing::Contains(6));
+
+    const auto& states = state.mytour.SlotState;
+    ChooseFromMenu(static_cast<int>(std::ranges::find(states, SlotState::InProgress) - states.begin()), "mnuInfo");
+    Type(Pool(), "txtPlayerInfo_9", "no address");
+    prompts.WillAnswer(Answer::Yes);
+    EXPECT_FALSE(Pool().close());
+    EXPECT_THAT(LastMessage(), BeginsWith("Wrong e-mail format"));
+}
+
 } // namespace
 } // namespace app

@@ -66,8 +66,10 @@ TEST(PlayerEditing, AnAliasChangesOnceAndAtOnceInTheOpenTournament) {
     ReadyHall hall;
     hall.Register({"Ann", "Bob"});
     hall.Tour().SlotName[65] = hall.Tour().TablePlayer2[3] = QString("Bob");
+    hall.Tour().BreakWinner = "0002 - Bob";
 
     EXPECT_EQ(Rename(hall, 2, "Rob"), "");
+    EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "0002 - Rob");
     EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Rob"));
     EXPECT_EQ(hall.Tour().SlotName[65].Trimmed(), "Rob");
     EXPECT_EQ(hall.Tour().TablePlayer2[3].Trimmed(), "Rob");

@@ -41,7 +41,8 @@ TEST(DatabasePanel, EntersAPlayerAndKeepsHimUntilHeIsWritten) {
     Click(panel, "cmdBank_4");
     EXPECT_TRUE(Find(panel, "txtBank_0").hasFocus());
     Type(panel, "txtBank_0", "Maryann the great");
-    Click(panel, "cmdRating");
+    Click(panel, "txtBank_10");
+    EXPECT_TRUE(Find(panel, "cmbRating").isVisible());
     Choose(panel, "cmbRating", "6   A-");
     EXPECT_EQ(TextOf(panel, "lblisRating"), "A-");
     EXPECT_FALSE(Find(panel, "cmbRating").isVisible());
@@ -110,6 +111,13 @@ TEST(DatabasePanel, BuildsATeamFromTheListing) {
 
     EXPECT_THAT(MembersOf(ReadPlayer(hall.state.players, team)), ElementsAre(al));
     EXPECT_EQ(hall.LastMessage(), "Al is a member of...\n\n-Sharks");
+    EXPECT_TRUE(Find(panel, "cmdBank_2").isEnabled());
+
+    Choose(panel, "List1", "Sharks");
+    Click(panel, "cmdMember");
+    panel.hide();
+    Show(panel);
+    Choose(panel, "List1", "Bob");
     EXPECT_TRUE(Find(panel, "cmdBank_2").isEnabled());
 }
 

@@ -154,6 +154,7 @@ TEST_F(BreakPool, TheWinnerIsChosenAfterTheDraw) {
     EXPECT_EQ(TextOf(window, "lblBreakWin"), "Cy");
     EXPECT_FALSE(Find(window, "cmbBreak").isVisible());
 
+    Tour().RosterAlias[3] = "Cyril";
     Click(window, "ImaBreak");
-    EXPECT_EQ(TextOf(window, "cmbBreak"), "0003 - Cy");
+    EXPECT_EQ(TextOf(window, "cmbBreak"), "0003 - Cyril");
 }

@@ -73,6 +73,12 @@ void DatabasePanel::showEvent(QShowEvent* event) {
     Reload();
 }
 
+void DatabasePanel::hideEvent(QHideEvent* event) {
+    Column::hideEvent(event);
+    // Left open, it would stand in the way of registering anybody else at the next visit.
+    members_->Close();
+}
+
 void DatabasePanel::LoadBank(int id) {
     const std::optional<PlayerRecord> stored = state_.players.Read(id);
     const bool listed = stored && stored->Active;

@@ -29,6 +29,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QPushButton* Command(const QString& name, const QString& caption, void (DatabasePanel::*action)());

@@ -6,12 +6,15 @@
 
 namespace players {
 
-DrawButtons::DrawButtons(AppState& state, QWidget* parent) : Section("drawButtons", state, parent) {
+DrawButtons::DrawButtons(AppState& state, std::function<bool()> settleEdits, QWidget* parent)
+    : Section("drawButtons", state, parent) {
     QPushButton* randomizeButton = Button("Command5", "Randomize", [this] {
         if (Randomize(state_))
             emit Shuffled();
     });
-    drawButton_ = Button("cmdAssign", "Draw", [this] {
+    drawButton_ = Button("cmdAssign", "Draw", [this, settleEdits = std::move(settleEdits)] {
+        if (!settleEdits())
+            return;
         if (Draw(state_))
             emit Drawn();
         else

@@ -2,13 +2,16 @@
 
 #include "setup/ui/section.h"
 
+#include <functional>
+
 namespace players {
 
 /// "Randomize" and "Draw", the last steps of the set-up.
 class DrawButtons : public setup::Section {
     Q_OBJECT
 public:
-    explicit DrawButtons(AppState& state, QWidget* parent = nullptr);
+    /// `settleEdits` is run before the draw, which fixes the players' levels, and stops it by returning false.
+    DrawButtons(AppState& state, std::function<bool()> settleEdits, QWidget* parent);
 
 signals:
     void Shuffled();

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 
 namespace players {
 
@@ -32,12 +33,23 @@ constexpr std::array FilterOptions{
     FilterOption{ListingFilter::MixedTeams, "Mixed", 1, 3},
 };
 
+/// Draws a line's leading blank after its alias, which at full length would run into the Id#.
+class AliasApart : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& line, const QLocale&) const override {
+        return line.toString().mid(1).insert(FieldWidth(PlayerForm::Alias), u' ');
+    }
+};
+
 } // namespace
 
 ListingView::ListingView(AppState& state, QWidget* parent)
     : QWidget(parent), state_(state),
       list_(Make<PickList>("List1", this, [this](int row) { return listing_.Line(row); })),
       filters_(new QButtonGroup(this)) {
+    list_->setItemDelegate(new AliasApart(list_));
     connect(list_, &PickList::Picked, this, [this](int row) { emit Picked(listing_.IdAt(row)); });
 
     QPushButton* refresh = CompactButton("Command2", "Refresh", this);

@@ -5,6 +5,7 @@
 #include "setup/ratings.h"
 #include "setup/ui/section.h"
 #include "toolkit/entry_field.h"
+#include "toolkit/form.h"
 #include "toolkit/theme.h"
 
 #include <QAbstractItemView>
@@ -103,6 +104,11 @@ void PlayerFields::MakeRatingList() {
     ratingsButton_->setToolTip("Select the level");
     ratingsButton_->setFixedSize(16, FieldHeight);
     connect(ratingsButton_, &QToolButton::clicked, this, &PlayerFields::OfferRatings);
+    Intercept(fields_[PlayerForm::Level], QEvent::MouseButtonRelease, [this](QEvent&) {
+        if (ratingsButton_->isVisible())
+            ratingsButton_->click();
+        return false;
+    });
 
     ratings_ = Make<PassingList>("cmbRating", this, ratingsButton_);
     ratings_->setFont(ToQFont({.Family = Face::Courier}));

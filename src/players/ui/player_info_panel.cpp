@@ -9,6 +9,8 @@
 #include "toolkit/placing.h"
 #include "toolkit/theme.h"
 
+#include <QCloseEvent>
+
 namespace players {
 
 using namespace toolkit;
@@ -59,14 +61,12 @@ PlayerInfoPanel::PlayerInfoPanel(AppState& state, QWidget* parent)
 
     connect(fields_, &PlayerFields::Edited, this, [this] { saveButton_->setEnabled(fields_->IsEdited()); });
     connect(saveButton_, &QPushButton::clicked, this, state.errors.Guarded("cmdInfoSave", [this] { Save(); }));
-    connect(closeButton, &QPushButton::clicked, this,
-            state.errors.Guarded("ClosePlayerInfo", [this] { ClosePlayerInfo(); }));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(&state, &AppState::PlayersChanged, this, state.errors.Guarded("picInfo", [this] {
         if (id_ > 0 && !fields_->IsEdited())
             Load();
     }));
-    connect(&state, &AppState::TourLoaded, this,
-            state.errors.Guarded("ClosePlayerInfo", [this] { ClosePlayerInfo(); }));
+    connect(&state, &AppState::TourLoaded, this, &QWidget::close);
     hide();
 }
 
@@ -87,6 +87,10 @@ bool PlayerInfoPanel::ClosePlayerInfo() {
     id_ = 0;
     hide();
     return true;
+}
+
+void PlayerInfoPanel::closeEvent(QCloseEvent* event) {
+    state_.errors.Guard("ClosePlayerInfo", [&] { event->setAccepted(ClosePlayerInfo()); });
 }
 
 void PlayerInfoPanel::Load() {

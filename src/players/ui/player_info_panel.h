@@ -24,10 +24,12 @@ public:
     /// Opens on the registered player who is known on the bracket as `alias`.
     void ShowPlayer(const QString& alias);
 
-    /// Offers to save unsaved edits first. False when they were refused, and the panel stays.
-    bool ClosePlayerInfo();
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Offers to save unsaved edits first. False when they were refused, and the panel stays.
+    bool ClosePlayerInfo();
     void Load();
     bool Save();
 

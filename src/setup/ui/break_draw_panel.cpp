@@ -50,8 +50,8 @@ BreakWinnerPanel::BreakWinnerPanel(AppState& state, QWidget* parent) : Section("
     auto* toggle = Make<PictureButton>("ImaBreak", this, "break-list");
     toggle->setFixedSize(RowHeight, RowHeight);
     connect(toggle, &QAbstractButton::clicked, this, [this] { Run("ImaBreak", [this] { ToggleList(); }); });
-    AddRow({ticket, Caption("Break pool winner:"), winner_, candidates_, Gap, toggle,
-            Help(HelpTopic::BreakPoolWinner)});
+    AddRow(
+        {ticket, Caption("Break pool winner:"), winner_, candidates_, Gap, toggle, Help(HelpTopic::BreakPoolWinner)});
 
     const auto appear = [this] { setVisible(tour_.IsDrawn() && tour_.HasBreakPool()); };
     connect(&state, &AppState::TourChanged, this, appear);
@@ -67,7 +67,7 @@ void BreakWinnerPanel::ToggleList() {
     }
     candidates_->clear();
     candidates_->addItems(BreakWinnerChoices(tour_));
-    candidates_->setCurrentIndex(std::max(0, candidates_->findText(tour_.BreakWinner.Trimmed())));
+    candidates_->setCurrentIndex(BreakWinnerPosition(tour_));
     ShowList(candidates_->isHidden());
 }
 
