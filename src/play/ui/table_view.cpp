@@ -88,12 +88,12 @@ void TableView::Refresh() {
 
 bool TableView::RefreshClock() {
     const std::optional<int> seconds = state_.clocks.Seconds(table_);
-    const std::optional<int> allowed =
-        seconds ? bracket::TimeAllowed(state_.mytour.TableRace[table_], state_.mytour.MinutesPerGame) : std::nullopt;
+    const int race = seconds ? state_.mytour.TableRace[table_] : 0;
+    const std::optional<int> allowed = bracket::TimeAllowed(race, state_.mytour.MinutesPerGame);
     clock_->setText(HoursAndMinutes(seconds.value_or(0)));
     clock_->setToolTip("Time allowed: " + (allowed ? HoursAndMinutes(*allowed) : "N/A"));
 
-    const bool overtime = allowed && *seconds > *allowed;
+    const bool overtime = allowed && seconds > allowed;
     if (std::exchange(overtime_, overtime) == overtime)
         return false;
     SetForeColor(clock_, overtime ? Overtime : InTime);
