@@ -4,7 +4,6 @@
 #include "core/ui/splash.h"
 #include "play/simulator.h"
 #include "tournament/saving.h"
-#include "window/preferences.h"
 #include "window/ui/pool.h"
 #include "window/ui/preferences_window.h"
 
@@ -36,8 +35,6 @@ void WireFiles(Program& program) {
     pool.On(Command::CopyDatabase, [&] { CopyDatabaseFile(state.players, state.folders, state.prompts, state.shell); });
     pool.On(Command::About, [&] { frmSplash(state.presentation, frmSplash::Use::About, &pool).exec(); });
     pool.On(Command::Preferences, [&] {
-        if (!window::MayOpenPreferences(state))
-            return;
         state.LoadSettings();
         window::frmSettings(state, &pool).exec();
     });

@@ -68,8 +68,6 @@ void WireRaces(Program& program);
 void WireResults(Program& program);
 void WireStats(Program& program);
 
-/// Shows the set-up window, and returns when it is closed.
-void OpenTourSetup(Program& program);
 void OpenHandicapTables(Program& program, QWidget* parent);
 
 } // namespace app

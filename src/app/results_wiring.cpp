@@ -48,10 +48,8 @@ void WireResults(Program& program) {
     QObject::connect(desk, &ResultDesk::Obstructed, &pool,
                      [&pool](int slot) { pool.StartBlinking(Blink::Refusal, {slot}); });
     QObject::connect(desk, &ResultDesk::FlashMessage, program.messageLine, &displays::MessageLine::FlashMessage);
-    QObject::connect(desk, &ResultDesk::Closed, program.board, [board = program.board] {
-        if (board->isVisible())
-            board->StartScroll(displays::BoardPage::Results);
-    });
+    QObject::connect(desk, &ResultDesk::Closed, program.board,
+                     [board = program.board] { board->StartScroll(displays::BoardPage::Results); });
 
     auto* winnerPanel = new play::WinnerPanel(program.state, &pool);
     pool.Hold(window::Panel::Floating, winnerPanel);

@@ -24,8 +24,4 @@ void WireSetup(Program& program) {
         Qt::QueuedConnection);
 }
 
-void OpenTourSetup(Program& program) {
-    program.pool->Run(window::Command::TourSetup);
-}
-
 } // namespace app

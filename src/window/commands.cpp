@@ -1,6 +1,7 @@
 #include "window/commands.h"
 
 #include "setup/validation.h"
+#include "window/preferences.h"
 
 namespace window {
 namespace {
@@ -98,11 +99,17 @@ bool MayRun(AppState& state, Command command, const std::function<void()>& openS
                            "gets advised.\n\nIf the races are modified where Games were already completed, the "
                            "recorded data might need to be update.  To do so, re-open the confirmation window for the "
                            "affected players by selecting the first popup menu item 'Match completed...' ");
+    if (command == Command::Preferences)
+        return MayOpenPreferences(state);
     return command != Command::Calcutta || setup::ValidTour(state, openSetup);
 }
 
 QString ErrorLabel(Command command) {
     switch (command) {
+    case Command::New:
+        return "mnuNewC";
+    case Command::Open:
+        return "mnuOpenC";
     case Command::TourSetup:
         return "mnuTourSet";
     case Command::HallSetup:

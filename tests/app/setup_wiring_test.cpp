@@ -19,7 +19,7 @@ TEST(SetupWiring, WindowStopsTheBoardUploadsAndRestartsTheBoard) {
     const QSignalSpy starts(program.pool.get(), &window::Pool::StartScroll);
     hall.prompts.WillAnswer(Answer::No);
 
-    WithModal([&] { OpenTourSetup(program); },
+    WithModal([&] { program.pool->Run(window::Command::TourSetup); },
               [&](QWidget& window) {
                   EXPECT_EQ(stops.size(), 1);
                   Click(window, "cmdPublish");
@@ -52,7 +52,7 @@ TEST(SetupWiring, ARefusedDrawLeadsToTheUnnamedGame) {
     hall.Tour().Game = GameCode::Other;
     hall.SaveAs();
 
-    WithModal([&] { OpenTourSetup(program); },
+    WithModal([&] { program.pool->Run(window::Command::TourSetup); },
               [&](QWidget& window) {
                   Click(window, "cmdAssign");
                   EXPECT_EQ(window.focusWidget(), &Find(window, "txtOther"));

@@ -63,9 +63,12 @@ TEST(Banners, RotationSkipsMissingAndBrokenPicturesAndEndsWhenNoneIsLeft) {
 
 TEST(Banners, EditorLoadsSwapsDeletesAndSavesOnExit) {
     TestHall hall;
+    hall.state.mysettings.BannerPath[7] = hall.DataPath("missing.jpg");
     BannerPictures pictures;
     frmBanner editor(hall.state, pictures, nullptr);
     ShowWindow(editor);
+    Click(editor, "cmdView_7");
+    EXPECT_EQ(TextOf(editor, "lblError"), "Error loading slide 7");
 
     const QString large = PictureFile(hall, "large.bmp", {300, 100}, Qt::red);
     hall.prompts.WillChoose(large);

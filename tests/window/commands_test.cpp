@@ -72,7 +72,7 @@ TEST(Commands, MenusAndCaptionsFollowTheTournament) {
         EXPECT_FALSE(IsEnabled(room.pool, item)) << item;
 }
 
-TEST(Commands, TheBoardPausesWhileTheHallWindowIsOpen) {
+TEST(Commands, TheBoardPausesWhileAWindowThatChangesItIsOpen) {
     ChartRoom room;
     room.state.mysettings.SoundOff = false;
     QStringList events;
@@ -84,6 +84,12 @@ TEST(Commands, TheBoardPausesWhileTheHallWindowIsOpen) {
 
     EXPECT_EQ(events, QStringList({"stop", "hall", "start"}));
     EXPECT_THAT(room.speaker.Played, ElementsAre(SoundId::Click));
+
+    for (const char* item : {"mnuPrefer", "mnuAd"}) {
+        events.clear();
+        Trigger(room.pool, item);
+        EXPECT_EQ(events, QStringList({"stop", "start"})) << item;
+    }
 }
 
 TEST(Commands, HidingTheBannerIsRememberedAndStopsTheRotationWhichShowsItAgain) {

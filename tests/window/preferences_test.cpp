@@ -6,6 +6,7 @@
 #include "window/ui/welcome_window.h"
 
 #include <QAbstractButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -39,6 +40,16 @@ TEST(Preferences, ChangeNothingUntilTheyAreApplied) {
     EXPECT_EQ(saved.ColorPreset, 2);
     EXPECT_EQ(saved.BoardMessage1.Trimmed(), QString(119, u'x'));
     EXPECT_FALSE(hall.Tour().RecordGames);
+}
+
+TEST(Preferences, AWholeDocumentPastedIntoAMessageIsCutToFit) {
+    TestHall hall;
+    window::frmSettings preferences(hall.state, nullptr);
+    auto& box = Find<QTextEdit>(preferences, "txtMyMess_1");
+
+    box.insertPlainText(QString("Happy hour\n").repeated(5000));
+
+    EXPECT_EQ(box.toPlainText(), QString("Happy hour\n").repeated(10));
 }
 
 TEST(Preferences, CustomColoursStayDistinctAndAreNotDroppedUnasked) {

@@ -26,10 +26,6 @@ BannerBox::BannerBox(AppState& state, QWidget* parent)
     timer_.setObjectName("Timer15");
     connect(&timer_, &QTimer::timeout, this, state.errors.Guarded("Timer15", [this] { Rotate(); }));
     connect(&state, &AppState::HallChanged, this, &BannerBox::ShowHallLogo);
-    connect(&state, &AppState::SettingsChanged, this, [this] {
-        if (advertising_ && state_.mysettings.HideBanner)
-            SetAdvertising(false);
-    });
     ShowHallLogo();
 }
 

@@ -52,6 +52,11 @@ QString SizeText(QSizeF pixels) {
 frmBanner::frmBanner(AppState& state, BannerPictures& pictures, QWidget* parent)
     : Dialog("frmBanner", "Kordavex / Banner rotation editor", parent), state_(state), settings_(state.mysettings),
       pictures_(pictures) {
+    // The mark of a picture that failed at start-up is lost when the preferences are read again before a save.
+    for (int slot = 1; slot <= BannerSlotCount; ++slot)
+        if (IsUsable(settings_, slot) && pictures_[slot].isNull())
+            MarkFailed(settings_, slot);
+
     SetSize({11790, 3105});
     setFont(ToQFont({}));
     SetBackColor(this, Black);
@@ -82,7 +87,8 @@ void frmBanner::AddRow(int slot) {
               RowCommand(slot, &frmBanner::ClearBannerSlot));
     AddButton(this, Indexed("cmdLoad", slot), "Load", {5115, top, 645, 225},
               RowCommand(slot, &frmBanner::PickBannerImage));
-    AddButton(this, Indexed("cmdView", slot), "View", {5805, top, 645, 225}, RowCommand(slot, &frmBanner::ViewIfFilled));
+    AddButton(this, Indexed("cmdView", slot), "View", {5805, top, 645, 225},
+              RowCommand(slot, &frmBanner::ViewIfFilled));
 
     Label* swatch = AddLabel(this, Indexed("lblBack", slot), {}, {6510, top, 375, 225});
     swatch->setFrameStyle(QFrame::Box);
@@ -120,11 +126,13 @@ void frmBanner::AddRotationControls() {
 
     auto* interval = Make<QScrollBar>("HScroll1", this, Qt::Horizontal);
     Place(interval, {9765, 2010, 600, 240});
+    SetForeColor(interval, Black);
     interval->setRange(MinBannerSeconds, MaxBannerSeconds);
     interval->setPageStep(1);
     interval->setValue(settings_.BannerSeconds);
     AddLabel(this, "Label2_0", "Interval between banners...", {7680, 2010, 2055, 240});
-    Label* seconds = AddLabel(this, "Label1", QString::number(interval->value()), {10365, 2010, 270, 240}, Qt::AlignRight);
+    Label* seconds =
+        AddLabel(this, "Label1", QString::number(interval->value()), {10365, 2010, 270, 240}, Qt::AlignRight);
     seconds->setFont(ToQFont({.Bold = true}));
     AddLabel(this, "Label2_1", "seconds.", {10695, 2010, 885, 240});
     connect(interval, &QScrollBar::valueChanged, this, [this, seconds](int value) {

@@ -23,6 +23,18 @@ QChar CharacterOf(const QKeyEvent& event) {
     return event.text().isEmpty() ? QChar() : event.text().front();
 }
 
+/// Millions are wider than the display, and get smaller letters.
+void ShowWhole(QLabel& display, const QString& text) {
+    constexpr int SmallestPixels = 7;
+    QFont font = display.parentWidget()->font();
+    for (int pixels = QFontInfo(font).pixelSize() - 1;
+         pixels >= SmallestPixels && QFontMetrics(font).horizontalAdvance(text) > display.contentsRect().width();
+         --pixels)
+        font.setPixelSize(pixels);
+    display.setFont(font);
+    display.setText(text);
+}
+
 } // namespace
 
 CalculatorPanel::CalculatorPanel(AppState& state, std::function<bool()> keysAreText, QWidget* parent)
@@ -68,7 +80,8 @@ bool CalculatorPanel::IsListening() const {
 
 bool CalculatorPanel::eventFilter(QObject* receiver, QEvent* event) {
     // A key passes from the focused control up through its parents; it counts only at the first of them.
-    if (event->type() == QEvent::KeyPress && receiver == (window()->focusWidget() ? window()->focusWidget() : window())) {
+    if (event->type() == QEvent::KeyPress &&
+        receiver == (window()->focusWidget() ? window()->focusWidget() : window())) {
         if (const QChar key = CharacterOf(*static_cast<QKeyEvent*>(event)); !key.isNull() && IsListening())
             Show(calculator_.Press(key));
     }
@@ -81,10 +94,10 @@ void CalculatorPanel::paintEvent(QPaintEvent*) {
 }
 
 void CalculatorPanel::Show(bool overflowed) {
-    output_->setText(calculator_.Output());
-    input_->setText(calculator_.Input());
     // The operator's sign stands over the left end of the input line, where a long number would run into it.
-    input_->setContentsMargins(input_->text().isEmpty() ? 0 : sign_->width() - 2, 0, 0, 0);
+    input_->setContentsMargins(sign_->width() - 2, 0, 0, 0);
+    ShowWhole(*output_, calculator_.Output());
+    ShowWhole(*input_, calculator_.Input());
     sign_->setText(calculator_.Operator());
     if (overflowed)
         QApplication::beep();

@@ -35,7 +35,6 @@ ScrollingBoard::ScrollingBoard(AppState& state, QWidget* parent)
     timer_.setObjectName("Timer14");
     connect(&timer_, &QTimer::timeout, this, state.errors.Guarded("Timer14", [this] { Tick(); }));
     connect(&state, &AppState::SettingsChanged, this, &ScrollingBoard::Refresh);
-    connect(&state, &AppState::TourLoaded, this, [this] { StartScroll(); });
     Refresh();
 }
 

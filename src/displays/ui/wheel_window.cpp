@@ -81,8 +81,9 @@ void frmWheel::AddNames() {
         name->setFont(ToQFont({.Family = Face::Serif}));
         name->setIndent(2);
         SetForeColor(name, Black);
-        if (position <= state_.EntryCount())
-            name->setText(QString::number(position) + "- " + bracket::GetWheelId(state_, position));
+        if (position > state_.EntryCount())
+            continue;
+        name->setText(QString::number(position) + "- " + bracket::GetWheelId(state_, position));
         name->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(name, &QWidget::customContextMenuRequested, this,
                 [this, position](QPoint where) { OfferToMark(position, names_[position]->mapToGlobal(where)); });

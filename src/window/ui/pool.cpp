@@ -32,14 +32,15 @@ struct PanelPlace {
 };
 
 constexpr std::array PanelPlaces{
-    PanelPlace{Panel::Board, {1905, 165}, {1905, 165}},    PanelPlace{Panel::BoardTitle, {3990, 180}, {3990, 180}},
+    PanelPlace{Panel::Board, {1890, 165}, {1890, 165}},    PanelPlace{Panel::BoardTitle, {3990, 180}, {3990, 180}},
     PanelPlace{Panel::Banner, {150, 8805}, {10965, 8700}}, PanelPlace{Panel::Calculator, {13860, 3060}, {10065, 3060}},
     PanelPlace{Panel::LateEntry, {30, 165}, {60, 975}},
 };
 
 bool StopsTheBoard(Command command) {
     using enum Command;
-    return command == TourSetup || command == HallSetup || command == Calcutta || command == Wheel;
+    return command == TourSetup || command == HallSetup || command == Preferences || command == Calcutta ||
+           command == EditAdvertising || command == Wheel;
 }
 
 } // namespace

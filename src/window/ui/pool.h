@@ -54,7 +54,6 @@ public:
     /// Takes a panel in, and becomes its owner.
     void Hold(Panel kind, QWidget* panel);
 
-    bool TablesShown() const { return tablesShown_; }
     /// The chart is in its narrow form, which has no room for the scrolling board.
     bool IsSqueezed() const;
 

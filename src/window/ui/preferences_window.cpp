@@ -182,8 +182,12 @@ QLayout* frmSettings::MakeMessageBox(int number, Text<120>& message) {
     connect(box, &QTextEdit::textChanged, this, [this, box, deleteButton, &message] {
         // A line break takes two of the field's characters.
         const QString stored = box->toPlainText().replace("\n", "\r\n");
-        if (stored.size() > message.Capacity && box->textCursor().position() > 0)
-            return box->textCursor().deletePreviousChar();
+        if (QTextCursor typed = box->textCursor(); stored.size() > message.Capacity && typed.position() > 0) {
+            // Each removal calls this again, so a long paste must not be taken back letter by letter.
+            const int excess = static_cast<int>(stored.size() - message.Capacity + 1) / 2;
+            typed.setPosition(std::max(0, typed.position() - excess), QTextCursor::KeepAnchor);
+            return typed.removeSelectedText();
+        }
         message = stored.trimmed();
         deleteButton->setEnabled(!stored.isEmpty());
         SetUnapplied(true);
