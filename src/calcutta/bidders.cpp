@@ -8,12 +8,16 @@ namespace {
 constexpr int MemoText = 1;
 constexpr int ShortestName = 5;
 
-void WriteDetails(PlayerRecord& record, const Owner& owner) {
-    record.Street = owner.Address;
-    record.City = owner.City;
-    record.Email = owner.Contact;
-    record.Note = owner.IdCard;
-    record.Texts[MemoText] = owner.Memo;
+void WriteDetails(PlayerRecord& record, const Owner& owner, Blanks blanks) {
+    const auto write = [blanks](auto& field, const QString& text) {
+        if (blanks == Blanks::Erase || !text.isEmpty())
+            field = text;
+    };
+    write(record.Street, owner.Address);
+    write(record.City, owner.City);
+    write(record.Email, owner.Contact);
+    write(record.Note, owner.IdCard);
+    write(record.Texts[MemoText], owner.Memo);
 }
 
 PlayerRecord NewBidder(const Owner& owner) {
@@ -22,7 +26,7 @@ PlayerRecord NewBidder(const Owner& owner) {
     blank(record.Alias, record.State, record.Postal, record.PhoneDay, record.PhoneExt, record.PhoneEvening);
     record.FullName = owner.Name;
     record.Level = "N/A";
-    WriteDetails(record, owner);
+    WriteDetails(record, owner, Blanks::Erase);
     return record;
 }
 
@@ -62,10 +66,10 @@ Owner OwnerFrom(const PlayerRecord& record) {
     return owner;
 }
 
-void UpdateBidder(AppState& state, int id, const Owner& owner) {
+void UpdateBidder(AppState& state, int id, const Owner& owner, Blanks blanks) {
     state.ChangePlayer(id, [&](PlayerRecord& record) {
         if (!record.Active)
-            WriteDetails(record, owner);
+            WriteDetails(record, owner, blanks);
     });
 }
 

@@ -21,8 +21,11 @@ bool IsNamed(const Bidder& bidder, const QString& name);
 
 Owner OwnerFrom(const PlayerRecord& record);
 
+/// What an empty field means: that the operator rubbed a detail out, or that he never had it before him.
+enum class Blanks { Erase, Keep };
+
 /// Keeps a regular bidder's details up to date. A player's record is left as it is.
-void UpdateBidder(AppState& state, int id, const Owner& owner);
+void UpdateBidder(AppState& state, int id, const Owner& owner, Blanks blanks);
 
 /// Asks whether to keep a new owner in the database.
 void OfferToKeep(AppState& state, const Owner& owner);

@@ -182,7 +182,7 @@ void ResultDesk::CloseTour() {
     }
 
     if (tour.HasCalcutta())
-        calcutta::CalcuttaPrizes(tour, calcutta::GetCalcutta(tour, state_.prompts), bracket::GetStandings(tour));
+        calcutta::SettleCalcutta(tour, state_.prompts);
     // Histories are written only once the file says closed: an open file could be closed, and counted, again.
     tour.Closed = true;
     tour.Closed = tournament::SaveTour(state_);

@@ -1,7 +1,7 @@
 #include "calcutta/ui/calcutta_window.h"
 #include "hall/ui/payout_editor.h"
 #include "support/gestures.h"
-#include "support/test_hall.h"
+#include "support/playing_hall.h"
 
 #include <QListWidget>
 #include <QSignalSpy>
@@ -10,7 +10,7 @@
 namespace calcutta {
 namespace {
 
-class Manager : public testing::Test, public TestHall {
+class Manager : public testing::Test, public PlayingHall {
 protected:
     Manager() {
         SetUpEvent();
@@ -130,6 +130,61 @@ TEST_F(Manager, ARegularBidderIsKeptPickedAgainAndUpdated) {
     EXPECT_EQ(Tour().RosterCalcuttaOwner[3].Trimmed(), "Ann Smith");
     EXPECT_TRUE(state.players.Read(1)->Street.IsBlank());
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+}
+
+TEST_F(Manager, ABidderWhoseNameIsOnlyTypedKeepsHisSpellingAndHisDetails) {
+    Sell("Ann", "Pat Lee", "50", Answer::Yes);
+    state.ChangePlayer(4, [](PlayerRecord& bidder) {
+        bidder.FullName = "Pat McCoy";
+        bidder.Street = "1 Elm Street";
+    });
+    Pick("Bob");
+    TypeWager("pat mccoy", "20");
+    Type(*window, "txtWager_5", "cash");
+    Click(*window, "Command6");
+    EXPECT_EQ(Tour().RosterCalcuttaOwner[2].Trimmed(), "Pat McCoy");
+    EXPECT_EQ(state.players.Read(4)->Street.Trimmed(), "1 Elm Street");
+    EXPECT_EQ(state.players.Read(4)->Texts[1].Trimmed(), "cash");
+
+    Pick("Cy");
+    Enter(*window, "txtWager_0", "pat");
+    Type(*window, "txtWager_4", "20");
+    Type(*window, "txtWager_1", "");
+    Click(*window, "Command6");
+    EXPECT_TRUE(state.players.Read(4)->Street.IsBlank());
+}
+
+TEST_F(Manager, AClickInTheAmountMakesWayForANewBid) {
+    Pick("Ann");
+    TypeWager("Pat Lee", "50");
+    Click(*window, "txtWager_4");
+    Click(*window, "txtWager_4");
+    QTest::keyClicks(&Find(*window, "txtWager_4"), "75");
+    EXPECT_EQ(TextOf(*window, "txtWager_4"), "75");
+}
+
+TEST_F(Manager, AClickThatPicksNobodyLeavesTheMarkOnTheCompetitorInHand) {
+    Pick("Ann");
+    auto& listing = Find<QListWidget>(*window, "lstPLR");
+    // A press whose release went to a message box.
+    const QPointF onBob = listing.visualItemRect(listing.item(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, onBob, onBob, Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(listing.viewport(), &press);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(listing.selectedItems(), ElementsAre(listing.item(0)));
+}
+
+TEST_F(Manager, PrizeWonFollowsTheResultBeforeTheClose) {
+    Sell("Ann", "Pat Lee", "50");
+    Sell("Bob", "Sam Jones", "20");
+    Draw();
+    PlayToChampion();
+    Tour().RosterPrizeWon[2] = 70; // From a report that was printed before the final was corrected.
+    Open();
+    for (const auto& [alias, prize] : {std::pair{"Ann", "70.00"}, {"Bob", ""}}) {
+        Pick(alias);
+        EXPECT_EQ(TextOf(*window, "lblWager_2"), prize);
+    }
 }
 
 TEST_F(Manager, AWagerStaysWithItsLineAndSurvivesAVisitToItsName) {

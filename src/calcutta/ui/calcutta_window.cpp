@@ -1,5 +1,6 @@
 #include "calcutta/ui/calcutta_window.h"
 
+#include "calcutta/results.h"
 #include "calcutta/ui/competitor_lists.h"
 #include "calcutta/ui/summary_frame.h"
 #include "calcutta/ui/table_frame.h"
@@ -117,7 +118,8 @@ void frmCalcutta::SelectCompetitor(int position) {
 }
 
 void frmCalcutta::ShowPrize() {
-    const CalcuttaMoney money = GetCalcutta(state_.mytour, state_.prompts);
+    // Settling keeps "Prize won" true between the final and the close, when the result may still be corrected.
+    const CalcuttaMoney money = SettleCalcutta(state_.mytour, state_.prompts);
     summary_->ShowPrize(money);
     table_->ShowNoAllocation(money.HasRange && money.Percent[1] <= 0);
 }

@@ -3,7 +3,9 @@
 #include "calcutta/listing_lines.h"
 #include "calcutta/ui/calcutta_style.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QTimer>
 
 namespace calcutta {
 
@@ -44,6 +46,12 @@ CompetitorLists::CompetitorLists(AppState& state, QWidget* parent) : QWidget(par
     Intercept(listing_->viewport(), QEvent::MouseButtonRelease, [this](QEvent&) {
         if (listing_->isEnabled() && SelectedPosition() > 0)
             emit Picked(SelectedPosition());
+        MarkShownWhenReleased();
+        return false;
+    });
+    // The message of a field that the press takes the focus from swallows the release, and with it the pick.
+    Intercept(listing_->viewport(), QEvent::MouseButtonPress, [this](QEvent&) {
+        MarkShownWhenReleased();
         return false;
     });
     Intercept(listing_, QEvent::KeyRelease, [this](QEvent&) {
@@ -73,6 +81,13 @@ void CompetitorLists::ShowCompetitor(int position) {
     historyTitle_->setText(player.Alias.Trimmed() + "'s tournament history (Last 25)");
     history_->clear();
     history_->addItems(HistoryLines(player));
+}
+
+void CompetitorLists::MarkShownWhenReleased() {
+    QTimer::singleShot(0, this, [this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton && SelectedPosition() != shown_)
+            listing_->setCurrentRow(shown_ - 1, QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 void CompetitorLists::SetLocked(bool locked) {

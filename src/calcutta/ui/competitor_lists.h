@@ -29,6 +29,8 @@ signals:
 private:
     QListWidget* AddList(const QString& name, const QString& headerName, const QString& header, int left, int width);
     int SelectedPosition() const;
+    /// Takes the mark back to the competitor in hand after a click that picked nobody.
+    void MarkShownWhenReleased();
     void Refresh();
 
     AppState& state_;

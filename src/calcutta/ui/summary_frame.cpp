@@ -123,7 +123,8 @@ void SummaryFrame::AddPrizes() {
 
 void SummaryFrame::ShowPrize(const CalcuttaMoney& money) {
     pot_->setText(FormatMoney(money.Pot));
-    fund_->setText(FormatMoney(money.Fund));
+    // The fund is known even while the table has no range to share it by.
+    fund_->setText(FormatMoney(hall::PrizeShare(money.Pot, state_.mytour.CalcuttaAllotment)));
     for (int place = 1; place <= PrizePlaces; ++place) {
         const bool paid = money.Percent[place] > 0;
         prizes_[place]->setText(paid || (place == 1 && money.HasRange) ? FormatMoney(money.Prize[place]) : QString());

@@ -52,6 +52,12 @@ void WagerFrame::AddFields() {
     fields_[Amount]->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QString("[0-9]*[%1]?[0-9]*").arg(DecimalSeparator())), this));
     fields_[Amount]->Show(FormatMoney(0));
+    // A new bid replaces the old one: typed after its cents, it would be rounded away unnoticed.
+    Intercept(fields_[Amount], QEvent::MouseButtonRelease, [amount = fields_[Amount]](QEvent&) {
+        if (amount->hasFocus())
+            amount->selectAll();
+        return false;
+    });
 }
 
 void WagerFrame::AddWagerField(Field index, int row, const QString& caption, int width) {
@@ -134,10 +140,14 @@ bool WagerFrame::Refuse(WagerPart part, bool tell) {
 }
 
 void WagerFrame::CommitField(Field index) {
+    EntryField* field = fields_[index];
+    const Bidder* bidder = owners_->Selected();
     if (index == Amount)
-        fields_[index]->Show(FormatMoney(FixC(fields_[index]->text())));
+        field->Show(FormatMoney(FixC(field->text())));
+    else if (index == Name && bidder && IsNamed(*bidder, field->text().trimmed()))
+        field->Show(bidder->Name); // The listing would total two spellings as two owners.
     else if (index == Name || index == Address || index == City)
-        Capitalise(fields_[index]);
+        Capitalise(field);
 }
 
 void WagerFrame::ConfirmField(Field index) {
@@ -157,6 +167,7 @@ void WagerFrame::TakeOwner() {
     owners_->hide();
     changed_ = true;
     const Bidder* bidder = owners_->Selected();
+    takenId_ = bidder ? bidder->Id : 0;
     if (!bidder) {
         ShowOwner({});
         window()->setFocus();
@@ -199,6 +210,7 @@ void WagerFrame::ShowCompetitor(const QString& fullName) {
     for (int index = 0; index < FieldCount; ++index)
         fields_[index]->setReadOnly(tour.IsDrawn() && (index == Name || index == Amount));
     ShowWager();
+    takenId_ = 0;
 
     if (!tour.RosterCalcuttaOwner[auction_.Position].IsBlank()) {
         call_->setText("SOLD: " + Alias());
@@ -232,6 +244,8 @@ bool WagerFrame::Register(When allowed) {
         FocusAndSelect(fields_[outcome == Registration::NameMissing ? Name : Amount]);
         return false;
     }
+    if (outcome == Registration::Unsold)
+        takenId_ = 0;
     ShowWager();
     call_->setText((outcome == Registration::Unsold ? "Now auctionning " : "SOLD: ") + Alias());
     emit Registered();
@@ -249,7 +263,7 @@ void WagerFrame::KeepOwner() {
     const Owner owner = Typed().By;
     const Bidder* selected = owners_->Selected();
     if (selected && IsNamed(*selected, owner.Name))
-        UpdateBidder(state_, selected->Id, owner);
+        UpdateBidder(state_, selected->Id, owner, selected->Id == takenId_ ? Blanks::Erase : Blanks::Keep);
     else if (state_.players.Count() > 0 && !owners_->Knows(owner.Name))
         OfferToKeep(state_, owner);
 }

@@ -60,6 +60,8 @@ private:
     const Auction& auction_;
     bool changed_ = false;
     bool paid_ = false;
+    /// The Id# of the owner whose details the fields were filled with, or 0.
+    int takenId_ = 0;
 
     std::array<toolkit::EntryField*, FieldCount> fields_{};
     QButtonGroup* paidOptions_ = nullptr;
