@@ -50,12 +50,11 @@ void DrillDown(TourRecord& tour, const BracketShape& shape, BracketSlot slot) {
         tour.RackShown[RackOf(slot)] = true;
 }
 
-void StartPlay(AppState& state) {
+bool StartPlay(AppState& state) {
     state.mytour.State = TournamentState::InProgress;
     state.mytour.SetupLocked = true;
     emit state.TourChanged();
-    if (!state.IsSimulation())
-        tournament::SaveTour(state);
+    return state.IsSimulation() || tournament::SaveTour(state);
 }
 
 struct ReadyPair {
@@ -146,7 +145,7 @@ void AssignBye(AppState& state) {
     StartPlay(state);
 }
 
-void ReassignStartLineUp(AppState& state) {
+bool ReassignStartLineUp(AppState& state) {
     TourRecord& tour = state.mytour;
     std::vector<ReadyPair> pairs;
     for (const BracketSlot slot : ReadySlots(tour))
@@ -155,7 +154,7 @@ void ReassignStartLineUp(AppState& state) {
     PlaceRoster(state);
     SettleByes(tour, ShapeOf(state));
     RestorePairs(tour, std::move(pairs));
-    StartPlay(state);
+    return StartPlay(state);
 }
 
 } // namespace bracket

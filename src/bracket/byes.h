@@ -15,7 +15,7 @@ void SettleByes(TourRecord& tour, const BracketShape& shape);
 void AssignBye(AppState& state);
 
 /// The same after a late entry, which comes before any result. Pairs that were ready stay together, and those at a
-/// table stay there.
-void ReassignStartLineUp(AppState& state);
+/// table stay there. False when the new bracket could not be saved, which the operator has been told.
+bool ReassignStartLineUp(AppState& state);
 
 } // namespace bracket

@@ -74,10 +74,11 @@ bool RegisterLateEntry(AppState& state, const std::function<void(const QString& 
         return false;
 
     Admit(state, alias);
-    bracket::ReassignStartLineUp(state);
+    const bool saved = bracket::ReassignStartLineUp(state);
     if (placed)
         placed(alias);
-    state.prompts.Tell(alias + " has been registered.");
+    if (saved)
+        state.prompts.Tell(alias + " has been registered.");
     return true;
 }
 

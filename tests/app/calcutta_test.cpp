@@ -1,6 +1,6 @@
 #include "app/program.h"
+#include "operator.h"
 #include "reports/ui/print_desk.h"
-#include "support/gestures.h"
 #include "support/playing_hall.h"
 #include "support/printouts.h"
 #include "tournament/loading.h"
@@ -25,9 +25,7 @@ TEST(CalcuttaEvening, EachOwnerFindsHisPrizeOnHisReceiptAndOnTheReport) {
               [&](QWidget& manager) {
                   const auto sell = [&](const QString& alias, const QString& owner, const QString& amount,
                                         Answer answer) {
-                      Choose(manager, "lstPLR", alias + " Smith");
-                      Type(manager, "txtWager_0", owner);
-                      Type(manager, "txtWager_4", amount);
+                      app::EnterWager(manager, alias, owner, amount);
                       if (alias == "Bob") {
                           Click(manager, "chkSplit");
                           Click(manager, "optPaid_1");

@@ -1,12 +1,7 @@
 #include "app/program.h"
-#include "support/gestures.h"
+#include "operator.h"
 #include "support/test_hall.h"
 #include "tournament/start_up.h"
-#include "window/ui/pool.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QTimer>
 
 namespace app {
 namespace {
@@ -22,38 +17,13 @@ protected:
 
     window::Pool& Pool() { return *program->pool; }
 
-    void Open(const QString& menuItem, const std::function<void(QWidget&)>& use) {
-        WithModal([&] { Trigger(Pool(), menuItem); }, use);
-    }
-
-    static void EnterHall(QWidget& window) {
-        Type(window, "txtInfo_0", "The Corner Pocket");
-        Type(window, "txtInfo_1", "12 Main Street");
-        Type(window, "txtInfo_2", "Austin");
-        Choose(window, "cmbCountry", "United States");
-        Choose(window, "cmbState", "Texas");
-        Type(window, "txtInfo_5", "555");
-        Type(window, "txtInfo_6", "123-4567");
-        Click(window, "cmdHallCancel");
-    }
-
     static void SetUpEvent(QWidget& window) {
-        Choose(window, "cmbDay", "13");
-        Choose(window, "cmbMonth", "March");
-        Choose(window, "cmbYear", "2010");
-        Choose(window, "cmbTime", "08:00 PM");
+        EnterDrawDate(window);
         for (const QString option :
              {"optType_0", "optSD_1", "OptHCP_1", "optCalc_1", "optBreak_1", "chkWho_0", "chkWho_3"})
             Click(window, option);
         Enter(window, "txtFee", "20");
         Choose(window, "cmbEntry", "05");
-    }
-
-    static void EnterPlayer(QWidget& window, const QString& alias) {
-        Click(window, "cmdBank_0");
-        Type(window, "txtBank_0", alias);
-        Click(window, "optSex_0");
-        Click(window, "cmdBank_4");
     }
 
     void RegisterAndDraw(QWidget& window) {
@@ -71,64 +41,38 @@ protected:
 
     void AddLateEntry() {
         prompts.WillAnswer({Answer::Yes, Answer::Yes});
-        WithModal([&] { Click(Pool(), "lblGuyLate"); },
-                  [&](QWidget& window) {
-                      EnterPlayer(window, "Fred");
-                      Click(window, "cmdLate");
-                      EXPECT_FALSE(window.isVisible());
-                  });
-        EXPECT_EQ(TextOf(Pool(), "lblGuyLate"), "Fred");
+        EnterLatePlayer(Pool(), "Fred");
         Click(Pool(), "PicBall");
-    }
-
-    void ChooseFromMenu(int slot, const QString& item) {
-        WithModal([&] { Pool().PopMenu(slot); }, [&](QWidget& menu) { Trigger(menu, item); });
     }
 
     void NoteDownPhone(const QString& alias) {
         const auto& names = state.mytour.SlotName;
         const auto slot = std::ranges::find(names, alias, &Text<8>::Trimmed);
-        ChooseFromMenu(static_cast<int>(slot - names.begin()), "mnuInfo");
+        ChooseFromMenu(Pool(), static_cast<int>(slot - names.begin()), "mnuInfo");
         Type(Pool(), "txtPlayerInfo_6", "555-0100");
         Click(Pool(), "cmdInfoSave");
         Click(Pool(), "cmdInfoClose");
     }
 
-    static void ConfirmResult(QDialog& window) {
-        if (window.findChild<QWidget*>("txtMatch")) {
-            Type(window, "txtMatch", "1");
-            Type(window, "txtScore_0", "30");
-            Type(window, "txtScore_1", "12");
-        }
-        Click(window, "cmdTell_0");
-        if (window.isVisible())
-            window.done(QDialog::Rejected);
-    }
-
     /// The upper player wins every match, and each result is confirmed as correct.
     void PlayToClose() {
-        QTimer confirming;
-        QObject::connect(&confirming, &QTimer::timeout, [] {
-            if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                ConfirmResult(*window);
-        });
-        confirming.start(0);
+        const ResultConfirmer confirmer;
         const auto& states = state.mytour.SlotState;
         for (int match = 1; match <= MatchCount && !state.mytour.Closed; ++match) {
             const auto ready = std::ranges::find(states, SlotState::InProgress);
             ASSERT_NE(ready, states.end());
-            ChooseFromMenu(static_cast<int>(ready - states.begin()), "mnuWin");
+            ChooseFromMenu(Pool(), static_cast<int>(ready - states.begin()), "mnuWin");
         }
     }
 
-    TourRecord Saved() const { return DecodeRecord<TourRecord>(BytesOf(DataPath("cup.tor"))); }
+    TourRecord Saved() const { return SavedTour(DataPath("cup.tor")); }
 
     std::optional<Program> program;
 };
 
 TEST_F(FirstTournament, RunsFromAnEmptyDataFolderToItsClose) {
-    Open("mnuHall", EnterHall);
-    Open("mnuTourSet", [&](QWidget& window) {
+    Open(Pool(), "mnuHall", EnterHall);
+    Open(Pool(), "mnuTourSet", [&](QWidget& window) {
         SetUpEvent(window);
         RegisterAndDraw(window);
     });
@@ -158,8 +102,8 @@ TEST_F(FirstTournament, RunsFromAnEmptyDataFolderToItsClose) {
 }
 
 TEST_F(FirstTournament, UnsavedEditsAreSettledBeforeTheDrawAndBeforeLeaving) {
-    Open("mnuHall", EnterHall);
-    Open("mnuTourSet", [&](QWidget& window) {
+    Open(Pool(), "mnuHall", EnterHall);
+    Open(Pool(), "mnuTourSet", [&](QWidget& window) {
         SetUpEvent(window);
         prompts.WillChoose(DataPath("cup.tor"));
         for (const QString alias : {"Al", "Bob"}) {
@@ -175,7 +119,8 @@ TEST_F(FirstTournament, UnsavedEditsAreSettledBeforeTheDrawAndBeforeLeaving) {
     EXPECT_THAT(Saved().RosterRating, testing::Contains(6));
 
     const auto& states = state.mytour.SlotState;
-    ChooseFromMenu(static_cast<int>(std::ranges::find(states, SlotState::InProgress) - states.begin()), "mnuInfo");
+    ChooseFromMenu(Pool(), static_cast<int>(std::ranges::find(states, SlotState::InProgress) - states.begin()),
+                   "mnuInfo");
     Type(Pool(), "txtPlayerInfo_9", "no address");
     prompts.WillAnswer(Answer::Yes);
     EXPECT_FALSE(Pool().close());

@@ -1,13 +1,12 @@
 #include "app/program.h"
+#include "operator.h"
 #include "play/tables.h"
-#include "support/drags.h"
 #include "support/gestures.h"
 #include "support/playing_hall.h"
 #include "support/timers.h"
 #include "tournament/loading.h"
 #include "window/ui/pool.h"
 
-#include <QApplication>
 #include <QLabel>
 
 namespace app {
@@ -24,57 +23,38 @@ protected:
         ShowWindow(pool);
         pool.Run(window::Command::Tables);
         Click(pool, "picTable_0");
-        QObject::connect(&watch, &QTimer::timeout, [this] { Confirm(); });
-        watch.start(0);
     }
 
     void SendToTable(const QString& alias) {
-        Drop(Find(pool, "picTable_0"), toolkit::Dragged::Rack, bracket::RackOf(SlotOf(alias)));
+        DragToTable(pool, SlotOf(alias), 0);
         ASSERT_EQ(play::TableOf(Tour(), alias), 0);
-    }
-
-    void ChooseFromMenu(int slot, const QString& item) {
-        WithModal([&] { pool.PopMenu(slot); }, [&](QWidget& menu) { Trigger(menu, item); });
     }
 
     void PlayMatch(const QString& winner) {
         SendToTable(winner);
-        ChooseFromMenu(SlotOf(winner), "mnuWin");
-    }
-
-    /// The operator agrees to whatever the confirmation window asks, giving the loser one game.
-    void Confirm() {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window || window->objectName() != u"frmWinConf")
-            return;
-        confirmed << TextOf(*window, "lblMain");
-        if (window->findChild<QWidget*>("txtMatch"))
-            Type(*window, "txtMatch", "1");
-        Click(*window, "cmdTell_0");
-        window->close();
+        ChooseFromMenu(pool, SlotOf(winner), "mnuWin");
     }
 
     Program program{state};
     window::Pool& pool = *program.pool;
-    QTimer watch;
-    QStringList confirmed;
+    ResultConfirmer confirmer;
 };
 
 TEST_F(MatchPlay, RunsToAConfirmedChampionThroughACorrectionAndATakeBack) {
     PlayMatch("Di");
     EXPECT_EQ(TextOf(pool, "lblMessage"), "Di defeated Ann");
-    ChooseFromMenu(122, "mnuLose");
-    EXPECT_EQ(confirmed.last(), "Correcting winner/loser entry");
+    ChooseFromMenu(pool, 122, "mnuLose");
+    EXPECT_EQ(confirmer.Headings.last(), "Correcting winner/loser entry");
     PlayMatch("Cy");
-    ChooseFromMenu(123, "mnuRT");
+    ChooseFromMenu(pool, 123, "mnuRT");
     SendToTable("Bob");
     WithModal([&] { Click(pool, "lblP1_0", Qt::RightButton); }, [&](QWidget& menu) { Trigger(menu, "mnuReturn"); });
     for (const QString winner : {"Bob", "Cy", "Ann", "Bob", "Bob", "Ann"})
         PlayMatch(winner);
 
-    EXPECT_EQ(confirmed.last(), "Confirming tournament champion");
+    EXPECT_EQ(confirmer.Headings.last(), "Confirming tournament champion");
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
-    const auto saved = DecodeRecord<TourRecord>(BytesOf(state.TourPath));
+    const auto saved = SavedTour(state.TourPath);
     EXPECT_TRUE(saved.Closed);
     EXPECT_EQ(saved.MatchLoserGames[MatchCount], 1);
     for (const auto& [alias, place] : {std::pair{"Ann", "1st"}, {"Bob", "2nd"}, {"Cy", "3rd"}, {"Di", "4th"}}) {
