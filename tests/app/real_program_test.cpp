@@ -3,7 +3,9 @@
 #include "support/playing_hall.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 
@@ -32,23 +34,35 @@ protected:
         program.start(QCoreApplication::applicationDirPath() + "/../kordavex", {});
     }
 
-    /// Waits for the window whose title matches, gives it the keyboard, and runs further xdotool commands on it.
-    bool InWindow(const QString& title, const QStringList& commands = {}) {
+    /// What xdotool printed; nothing when it failed.
+    std::optional<QString> Xdotool(const QStringList& commands) {
         QProcess tool;
         tool.setProcessEnvironment(environment_);
-        tool.start("xdotool",
-                   QStringList{"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"} +
-                       commands);
-        return tool.waitForFinished(Patience) && tool.exitCode() == 0;
+        tool.start("xdotool", commands);
+        if (!tool.waitForFinished(Patience) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            return std::nullopt;
+        return tool.readAllStandardOutput().trimmed();
+    }
+
+    /// Waits for the window whose title matches, and gives it the keyboard. A search fails when some other window
+    /// closes under it, so it is simply made again.
+    std::optional<QString> Focus(const QString& title) {
+        for (const QDeadlineTimer deadline(Patience); !deadline.hasExpired(); QThread::msleep(100)) {
+            const std::optional<QString> window = Xdotool({"search", "--onlyvisible", "--name", title});
+            if (window && Xdotool({"windowfocus", "--sync", *window}))
+                return window;
+        }
+        return std::nullopt;
     }
 
     bool Click(const QString& title, int x, int y) {
-        return InWindow(title, {"mousemove", "--window", "%1", QString::number(x), QString::number(y), "click", "1"});
+        const std::optional<QString> window = Focus(title);
+        return window &&
+               Xdotool({"mousemove", "--window", *window, QString::number(x), QString::number(y), "click", "1"});
     }
 
-    /// Names a window of none, so that xdotool sends real key events to the one with the keyboard.
     bool Press(const QString& title, const QStringList& keys) {
-        return InWindow(title, QStringList{"key", "--window", "0"} + keys);
+        return Focus(title) && Xdotool(QStringList{"key"} + keys);
     }
 
     QProcess program;
@@ -64,7 +78,7 @@ TEST_F(RealProgram, FirstStartMakesItsFilesAndAsksForTheHall) {
     const TestMachine machine;
     Start(machine);
 
-    ASSERT_TRUE(InWindow("Local Hall Setup"));
+    ASSERT_TRUE(Focus("Local Hall Setup"));
 
     EXPECT_THAT(BytesOf(machine.state.folders.SettingsPath()), SizeIs(2030));
     EXPECT_THAT(BytesOf(machine.state.folders.HallPath()), SizeIs(8088));
@@ -72,17 +86,19 @@ TEST_F(RealProgram, FirstStartMakesItsFilesAndAsksForTheHall) {
 
 TEST_F(RealProgram, OpensATournamentSavesItAndExits) {
     PlayingHall hall;
+    hall.state.mysettings.AutoSave = false;
+    hall.state.SaveSettings();
     hall.Tour().RecordScores = false;
     hall.Draw(EliminationFormat::Double, 12);
     Start(hall);
 
     ASSERT_TRUE(Click("Untitled.tor$", 40, 29)); // "Open" on the command bar
     ASSERT_TRUE(Press("opening existing Tournament", {"c", "u", "p", "period", "t", "o", "r", "Return"}));
-    ASSERT_TRUE(InWindow("cup.tor$"));
+    ASSERT_TRUE(Focus("cup.tor$"));
     QFile::remove(hall.state.TourPath);
     ASSERT_TRUE(Click("cup.tor$", 20, 10)); // the File menu, whose last item exits
     ASSERT_TRUE(Press("cup.tor$", {"Up", "Return"}));
-    ASSERT_TRUE(Press("^Kordavex$", {"Return"}));
+    ASSERT_TRUE(Press("Exiting Kordavex", {"Return"}));
 
     ASSERT_TRUE(program.waitForFinished(Patience));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
