@@ -32,7 +32,7 @@ void PaintArt(QPainter& painter, const QRect& target, const QString& name) {
 
 QIcon ArtIcon(const QString& name) {
     QIcon icon;
-    for (const int side : {16, 32, 64})
+    for (const int side : {16, 24, 32, 48, 64, 128})
         icon.addPixmap(Art(name, {side, side}));
     return icon;
 }

@@ -1,5 +1,7 @@
 #include "toolkit/theme.h"
 
+#include "toolkit/art.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +14,7 @@
 namespace toolkit {
 namespace {
 
-/// Fusion without the stock icons on OK, Yes and their kin, which are not of our art's family.
+/// Fusion with our own folders and warning signs, and without the stock icons on OK, Yes and their kin.
 class HouseStyle : public QProxyStyle {
 public:
     HouseStyle() : QProxyStyle("Fusion") {}
@@ -20,6 +22,23 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
         return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        switch (icon) {
+        case SP_DirIcon:
+        case SP_DirClosedIcon:
+        case SP_DirHomeIcon:
+            return ArtIcon("folder");
+        case SP_DirOpenIcon:
+            return ArtIcon("folder-open");
+        case SP_MessageBoxWarning:
+            return ArtIcon("error");
+        case SP_MessageBoxCritical:
+            return ArtIcon("critical");
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
     }
 };
 
@@ -60,6 +79,7 @@ void ApplyTheme() {
     QApplication::setPalette(HousePalette());
     QToolTip::setPalette(HousePalette());
     QApplication::setFont(ToQFont({.Points = 9}));
+    QToolTip::setFont(QApplication::font());
 }
 
 QColor ToQColor(Color color) {
@@ -83,7 +103,7 @@ QFont ToQFont(const Typeface& typeface) {
 
 void SetForeColor(QWidget* widget, Color color) {
     QColor faded = ToQColor(color);
-    faded.setAlphaF(0.45F);
+    faded.setAlphaF(0.6F);
     QPalette palette = widget->palette();
     palette.setColor(widget->foregroundRole(), ToQColor(color));
     palette.setColor(QPalette::Disabled, widget->foregroundRole(), faded);

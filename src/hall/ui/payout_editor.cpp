@@ -1,6 +1,7 @@
 #include "hall/ui/payout_editor.h"
 
 #include "hall/payout_checks.h"
+#include "toolkit/hairline.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/form.h"
 
@@ -155,13 +156,12 @@ void PayoutEditor::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect outline(0, 0, (ranges_ + 1) * ColumnPitch, (Groups() + 1) * RowPitch);
     painter.fillRect(outline, ToQColor(Paper));
-    painter.setPen(Qt::black);
-    for (int x = ColumnPitch; x < outline.width(); x += ColumnPitch)
-        painter.drawLine(x, 0, x, outline.height());
-    for (int y = RowPitch; y < outline.height(); y += RowPitch)
-        painter.drawLine(0, y, outline.width(), y);
+    const auto ruling = [this](int at, int end) { return ToQColor(at == 0 || at == end ? ink_ : Black); };
+    for (int x = 0; x <= outline.width(); x += ColumnPitch)
+        FillHairline(painter, {x, 0, 1, outline.height() + 1}, ruling(x, outline.width()));
+    for (int y = 0; y <= outline.height(); y += RowPitch)
+        FillHairline(painter, {0, y, outline.width() + 1, 1}, ruling(y, outline.height()));
     painter.setPen(ToQColor(ink_));
-    painter.drawRect(outline);
 
     const auto fillCell = [&](PayoutCell cell, const QString& text) {
         const bool fits = fontMetrics().horizontalAdvance(text) < ColumnPitch - 1;

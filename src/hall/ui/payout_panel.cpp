@@ -44,6 +44,8 @@ void PayoutPanel::AddTable() {
                                state_.errors.Guarded("Command5_Click", [this] { ResetTable(); }));
     singleOption_ = form.Put<QRadioButton>("optSinDbl_0", {15, 315, 1530, 255}, "Single elimination");
     doubleOption_ = form.Put<QRadioButton>("optSinDbl_1", {1560, 315, 1605, 255}, "Double elimination");
+    for (QRadioButton* option : {singleOption_, doubleOption_})
+        option->setFont(ToQFont({Face::Serif, 8.25}));
     connect(singleOption_, &QRadioButton::toggled, this, &PayoutPanel::ShowTable);
 
     editor_ = form.Put<PayoutEditor>("PicGrid", {180, 600}, StandardShape(false).Ranges, Black, state_.prompts);

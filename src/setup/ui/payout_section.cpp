@@ -75,7 +75,7 @@ void PayoutSection::AddLines() {
         LineLabels& line = lines_[index];
         line = {Make<Label>(Indexed("optDP", index), this), Figure(Indexed("txtDcent", index), 0),
                 Make<Label>(Indexed("lblDCent", index), this)};
-        line.Place->setIndent(1);
+        line.Place->setIndent(index < LinesPerHalf ? 1 : 3);
         line.Percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         line.Percent->setMinimumWidth(line.Percent->fontMetrics().horizontalAdvance(index < LinesPerHalf ? " 100.0%" : " 10.0%"));
         auto* cells = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "bracket/slots.h"
 #include "toolkit/art.h"
+#include "toolkit/hairline.h"
 #include "toolkit/placing.h"
 #include "toolkit/theme.h"
 
@@ -54,7 +55,7 @@ private:
         const QRect stroke(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(1, qAbs(to.x() - from.x())),
                            std::max(1, qAbs(to.y() - from.y())));
         if (stroke.intersects(area_))
-            painter_.fillRect(stroke, ToQColor(color));
+            FillHairline(painter_, stroke, ToQColor(color));
     }
 
     void PaintRaceLines() {
