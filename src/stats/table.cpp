@@ -8,9 +8,7 @@
 
 namespace stats {
 
-std::optional<double> NumberIn(QString cell, const Column& column) {
-    if (column.Sorted != Sorting::AsNumbers)
-        return std::nullopt;
+std::optional<double> NumberIn(QString cell) {
     bool isNumber = false;
     const double number = cell.replace(DecimalSeparator(), u'.').toDouble(&isNumber);
     // "Nan" is somebody's name.
@@ -23,7 +21,8 @@ void SortRows(Table& table, int column, bool descending) {
     keyed.reserve(table.Rows.size());
     for (Row& row : table.Rows) {
         const QString cell = row.Cells.at(column);
-        const std::optional<double> number = NumberIn(cell, table.Columns[column]);
+        const std::optional<double> number =
+            table.Columns[column].Sorted == Sorting::AsNumbers ? NumberIn(cell) : std::nullopt;
         keyed.emplace_back(SortKey{number, number ? QString() : cell.toCaseFolded()}, std::move(row));
     }
     std::ranges::stable_sort(keyed, [descending](const auto& left, const auto& right) {

@@ -37,8 +37,8 @@ struct Table {
     std::vector<Row> Rows;
 };
 
-/// Nothing in a column of text, and for a cell that holds no number.
-std::optional<double> NumberIn(QString cell, const Column& column);
+/// Nothing for a cell that holds no number.
+std::optional<double> NumberIn(QString cell);
 
 /// Text is compared without regard to case. In a column of numbers, cells that hold none come first, as text. Rows
 /// that compare equal keep their order.

@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 
@@ -37,11 +39,33 @@ protected:
     }
 };
 
+/// A text that is too long for its place is narrowed, not cut.
+class NarrowingLabel : public Label {
+public:
+    using Label::Label;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const int inset = std::max(indent(), 0);
+        const QRect room = contentsRect().adjusted(inset, 0, -inset, 0);
+        const int needed = fontMetrics().size(0, text()).width();
+        if (wordWrap() || needed <= room.width())
+            return Label::paintEvent(event);
+
+        QStylePainter painter(this);
+        drawFrame(&painter);
+        painter.translate(room.topLeft());
+        painter.scale(static_cast<double>(room.width()) / needed, 1);
+        painter.drawItemText({0, 0, needed, room.height()}, alignment().toInt(), palette(), isEnabled(), text(),
+                             foregroundRole());
+    }
+};
+
 } // namespace
 
 Label* Form::Caption(const QString& name, const TwipsRect& place, const QString& text,
                      const CaptionStyle& style) const {
-    auto* label = Put<Label>(name, place, text);
+    auto* label = Put<NarrowingLabel>(name, place, text);
     label->setFont(ToQFont(style.Font));
     label->setAlignment(style.Alignment);
     label->setWordWrap(style.Wraps);

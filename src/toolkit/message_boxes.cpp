@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QTreeView>
 #include <QScopeGuard>
+#include <QTreeView>
 
 namespace toolkit {
 namespace {

@@ -1,6 +1,7 @@
 #include "toolkit/theme.h"
 
 #include "toolkit/art.h"
+#include "toolkit/hairline.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -9,10 +10,13 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QToolTip>
 
 namespace toolkit {
 namespace {
+
+constexpr Color FrameColor = Rgb(0xB8, 0xB2, 0x9F);
 
 /// Fusion with our own folders and warning signs, and without the stock icons on OK, Yes and their kin.
 class HouseStyle : public QProxyStyle {
@@ -22,6 +26,22 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
         return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        // Near its own button, a caption isn't taken for that of the next one in the row.
+        return metric == PM_RadioButtonLabelSpacing ? 3 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_Frame)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Fusion's own frame loses some of its sides at a display scale such as 1.5.
+        const QRect box = option->rect;
+        for (const QRect& side : {QRect(box.topLeft(), box.topRight()), QRect(box.bottomLeft(), box.bottomRight()),
+                                  QRect(box.topLeft(), box.bottomLeft()), QRect(box.topRight(), box.bottomRight())})
+            FillHairline(*painter, side, ToQColor(FrameColor));
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {

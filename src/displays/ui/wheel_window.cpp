@@ -3,6 +3,7 @@
 #include "bracket/identity.h"
 #include "displays/ui/wheel_view.h"
 #include "toolkit/controls.h"
+#include "toolkit/form.h"
 #include "toolkit/theme.h"
 #include "tournament/saving.h"
 
@@ -76,11 +77,11 @@ void frmWheel::AddSurface() {
 void frmWheel::AddNames() {
     constexpr int PerColumn = 32;
     for (int position = 1; position <= MaxPlayers; ++position) {
-        auto* name = names_[position] = Make<Label>(Indexed("lblName", position), this);
-        Place(name, {7785 + (position - 1) / PerColumn * 1230, 60 + (position - 1) % PerColumn * 225, 1200, 195});
-        name->setFont(ToQFont({.Family = Face::Serif}));
+        const TwipsRect place{7785 + (position - 1) / PerColumn * 1230, 60 + (position - 1) % PerColumn * 225, 1200,
+                              195};
+        auto* name = names_[position] =
+            Form(this).Caption(Indexed("lblName", position), place, {}, {{Face::Serif}, Black});
         name->setIndent(2);
-        SetForeColor(name, Black);
         if (position > state_.EntryCount())
             continue;
         name->setText(QString::number(position) + "- " + bracket::GetWheelId(state_, position));

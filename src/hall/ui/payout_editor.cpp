@@ -1,9 +1,9 @@
 #include "hall/ui/payout_editor.h"
 
 #include "hall/payout_checks.h"
-#include "toolkit/hairline.h"
 #include "toolkit/entry_field.h"
 #include "toolkit/form.h"
+#include "toolkit/hairline.h"
 
 #include <QApplication>
 #include <QKeyEvent>

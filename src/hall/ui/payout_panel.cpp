@@ -43,9 +43,7 @@ void PayoutPanel::AddTable() {
     resetButton_ = form.Button("Command5", {3180, 300, 2040, 270}, "Reset to Kordavex default",
                                state_.errors.Guarded("Command5_Click", [this] { ResetTable(); }));
     singleOption_ = form.Put<QRadioButton>("optSinDbl_0", {15, 315, 1530, 255}, "Single elimination");
-    doubleOption_ = form.Put<QRadioButton>("optSinDbl_1", {1560, 315, 1605, 255}, "Double elimination");
-    for (QRadioButton* option : {singleOption_, doubleOption_})
-        option->setFont(ToQFont({Face::Serif, 8.25}));
+    doubleOption_ = form.Put<QRadioButton>("optSinDbl_1", {1605, 315, 1560, 255}, "Double elimination");
     connect(singleOption_, &QRadioButton::toggled, this, &PayoutPanel::ShowTable);
 
     editor_ = form.Put<PayoutEditor>("PicGrid", {180, 600}, StandardShape(false).Ranges, Black, state_.prompts);

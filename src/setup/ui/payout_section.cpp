@@ -77,7 +77,8 @@ void PayoutSection::AddLines() {
                 Make<Label>(Indexed("lblDCent", index), this)};
         line.Place->setIndent(index < LinesPerHalf ? 1 : 3);
         line.Percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line.Percent->setMinimumWidth(line.Percent->fontMetrics().horizontalAdvance(index < LinesPerHalf ? " 100.0%" : " 10.0%"));
+        line.Percent->setMinimumWidth(
+            line.Percent->fontMetrics().horizontalAdvance(index < LinesPerHalf ? " 100.0%" : " 10.0%"));
         auto* cells = new QHBoxLayout;
         cells->setSpacing(0);
         for (Label* cell : {line.Place, line.Amount, line.Percent}) {

@@ -42,7 +42,7 @@ public:
         if (role != Qt::TextAlignmentRole)
             return {};
         // Numbers stand at the right, and so does a cell that is filled out in front.
-        const bool right = cell.startsWith(u' ') || NumberIn(cell, table_.Columns[index.column()]);
+        const bool right = cell.startsWith(u' ') || NumberIn(cell);
         return (Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft)).toInt();
     }
 
