@@ -99,7 +99,6 @@ void ApplyTheme() {
     QApplication::setPalette(HousePalette());
     QToolTip::setPalette(HousePalette());
     QApplication::setFont(ToQFont({.Points = 9}));
-    QToolTip::setFont(QApplication::font());
 }
 
 QColor ToQColor(Color color) {

@@ -40,9 +40,11 @@ TableView::TableView(AppState& state, int table, QWidget* parent) : QWidget(pare
     const bool pool = state.presentation.Sport == Sport::Pool;
     const CaptionStyle nameStyle{
         {Face::Sans, 7.5, true}, pool ? Black : White, (pool ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter};
+    constexpr int RailWidth = 3;
     for (int seat = 0; seat < 2; ++seat) {
         Label* name = players_[seat] = form.Caption(Indexed(seat == 0 ? "lblP1" : "lblP2", table),
                                                     {30, 255 + 180 * seat, 990, 195}, {}, nameStyle);
+        name->setIndent(pool ? RailWidth : 0);
         Intercept(name, QEvent::MouseButtonPress, [this, name](QEvent& event) {
             emit PlayerPressed(name->text(), static_cast<QMouseEvent&>(event).button());
             return true;

@@ -5,6 +5,7 @@
 #include "players/teams.h"
 #include "players/ui/compact.h"
 #include "players/ui/pick_list.h"
+#include "toolkit/form.h"
 #include "toolkit/theme.h"
 
 namespace players {
@@ -12,13 +13,12 @@ namespace players {
 using namespace toolkit;
 
 MembersPanel::MembersPanel(AppState& state, QWidget* parent)
-    : QFrame(parent), state_(state), title_(Make<Label>("lblTeam", this)),
+    : QFrame(parent), state_(state),
+      title_(Form(this).Caption("lblTeam", {}, {}, {{.Points = CompactType.Points, .Bold = true}, Ivory})),
       list_(Make<PickList>("lstMember", this, [this](int row) { return lines_[row]; })),
       addButton_(CompactButton("cmdAddMember", "Add selected", this)),
       removeButton_(CompactButton("cmdRemoveMember", "Remove", this)) {
     SetBackColor(this, DarkFelt);
-    SetForeColor(title_, Ivory);
-    title_->setFont(ToQFont({.Points = CompactType.Points, .Bold = true}));
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     list_->setFont(ToQFont({.Family = Face::Courier, .Points = 7.5}));
     addButton_->setToolTip("Add the player who is selected in the listing above");
