@@ -10,6 +10,8 @@
 namespace reports {
 namespace {
 
+constexpr double HighlightsTop = 9200;
+
 void Announce(PrintTarget& target, const QString& text, double points, double y, Weight weight = Regular) {
     PrintFitted(target, text, Centered, points, weight, y, PageRoom(target));
 }
@@ -70,7 +72,7 @@ void PrintFootnote(PrintTarget& target, const TourRecord& tour) {
         return;
     target.PaintArt("managers-comment", {1500, 7700, ToTwips(67), ToTwips(87)});
     target.Font = {Face::Serif, 9, true};
-    PrintWrapped(target, tour.PublicNote.Trimmed(), {2500, 8200}, 8500, 250);
+    PrintWrappedAbove(target, tour.PublicNote.Trimmed(), {2500, 8200}, 8500, 250, HighlightsTop);
 }
 
 } // namespace
@@ -87,7 +89,7 @@ void PrintFlyer(PrintTarget& target, const AppState& state) {
     PrintTerms(target, tour);
     PrintFootnote(target, tour);
     for (int line = 1; line <= HighlightCount; ++line)
-        Announce(target, tour.Highlights[line].Trimmed(), 14, 8800 + 400 * line);
+        Announce(target, tour.Highlights[line].Trimmed(), 14, HighlightsTop + 400 * (line - 1));
 
     Announce(target, ContactLine(state.myhall), 10, 11300);
     if (!tour.WebLink.IsBlank()) {

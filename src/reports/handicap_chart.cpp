@@ -63,7 +63,7 @@ void PrintHandicapTable(int table, PrintTarget& target, const AppState& state) {
     PrintFitted(target, hall.HallName.Trimmed() + QString("'s Handicap Table # %1").arg(table), Centered, 24, Bold,
                 2000, PageRoom(target));
     target.Font = {Face::Serif, 12};
-    PrintWrapped(target, setup::HandicapExplanation(hall, table), {500, 3000}, 11000, 250);
+    PrintWrappedAbove(target, setup::HandicapExplanation(hall, table), {500, 3000}, 11000, 250, Chart.Origin.Y);
 
     target.Font.Points = 7;
     target.Fill = ChartGrey;

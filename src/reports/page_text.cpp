@@ -1,5 +1,7 @@
 #include "reports/page_text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +28,15 @@ std::optional<LineBreak> FirstBreak(const PrintTarget& target, const QString& te
         }
     }
     return std::nullopt;
+}
+
+QStringList Wrapped(const PrintTarget& target, QString text, double width) {
+    QStringList lines;
+    while (const auto lineBreak = FirstBreak(target, text, width)) {
+        lines << text.left(lineBreak->Printed);
+        text.remove(0, lineBreak->Consumed);
+    }
+    return lines << text;
 }
 
 } // namespace
@@ -58,14 +69,34 @@ double RoomBeside(const PrintTarget& target, const QString& text) {
 }
 
 double PrintWrapped(PrintTarget& target, const QString& text, PagePoint at, double width, double step) {
-    QString rest = text;
-    while (const auto lineBreak = FirstBreak(target, rest, width)) {
-        target.Print(rest.left(lineBreak->Printed), at);
-        rest.remove(0, lineBreak->Consumed);
+    for (const QString& line : Wrapped(target, text, width)) {
+        target.Print(line, at);
         at.Y += step;
     }
-    target.Print(rest, at);
-    return at.Y + step;
+    return at.Y;
+}
+
+void PrintWrappedAbove(PrintTarget& target, const QString& text, PagePoint at, double width, double step,
+                       double bottom) {
+    constexpr double Reduction = 0.95;
+    constexpr double SmallestPoints = 6;
+    const double points = target.Font.Points;
+    const auto reducedStep = [&] { return step * target.Font.Points / points; };
+    const auto fits = [&](const QString& form) {
+        return at.Y + static_cast<double>(Wrapped(target, form, width).size()) * reducedStep() <= bottom;
+    };
+
+    QString shown = text;
+    for (const char* lineEnd : {"\n", " "}) {
+        if (fits(shown))
+            break;
+        shown = QString(text).replace(QRegularExpression("[\r\n]+"), lineEnd);
+        target.Font.Points = points;
+        while (!fits(shown) && target.Font.Points > SmallestPoints)
+            target.Font.Points *= Reduction;
+    }
+    PrintWrapped(target, shown, at, width, reducedStep());
+    target.Font.Points = points;
 }
 
 } // namespace reports

@@ -46,6 +46,11 @@ double RoomBeside(const PrintTarget& target, const QString& text);
 /// Breaks at blanks, and at every CR and every LF. Gives the y below the last line.
 double PrintWrapped(PrintTarget& target, const QString& text, PagePoint at, double width, double step);
 
+/// The same for typed text that must end above `bottom`. One that is too long loses its empty lines, then is set
+/// smaller, and as a last resort runs on without its line ends.
+void PrintWrappedAbove(PrintTarget& target, const QString& text, PagePoint at, double width, double step,
+                       double bottom);
+
 /// `count` hyphens.
 inline QString Dashes(int count) {
     return {count, u'-'};

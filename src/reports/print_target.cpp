@@ -5,11 +5,12 @@
 namespace reports {
 
 void PrintTarget::Print(const QString& text) {
+    constexpr double Leading = 1.15;
     // A field that was never written holds NULs where a written one holds blanks.
     const QString shown = QString(text).replace(QChar::Null, u' ');
     if (!shown.isEmpty())
         Put(TextMark{shown, Current, TextWidth(shown), Font, ForeColor});
-    Current = {0, Current.Y + LineHeight(Font)};
+    Current = {0, Current.Y + Font.Points * TwipsPerPoint * Leading};
 }
 
 void PrintTarget::Print(const QString& text, PagePoint at) {
@@ -46,11 +47,6 @@ void PrintTarget::Put(Mark mark) {
     if (!std::exchange(pageOpen_, true))
         pages_.emplace_back();
     pages_.back().push_back(std::move(mark));
-}
-
-double LineHeight(const Typeface& font) {
-    constexpr double Leading = 1.15;
-    return font.Points * TwipsPerPoint * Leading;
 }
 
 } // namespace reports

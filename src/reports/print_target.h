@@ -29,7 +29,7 @@ public:
     std::optional<Color> Fill = BoxGrey;
     int DrawWidth = 1;
     LineStyle DrawStyle = LineStyle::Solid;
-    /// The top left corner of the next text, and the start of the next `LineTo`.
+    /// The top left corner of the next text.
     PagePoint Current;
 
     TwipsSize Size() const { return size_; }
@@ -44,7 +44,6 @@ public:
 
     /// Lines and outlines take `ForeColor` unless they are given a colour.
     void Line(PagePoint from, PagePoint to, std::optional<Color> ink = {});
-    void LineTo(PagePoint to, std::optional<Color> ink = {}) { Line(Current, to, ink); }
     void Box(PagePoint corner, PagePoint opposite, std::optional<Color> ink = {});
 
     void PaintArt(const QString& name, const TwipsRect& place);
@@ -64,8 +63,5 @@ private:
     std::vector<Page> pages_;
     bool pageOpen_ = false;
 };
-
-/// From the top of one line of text to the top of the next.
-double LineHeight(const Typeface& font);
 
 } // namespace reports

@@ -3,33 +3,20 @@
 #include "bracket/results.h"
 #include "reports/letterhead.h"
 #include "reports/page_text.h"
+#include "reports/ranking_list.h"
 
 namespace reports {
 namespace {
 
-constexpr double NamesWidth = 8700;
-
-/// A bracket of 32 lacks the groups from 33rd place down.
-int GroupsPrinted(const AppState& state) {
-    const int beyond32 = state.mytour.IsSingle() ? 1 : 2;
-    return bracket::PlaceGroupCount(state.mytour) - (state.Bracket64() ? 0 : beyond32);
-}
-
-void HardResults(PrintTarget& target, const AppState& state, double y) {
-    const auto fits = [&](const QString& line) { return target.TextWidth(line) <= NamesWidth; };
-    for (const bracket::ResultGroup& group : bracket::ListResults(state)) {
-        if (group.Group > GroupsPrinted(state))
-            break;
-        PF(target, group.PrizeText(), LeftMargin, 8, Bold, y);
-        PF(target, group.Label, 1300, 8, Bold, y);
-        target.Font.Bold = false;
-        for (const QString& line : group.Lines(fits)) {
-            target.Print(line, {2500, y});
-            y += 200;
-        }
-        y += 100;
-    }
-}
+constexpr ListStyle HardResults{.Top = 2300,
+                                .Bottom = 14300,
+                                .PrizeColumn = 500,
+                                .LabelColumn = 1300,
+                                .NamesColumn = 2500,
+                                .NamesWidth = 8700,
+                                .Points = 8,
+                                .LineStep = 200,
+                                .Gap = 100};
 
 } // namespace
 
@@ -37,7 +24,7 @@ void PrintResults(PrintTarget& target, const AppState& state) {
     PrintHeader(target, state);
     PrintFitted(target, bracket::RankingTitle(state), Centered, 12, Bold, 1700, PageRoom(target));
     PF(target, Dashes(200), Centered, 8, Regular, 2000);
-    HardResults(target, state, 2300);
+    PrintRankingList(target, state, HardResults);
     PrintFooting(target, state, StatusLine::Printed);
 }
 

@@ -22,6 +22,8 @@ struct Caption {
     QString Text;
     double Points;
     PagePoint At;
+    /// A caption that would run past this is set smaller.
+    double Right = GridEnd.X;
 };
 
 struct ColumnRule {
@@ -34,10 +36,9 @@ constexpr ColumnRule ColumnRules[]{
     {GridStart.X}, {1000, 2},  {4900, 1, LineStyle::Dotted}, {5400, 2}, {9500, 1, LineStyle::Dotted},
     {10000, 2},    {GridEnd.X}};
 
-/// None runs past the right end of the grid.
 void PrintCaptions(PrintTarget& target, std::initializer_list<Caption> captions) {
-    for (const auto& [text, points, at] : captions)
-        PrintFitted(target, text, at.X, points, Bold, at.Y, GridEnd.X - at.X);
+    for (const auto& [text, points, at, right] : captions)
+        PrintFitted(target, text, at.X, points, Bold, at.Y, right - at.X);
 }
 
 void PrintFullHeading(PrintTarget& target, const TourRecord& tour, const MatchCall& match) {
@@ -142,9 +143,9 @@ void PrintScorecardFull(PrintTarget& target, const AppState& state, const MatchC
                               {"Finished:_____________________", 12, {470, 2700}},
                               {"Lag winner:____________________", 12, {470, 3000}},
                               {"Game", 10, {470, 3500}},
-                              {first + "  -  (Scores / Notes)", 14, {1200, 3450}},
+                              {first + "  -  (Scores / Notes)", 14, {1200, 3450}, 4850},
                               {"Bk", 14, {5000, 3450}},
-                              {second + "  -  (Scores / Notes)", 14, {5600, 3450}},
+                              {second + "  -  (Scores / Notes)", 14, {5600, 3450}, 9450},
                               {"Bk", 14, {9550, 3450}},
                               {"Winner", 14, {10300, 3450}},
                               {"Winner of this match _________________ with a score of ____ to ____", 14, {400, 14000}},

@@ -1,12 +1,12 @@
 #include "sheets/drawing.h"
 
 #include "bracket/drop_in_labels.h"
+#include "bracket/second_final.h"
 
 namespace sheets {
 
 SheetForm FormOf(const AppState& state) {
-    const TourRecord& tour = state.mytour;
-    return {state.Bracket64(), tour.IsSingle() || tour.MixedSwitch != 0 || !tour.SingleFinal, state.loserOrder};
+    return {state.Bracket64(), bracket::ShowsSecondFinal(state.mytour), state.loserOrder};
 }
 
 QString DropInText(BracketSlot slot, const SheetForm& form) {

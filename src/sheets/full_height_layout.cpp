@@ -21,35 +21,15 @@ struct Run {
     BracketSlot Last;
     int Depth;
     int Step = 0;
-    /// How far a connector reaches above its box; 0 for none. Drop-ins never have one.
-    int Reach = 0;
 };
 
 constexpr std::array Runs{
-    Run{65, 96, 85, 420},
-    Run{97, 112, 300, 840},
-    Run{113, 120, 720, 1680, 210},
-    Run{121, 124, 1560, 3360, 630},
-    Run{125, 126, 3240, 6720, 1485},
-    Run{127, 127, 6605, 0, 3150},
-    Run{128, 128, 9360},
-    Run{129, 160, 85, 420},
-    Run{161, 192, -125, 420},
-    Run{193, 208, 85, 840},
-    Run{209, 224, 505, 840, 210},
-    Run{225, 232, 930, 1680, 210},
-    Run{233, 234, 1770, 1500, 630},
-    Run{235, 236, 3630, 1500, 630},
-    Run{237, 238, 8490, 1500, 630},
-    Run{239, 240, 10320, 1530, 630},
-    Run{241, 242, 2535, 1845, 540},
-    Run{243, 244, 9240, 1845, 555},
-    Run{245, 246, 3450, 1920, 720},
-    Run{247, 248, 8235, 1920, 720},
-    Run{249, 250, 4410, 4785, 750},
-    Run{251, 252, 6810, 5100, 2190},
-    Run{253, 253, 13605},
-    Run{254, 254, 10560},
+    Run{65, 96, 85, 420},      Run{97, 112, 300, 840},    Run{113, 120, 720, 1680},  Run{121, 124, 1560, 3360},
+    Run{125, 126, 3240, 6720}, Run{127, 127, 6605},       Run{128, 128, 9360},       Run{129, 160, 85, 420},
+    Run{161, 192, -125, 420},  Run{193, 208, 85, 840},    Run{209, 224, 505, 840},   Run{225, 232, 930, 1680},
+    Run{233, 234, 1770, 1500}, Run{235, 236, 3630, 1500}, Run{237, 238, 8490, 1500}, Run{239, 240, 10320, 1530},
+    Run{241, 242, 2535, 1845}, Run{243, 244, 9240, 1845}, Run{245, 246, 3450, 1920}, Run{247, 248, 8235, 1920},
+    Run{249, 250, 4410, 4785}, Run{251, 252, 6810, 5100}, Run{253, 253, 13605},      Run{254, 254, 10560},
     Run{255, 255, 9960},
 };
 
@@ -58,6 +38,17 @@ Run RunOf(BracketSlot slot) {
         return *std::ranges::lower_bound(Runs, slot, {}, &Run::Last);
     const BracketSlot upper = bracket::RackOf(slot);
     return {upper, upper + 1, upper / 2 * PairStep, Box.Height};
+}
+
+/// The upper slot of the pair that a connector ties to `slot`. The early rounds touch the boxes that feed them and need
+/// none, and nothing feeds a drop-in.
+std::optional<BracketSlot> ConnectedPair(BracketSlot slot) {
+    const bool lateWinner = slot >= 113 && slot <= WinnersChampion;
+    const bool lateLoser = slot >= 209 && slot < LosersChampion;
+    for (BracketSlot upper = 1; (lateWinner || lateLoser) && upper < slot; upper += 2)
+        if (bracket::WinNext(upper, {}) == slot)
+            return upper;
+    return std::nullopt;
 }
 
 class Draughtsman {
@@ -87,17 +78,14 @@ private:
     }
 
     void AddSlot(BracketSlot slot) {
-        const TwipsRect frame = Frame(slot);
-        TwipsRect box = frame;
-        // The two boxes of a first losers' match close in on the box between them; their names stay in line.
+        TwipsRect frame = Frame(slot);
+        // The two boxes of a first losers' match close in on the box between them.
         if (slot >= 129 && slot <= 160)
-            box.Top += slot % 2 == 1 ? 15 : -15;
-        drawing_.push_back(SlotBox{slot, box});
+            frame.Top += slot % 2 == 1 ? 15 : -15;
+        drawing_.push_back(SlotBox{slot, frame});
         drawing_.push_back(NamePlace{slot, {frame.Left + 30, frame.Top + style_.TextDepth}});
-
-        const int x = slot <= WinnersChampion ? frame.Left : frame.Right();
-        if (const int reach = RunOf(slot).Reach; reach > 0 && !bracket::IsLoserEntrySlot(slot))
-            drawing_.push_back(Connector{{x, frame.Top - reach}, {x, frame.Top + reach + 210}});
+        if (const auto upper = ConnectedPair(slot))
+            AddUpright(slot <= WinnersChampion ? frame.Left : frame.Right(), *upper, *upper + 1);
         AddLabel(slot, frame);
     }
 

@@ -31,7 +31,7 @@ inline constexpr FullHeightStyle TabloidTour64{
     .WinnersColumns = {10000, 10945, 11875, 12805, 13735, 14665, 15595, 16525},
     .LosersColumns = {9055, 8125, 7195, 6265, 5335, 4405, 3475, 2545, 1615, 685},
     .Top = 1500,
-    .TextDepth = -15,
+    .TextDepth = 15,
     .WinnersLabelOffsets = {-405, -405},
     .LosersLabelOffset = 1035,
     .Tick = 105,

@@ -2,16 +2,17 @@
 
 #include "reports/letterhead.h"
 #include "reports/page_text.h"
+#include "reports/ranking_list.h"
 #include "reports/tour_titles.h"
 #include "sheets/bracket_printing.h"
 #include "sheets/full_height_layout.h"
 #include "sheets/midpoint_layout.h"
-#include "sheets/ranking_list.h"
 
 namespace sheets {
 namespace {
 
 using reports::Bold;
+using reports::ListStyle;
 using reports::PF;
 using reports::PrintTarget;
 
@@ -24,6 +25,33 @@ constexpr double LetterTitleRoom = 3800;
 
 /// On the 11 x 17 page all the text stands right of the bracket.
 constexpr double BandCentre = 20200;
+
+/// Under the bracket of the letter sheet.
+inline constexpr ListStyle Result85{.Top = 11500,
+                                    .Bottom = 15500,
+                                    .PrizeColumn = 500,
+                                    .LabelColumn = 1300,
+                                    .NamesColumn = 2500,
+                                    .NamesWidth = 8700,
+                                    .Points = 7,
+                                    .LineStep = 150,
+                                    .Gap = 50};
+
+/// Beside the bracket of the 11 x 17 sheet, above the footer.
+inline constexpr ListStyle Result17{.Top = 2700,
+                                    .Bottom = 14300,
+                                    .PrizeColumn = 17600,
+                                    .LabelColumn = 18200,
+                                    .NamesColumn = 19300,
+                                    .NamesWidth = 4500,
+                                    .Points = 8,
+                                    .LineStep = 200,
+                                    .Gap = 100};
+
+void PrintPlaces(PrintTarget& target, const AppState& state, const ListStyle& style) {
+    if (state.mytour.Elimination != EliminationFormat::NotChosen)
+        reports::PrintRankingList(target, state, style);
+}
 
 QString RankingHeading(const AppState& state) {
     if (state.IsSimulation())
@@ -63,7 +91,7 @@ void PrintDraw(PrintTarget& target, const AppState& state) {
         PrintBracket(target, state.mytour, LayOut(LetterTour32, form), {Face::Serif, 8, 6});
 
     PF(target, RankingHeading(state), reports::Centered, 10, Bold, Result85.Top);
-    PrintRankingList(target, state, Result85);
+    PrintPlaces(target, state, Result85);
 }
 
 void PrintGridLarge(PrintTarget& target, const AppState& state) {
@@ -72,7 +100,7 @@ void PrintGridLarge(PrintTarget& target, const AppState& state) {
     PrintBracket(target, state.mytour, form.Bracket64 ? LayOut(TabloidTour64, form) : LayOut(TabloidTour32, form),
                  {Face::Courier, 8, 8});
     PrintBandTitles(target, state);
-    PrintRankingList(target, state, Result17);
+    PrintPlaces(target, state, Result17);
     // The large bracket reaches the bottom of the page.
     reports::PrintFooting(target, state, reports::StatusLine::Printed, reports::FooterTop,
                           form.Bracket64 ? reports::CenteredOn(BandCentre) : reports::Centered);

@@ -1,6 +1,7 @@
 #include "window/chart_layout.h"
 
 #include "bracket/drop_in_labels.h"
+#include "bracket/second_final.h"
 
 #include <cmath>
 
@@ -224,13 +225,8 @@ ChartLayout LayOutChart(const ChartForm& form) {
     return Surveyor(form).Survey();
 }
 
-bool OffersSingleFinal(const TourRecord& tour) {
-    return !tour.IsSingle() && tour.MixedSwitch == 0;
-}
-
 ChartForm FormOf(const AppState& state, bool squeezed) {
-    return {state.Bracket64(), squeezed, !(OffersSingleFinal(state.mytour) && state.mytour.SingleFinal),
-            state.loserOrder};
+    return {state.Bracket64(), squeezed, bracket::ShowsSecondFinal(state.mytour), state.loserOrder};
 }
 
 } // namespace window

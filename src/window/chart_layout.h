@@ -62,9 +62,6 @@ struct ChartLayout {
 
 ChartLayout LayOutChart(const ChartForm& form);
 
-/// "Single KO" is offered wherever a second final is possible.
-bool OffersSingleFinal(const TourRecord& tour);
-
 ChartForm FormOf(const AppState& state, bool squeezed);
 
 } // namespace window

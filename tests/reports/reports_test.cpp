@@ -8,7 +8,7 @@ namespace {
 using namespace reports;
 using enum ReportId;
 
-const MatchCall Semifinal{{"Wilhelma", "Maximili"},
+const MatchCall Semifinal{{"WWMMWWMM", "Maximili"},
                           {"Wilhelma Montgomery-Wolve / Lvl: 12 (A++)", "The Maximilian Featherstonhaw Team"},
                           "Table #32 / Race to 20",
                           "Spot: See manager",
@@ -31,6 +31,22 @@ TEST(Reports, NothingOverlapsOrLeavesThePage) {
                 EXPECT_THAT(target.Pages(), Not(IsEmpty()));
                 EXPECT_THAT(Misprints(target), IsEmpty()) << players << " players, report " << static_cast<int>(id);
             }
+        }
+    }
+}
+
+TEST(Reports, TypedNotesOfManyLinesKeepClearOfWhatFollows) {
+    BusyHall hall(4);
+    for (const int lines : {6, 20}) {
+        const QString note = QString("No jump\r\n").repeated(lines) + "Last rule";
+        hall.Tour().PublicNote = note;
+        hall.state.myhall.HandicapText1 = note.repeated(4);
+        for (const auto& [report, bottom] : {std::pair{Flyer, 9200}, {HandicapTable1, 7000}}) {
+            const PrintTarget page = Printed(hall, {report});
+            EXPECT_THAT(TextsOf(page).join(' '), Mentions("Last"));
+            for (const TextMark& text : MarksOf<TextMark>(page))
+                EXPECT_TRUE(!text.Text.contains("jump") || text.At.Y < bottom) << lines << " lines";
+            EXPECT_THAT(Misprints(page), IsEmpty());
         }
     }
 }

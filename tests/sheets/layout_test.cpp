@@ -116,6 +116,21 @@ TEST(SheetLayout, LetterChartFor64) {
     EXPECT_TRUE(Has(drawing, {{11085, 8200}, {11085, 15005}}));
 }
 
+TEST(SheetLayout, FullHeightConnectorsMeetBothBoxesOfTheirPair) {
+    for (const FullHeightStyle& style : {TabloidTour64, LetterChart64}) {
+        const Drawing drawing = LayOut(style, Large);
+        const auto boxes = BySlot<SlotBox>(drawing);
+        for (const auto& [first, last] : {std::pair{97, 125}, {193, 249}}) {
+            for (BracketSlot upper = first; upper <= last; upper += 2) {
+                const TwipsRect next = boxes.at(*bracket::WinNext(upper, {})).Frame;
+                const int x = upper < bracket::WinnersChampion ? next.Left : next.Right();
+                EXPECT_TRUE(Has(drawing, {{x, boxes.at(upper).Frame.Bottom()}, {x, boxes.at(upper + 1).Frame.Top}}))
+                    << "slot " << upper;
+            }
+        }
+    }
+}
+
 TEST(SheetLayout, TheLosersChampionIsReachedRoundTheBracketAndTiedToTheFinal) {
     const Drawing tabloid = LayOut(TabloidTour32, Small);
     EXPECT_TRUE(Has(tabloid, {{360, 9308}, {240, 9308}}));

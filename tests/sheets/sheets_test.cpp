@@ -33,10 +33,9 @@ constexpr Sheet Tabloid{ReportId::LargeTourSheet, PrintGridLarge};
 constexpr Sheet Chart{ReportId::Chart, PrintGridSmall};
 
 bool Holds(const BoxMark& box, const TextMark& text) {
-    // The letters themselves, without the space above them.
     const double size = text.Font.Points * TwipsPerPoint;
-    return text.At.X >= box.TopLeft.X && text.At.X + text.Width <= box.BottomRight.X &&
-           text.At.Y + 0.2 * size >= box.TopLeft.Y && text.At.Y + size <= box.BottomRight.Y;
+    return text.At.X >= box.TopLeft.X && text.At.X + text.Width <= box.BottomRight.X && text.At.Y >= box.TopLeft.Y &&
+           text.At.Y + size <= box.BottomRight.Y;
 }
 
 /// The slots in the order in which a sheet draws their boxes.
@@ -138,6 +137,26 @@ TEST(Sheets, TheListEndsWithTheLastPlaceThatTheBracketCanGive) {
         EXPECT_EQ(std::find_if(texts.rbegin(), texts.rend(), [](auto& text) { return text.Font.Bold; })->Text, last);
         EXPECT_EQ(TextWith(page, bracket::Champion(hall.Tour()) + " Smith").At.Y, TextWith(page, "1st place").At.Y);
         EXPECT_THAT(TextsOf(page), Contains("Final tournament results"));
+    }
+}
+
+TEST(Sheets, EachReachesThePrinterAsOnePageOfItsOwnPaper) {
+    for (const int players : {10, 33}) {
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, players);
+        for (const Sheet& sheet : {Letter, Tabloid, Chart}) {
+            const reports::Paper paper = PaperOf(sheet.Id, hall.state.Bracket64());
+            PrintTarget page = BlankPaper(paper);
+            sheet.Print(page, hall.state);
+            const PdfPrinters printers;
+            const auto printer = printers.Open("Plotter");
+            PrintPages(*printer, paper, page);
+
+            EXPECT_EQ(printer->pageLayout().fullRectPoints().size() * TwipsPerPoint,
+                      QSize(page.Size().Width, page.Size().Height));
+            EXPECT_THAT(printers.PagesRead(),
+                        testing::ElementsAre(Mentions(hall.Tour().RosterAlias[players].Trimmed())));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "window/ui/chart_furniture.h"
 
+#include "bracket/second_final.h"
 #include "toolkit/placing.h"
 #include "toolkit/theme.h"
 #include "window/captions.h"
@@ -61,7 +62,7 @@ ChartFurniture::ChartFurniture(AppState& state, Pool& pool, QWidget* chart)
 }
 
 void ChartFurniture::Refresh() {
-    singleFinal_->setVisible(OffersSingleFinal(state_.mytour));
+    singleFinal_->setVisible(bracket::OffersSingleFinal(state_.mytour));
     singleFinal_->setChecked(state_.mytour.SingleFinal);
     headline_->setText(TourCaption(state_));
 }

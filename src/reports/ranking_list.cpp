@@ -1,13 +1,12 @@
-#include "sheets/ranking_list.h"
+#include "reports/ranking_list.h"
 
 #include "bracket/results.h"
 #include "reports/page_text.h"
 
-namespace sheets {
+namespace reports {
 namespace {
 
 using bracket::ResultGroup;
-using reports::PrintTarget;
 
 /// The places that the bracket's size can produce.
 std::vector<ResultGroup> PlacesOf(const AppState& state) {
@@ -43,11 +42,11 @@ ListStyle FittedToPage(PrintTarget& target, const std::vector<ResultGroup>& plac
 double PrintPlace(PrintTarget& target, const ResultGroup& place, const ListStyle& style, double y) {
     constexpr int ColumnGap = 45;
     const QStringList lines = NameLines(target, place, style);
-    reports::PrintFitted(target, place.PrizeText(), style.PrizeColumn, style.Points, reports::Bold, y,
-                         style.LabelColumn - style.PrizeColumn - ColumnGap);
-    reports::PF(target, place.Label, style.LabelColumn, style.Points, reports::Bold, y);
+    PrintFitted(target, place.PrizeText(), style.PrizeColumn, style.Points, Bold, y,
+                style.LabelColumn - style.PrizeColumn - ColumnGap);
+    PF(target, place.Label, style.LabelColumn, style.Points, Bold, y);
     for (const QString& line : lines) {
-        reports::PrintFitted(target, line, style.NamesColumn, style.Points, reports::Regular, y, style.NamesWidth);
+        PrintFitted(target, line, style.NamesColumn, style.Points, Regular, y, style.NamesWidth);
         y += style.LineStep;
     }
     return y + style.Gap;
@@ -56,8 +55,6 @@ double PrintPlace(PrintTarget& target, const ResultGroup& place, const ListStyle
 } // namespace
 
 void PrintRankingList(PrintTarget& target, const AppState& state, const ListStyle& style) {
-    if (state.mytour.Elimination == EliminationFormat::NotChosen)
-        return;
     const std::vector<ResultGroup> places = PlacesOf(state);
     const ListStyle fitted = FittedToPage(target, places, style);
     double y = fitted.Top;
@@ -65,4 +62,4 @@ void PrintRankingList(PrintTarget& target, const AppState& state, const ListStyl
         y = PrintPlace(target, place, fitted, y);
 }
 
-} // namespace sheets
+} // namespace reports
