@@ -89,8 +89,10 @@ std::optional<QString> MessageBoxes::ChooseFile(const FileRequest& request) {
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.selectFile(request.FileName);
-    // Left alone, the columns are too narrow for a size or a date.
-    if (const auto* details = dialog.findChild<QTreeView*>()) {
+    // Left alone, the columns are too narrow for a long name, a size or a date.
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        constexpr int TypeColumn = 2;
+        details->hideColumn(TypeColumn);
         details->header()->setStretchLastSection(false);
         details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
