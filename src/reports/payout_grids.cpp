@@ -20,6 +20,13 @@ Labels LabelsOf(const TourRecord& tour) {
     return tour.IsSingle() ? Labels(SingleLabels) : Labels(DoubleLabels);
 }
 
+/// As wide in every format, so that the grids stay under their headings.
+hall::PayoutTable TableOf(const TourRecord& tour) {
+    hall::TableShape shape = hall::StandardShape(tour.IsSingle());
+    shape.Ranges = hall::StandardShape(false).Ranges;
+    return hall::ReadTable(tour.PayoutTable, shape);
+}
+
 void PrintPayouts(PrintTarget& target, const hall::PayoutTable& table, Labels labels, PagePoint at,
                   const QString& boundPrefix, const PrizeText& prizeText) {
     const PageGrid grid{at, 1 + static_cast<int>(table.Shape.Groups.size()), 1 + table.Shape.Ranges};
@@ -50,11 +57,11 @@ void PrintPercentages(PrintTarget& target, const hall::PayoutTable& table, Label
 }
 
 void PrintGrid(PrintTarget& target, const TourRecord& tour, PagePoint at) {
-    PrintPercentages(target, hall::StandardTable(tour.PayoutTable, tour.IsSingle()), LabelsOf(tour), at);
+    PrintPercentages(target, TableOf(tour), LabelsOf(tour), at);
 }
 
 void ExampleGrid(PrintTarget& target, const TourRecord& tour, PagePoint at) {
-    const hall::PayoutTable table = hall::StandardTable(tour.PayoutTable, tour.IsSingle());
+    const hall::PayoutTable table = TableOf(tour);
     PrintPayouts(target, table, LabelsOf(tour), at, {}, [&](double percent, double players) {
         const double purse = hall::PrizeShare(tour.EntryFee * players, tour.PrizePercent) + tour.AddedMoney;
         return FormatMoney(hall::PrizeShare(purse, percent));

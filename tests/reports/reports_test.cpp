@@ -141,6 +141,17 @@ TEST(FlyerReport, ExamplesTruncateTheExactAmounts) {
                                               "Format: 9 Ball / Double Elimination / No Handicap"}));
 }
 
+TEST(FlyerReport, TheGridsHaveEightColumnsInSingleEliminationToo) {
+    TestHall hall;
+    hall.SetUpEvent();
+    hall.Tour().Elimination = EliminationFormat::Single;
+
+    const auto grids = MarksOf<BoxMark>(Printed(hall, {Flyer}));
+    ASSERT_THAT(grids, SizeIs(2));
+    for (const BoxMark& grid : grids)
+        EXPECT_EQ(grid.BottomRight.X - grid.TopLeft.X, 8 * 630);
+}
+
 TEST(HandicapReport, StopsAtTheLastRatingAndLeavesTheProfileAlone) {
     TestHall hall;
     HandicapGrid& cells = hall.state.myhall.HandicapCells;
