@@ -1,22 +1,23 @@
-#include "app/program.h"
+#include "app/wiring.h"
 #include "calcutta/listing.h"
 #include "calcutta/receipt.h"
 #include "calcutta/report.h"
 #include "calcutta/results.h"
 #include "calcutta/ui/calcutta_window.h"
 #include "reports/ui/print_desk.h"
-#include "setup/ui/frm_tour.h"
+#include "setup/ui/setup_window.h"
 #include "window/ui/pool.h"
 
-#include <memory>
-
 namespace app {
+
+using window::Command;
+
 namespace {
 
-void OpenManager(Program& program, bool& randomizeWarned, QWidget* parent) {
-    calcutta::frmCalcutta manager(program.state, randomizeWarned, parent);
+void OpenManager(Program& program, QWidget* parent) {
+    calcutta::frmCalcutta manager(program.state, program.randomizeWarned, parent);
     QObject::connect(&manager, &calcutta::frmCalcutta::ListingRequested,
-                     [&] { program.pool->Run(window::Command::CalcuttaListingPreview); });
+                     [&] { program.pool->Run(Command::CalcuttaListingPreview); });
     QObject::connect(&manager, &calcutta::frmCalcutta::ReportRequested,
                      [&] { program.printDesk->Choose({reports::ReportId::CalcuttaReport}); });
     QObject::connect(&manager, &calcutta::frmCalcutta::ReceiptRequested, [&](int position) {
@@ -27,14 +28,11 @@ void OpenManager(Program& program, bool& randomizeWarned, QWidget* parent) {
 
 void AddPrintouts(reports::Dispatcher& dispatcher, AppState& state) {
     using namespace reports;
-    dispatcher.Add(ReportId::CalcuttaReport,
-                   [&state](PrintTarget& target, const ReportRequest&) { calcutta::PrintCalcutta(target, state); });
+    dispatcher.AddPlain(ReportId::CalcuttaReport, calcutta::PrintCalcutta);
     dispatcher.Add(ReportId::CalcuttaReceipt, [&state](PrintTarget& target, const ReportRequest& request) {
         calcutta::PrintCalcuttaReceipt(target, state, request.ReceiptIndex);
     });
-    dispatcher.Add(ReportId::CalcuttaListing, [&state](PrintTarget& target, const ReportRequest&) {
-        calcutta::PrintCalcuttaListing(target, state);
-    });
+    dispatcher.AddPlain(ReportId::CalcuttaListing, calcutta::PrintCalcuttaListing);
 }
 
 } // namespace
@@ -47,12 +45,10 @@ void WireCalcutta(Program& program) {
             calcutta::SettleCalcutta(state.mytour, state.prompts);
     });
 
-    const auto openOver = [&program, randomizeWarned = std::make_shared<bool>(false)](QWidget* parent) {
-        return [&program, randomizeWarned, parent] { OpenManager(program, *randomizeWarned, parent); };
-    };
-    program.pool->On(window::Command::Calcutta, openOver(program.pool.get()));
-    QObject::connect(program.tourSetup, &setup::frmTour::CalcuttaRequested,
-                     program.state.errors.Guarded("Calcutta Load", openOver(program.tourSetup)));
+    program.pool->On(Command::Calcutta, [&program] { OpenManager(program, program.pool.get()); });
+    QObject::connect(
+        program.tourSetup, &setup::frmTour::CalcuttaRequested,
+        program.state.errors.Guarded("Calcutta Load", [&program] { OpenManager(program, program.tourSetup); }));
 }
 
 } // namespace app

@@ -1,18 +1,20 @@
-#include "app/program.h"
+#include "app/wiring.h"
 #include "displays/ui/banner_box.h"
-#include "displays/ui/banner_editor.h"
+#include "displays/ui/banner_window.h"
 #include "displays/ui/calculator_panel.h"
 #include "displays/ui/message_line.h"
 #include "displays/ui/scrolling_board.h"
 #include "displays/ui/wheel_window.h"
+#include "toolkit/form.h"
 #include "window/ui/pool.h"
 
 namespace app {
-namespace {
 
 using window::Command;
 using window::Panel;
 using window::Pool;
+
+namespace {
 
 void WireBoard(Program& program) {
     Pool& pool = *program.pool;
@@ -29,8 +31,7 @@ void WireBoard(Program& program) {
 void WireBanners(AppState& state, Pool& pool) {
     auto* box = new displays::BannerBox(state, &pool);
     pool.Hold(Panel::Banner, box);
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(box, &QWidget::customContextMenuRequested, &pool, &Pool::PopBannerMenu);
+    toolkit::OnRightClick(box, [&pool](QPoint) { pool.PopBannerMenu(); });
     QObject::connect(box, &displays::BannerBox::AdvertisingChanged, &pool, &Pool::SetAdvertising);
     pool.On(Command::ToggleAdvertising, [box] { box->ToggleAdvertising(); });
     pool.On(Command::EditAdvertising, [&, box] { displays::frmBanner(state, box->Pictures(), &pool).exec(); });

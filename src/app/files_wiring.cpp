@@ -1,5 +1,5 @@
 #include "app/file_commands.h"
-#include "app/program.h"
+#include "app/wiring.h"
 #include "core/database_copy.h"
 #include "core/ui/splash.h"
 #include "play/simulator.h"
@@ -10,10 +10,11 @@
 namespace app {
 
 using window::Command;
+using window::Pool;
 
 void WireFiles(Program& program) {
     AppState& state = program.state;
-    window::Pool& pool = *program.pool;
+    Pool& pool = *program.pool;
     const CloseSimulator closeSim = [&program] { program.simulator->CloseSim(); };
 
     pool.On(Command::New, [&, closeSim] {

@@ -1,8 +1,7 @@
-#include "app/hall_wiring.h"
-
 #include "app/file_commands.h"
+#include "app/wiring.h"
 #include "hall/ui/hall_window.h"
-#include "setup/ui/frm_tour.h"
+#include "setup/ui/setup_window.h"
 #include "web/ui/access_window.h"
 #include "window/ui/pool.h"
 
@@ -10,18 +9,19 @@
 
 namespace app {
 
+using window::Command;
+
 void WireHall(Program& program) {
     const auto open = [&program] { OpenHallSetup(program, false); };
-    program.pool->On(window::Command::HallSetup, open);
+    program.pool->On(Command::HallSetup, open);
     QObject::connect(program.tourSetup, &setup::frmTour::HallSetupRequested,
                      program.state.errors.Guarded("frmHallL", open));
 }
 
 bool OpenHallSetup(Program& program, bool firstRun) {
     AppState& state = program.state;
-    QWidget* front = QApplication::activeModalWidget();
     hall::frmHall window(
-        state, [&] { return SaveBeforeExit(state); }, front ? front : program.pool.get());
+        state, [&] { return SaveBeforeExit(state); }, toolkit::FrontWindow(program.pool.get()));
     QObject::connect(&window, &hall::frmHall::WebKeysRequested, state.errors.Guarded("txtInfo_DblClick", [&] {
         if (web::frmAccess(state, &window).exec() == QDialog::Accepted)
             window.LockWebBase();

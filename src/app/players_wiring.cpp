@@ -1,18 +1,20 @@
-#include "app/program.h"
+#include "app/wiring.h"
 #include "players/ui/database_panel.h"
 #include "players/ui/draw_buttons.h"
 #include "players/ui/late_entry_panel.h"
 #include "players/ui/number_pad.h"
 #include "players/ui/player_info_panel.h"
 #include "players/ui/roster_panel.h"
-#include "setup/ui/frm_tour.h"
+#include "setup/ui/setup_window.h"
 #include "window/ui/pool.h"
 
 namespace app {
 
 using namespace players;
 using window::Command;
+using window::Panel;
 using window::Pool;
+using window::SlotCommand;
 
 namespace {
 
@@ -41,33 +43,32 @@ void WireSetupColumns(Program& program) {
                      [&program] { program.pool->Run(Command::RosterPreview); });
 }
 
-void WireLateEntry(AppState& state, Pool* pool) {
-    auto* panel = new LateEntryPanel(state, pool);
-    pool->Hold(window::Panel::LateEntry, panel);
-    QObject::connect(panel, &LateEntryPanel::Clicked, pool, &Pool::StopAllBlinking);
-    QObject::connect(panel, &LateEntryPanel::SetupRequested, pool, [pool] { pool->Run(Command::TourSetup); });
-    QObject::connect(panel, &LateEntryPanel::Entered, pool, [pool](const QString& alias) {
-        emit pool->StartScroll();
-        pool->FindPlayerOnBracket(alias);
+void WireLateEntry(AppState& state, Pool& pool) {
+    auto* panel = new LateEntryPanel(state, &pool);
+    pool.Hold(Panel::LateEntry, panel);
+    QObject::connect(panel, &LateEntryPanel::Clicked, &pool, &Pool::StopAllBlinking);
+    QObject::connect(panel, &LateEntryPanel::SetupRequested, &pool, [&pool] { pool.Run(Command::TourSetup); });
+    QObject::connect(panel, &LateEntryPanel::Entered, &pool, [&pool](const QString& alias) {
+        emit pool.StartScroll();
+        pool.FindPlayerOnBracket(alias);
     });
 }
 
 void WirePlayerInfo(Program& program) {
     AppState& state = program.state;
-    Pool* pool = program.pool.get();
-    auto* panel = new PlayerInfoPanel(state, pool);
+    Pool& pool = *program.pool;
+    auto* panel = new PlayerInfoPanel(state, &pool);
     program.playerInfo = panel;
-    pool->Hold(window::Panel::Floating, panel);
-    pool->On(window::SlotCommand::PlayerInfo,
-             [&state, panel](int slot) { panel->ShowPlayer(state.mytour.SlotName[slot].Trimmed()); });
-    QObject::connect(pool, &Pool::ClosePlayerInfo, panel, &QWidget::close);
+    pool.Hold(Panel::Floating, panel);
+    pool.On(SlotCommand::PlayerInfo, [&state, panel](int slot) { panel->ShowPlayer(state.mytour.NameAt(slot)); });
+    QObject::connect(&pool, &Pool::ClosePlayerInfo, panel, &QWidget::close);
 }
 
 } // namespace
 
 void WirePlayers(Program& program) {
     WireSetupColumns(program);
-    WireLateEntry(program.state, program.pool.get());
+    WireLateEntry(program.state, *program.pool);
     WirePlayerInfo(program);
 }
 

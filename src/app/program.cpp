@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/wiring.h"
 #include "window/ui/pool.h"
 
 namespace app {

@@ -1,15 +1,16 @@
-#include "app/program.h"
+#include "app/wiring.h"
 #include "players/ui/roster_panel.h"
 #include "reports/ui/print_desk.h"
 #include "setup/ui/break_draw_panel.h"
-#include "setup/ui/frm_tour.h"
 #include "setup/ui/handicap_window.h"
-#include "setup/ui/races_editor.h"
+#include "setup/ui/races_window.h"
+#include "setup/ui/setup_window.h"
 #include "window/ui/pool.h"
 
 namespace app {
 
 using window::Command;
+using window::Pool;
 
 namespace {
 
@@ -29,9 +30,9 @@ void WireBreakDraw(Program& program) {
 } // namespace
 
 void WireRaces(Program& program) {
-    window::Pool* pool = program.pool.get();
-    pool->On(Command::EditRaces, [&program, pool] { setup::frmRace(program.state, pool).exec(); });
-    pool->On(Command::Handicaps, [&program, pool] { OpenHandicapTables(program, pool); });
+    Pool& pool = *program.pool;
+    pool.On(Command::EditRaces, [&program, &pool] { setup::frmRace(program.state, &pool).exec(); });
+    pool.On(Command::Handicaps, [&program, &pool] { OpenHandicapTables(program, &pool); });
     QObject::connect(program.tourSetup, &setup::frmTour::HandicapTablesRequested,
                      [&program] { OpenHandicapTables(program, program.tourSetup); });
     QObject::connect(program.tourSetup, &setup::frmTour::PlayerPointedAt, PointAtPlayer(program));

@@ -1,14 +1,16 @@
-#include "app/program.h"
+#include "app/wiring.h"
 #include "play/ui/announcer.h"
 #include "reports/ui/print_desk.h"
-#include "setup/ui/frm_tour.h"
+#include "setup/ui/setup_window.h"
 #include "window/ui/pool.h"
 
 namespace app {
-namespace {
 
 using reports::ReportId;
 using window::Command;
+using window::Pool;
+
+namespace {
 
 constexpr std::pair<Command, ReportId> Previews[]{
     {Command::RosterPreview, ReportId::Roster},           {Command::RankingPreview, ReportId::Ranking},
@@ -19,7 +21,7 @@ constexpr std::pair<Command, ReportId> Previews[]{
 } // namespace
 
 void WireReports(Program& program) {
-    window::Pool& pool = *program.pool;
+    Pool& pool = *program.pool;
     auto* desk = program.printDesk = new reports::PrintDesk(program.state, reports::SystemPrinters(), &pool);
     pool.On(Command::Print, [desk] { desk->Choose({ReportId::TourSheet}); });
     for (const auto& preview : Previews)

@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "app/wiring.h"
 #include "displays/ui/message_line.h"
 #include "displays/ui/scrolling_board.h"
 #include "play/result_desk.h"
@@ -9,12 +9,15 @@
 #include "window/ui/pool.h"
 
 namespace app {
-namespace {
 
 using play::ResultDesk;
 using window::Blink;
+using window::Command;
+using window::Panel;
 using window::Pool;
 using window::SlotCommand;
+
+namespace {
 
 bool AskToConfirm(Program& program, const play::Confirmation& confirmation) {
     play::frmWinConf window(program.state, confirmation, program.pool.get());
@@ -52,10 +55,10 @@ void WireResults(Program& program) {
                      [board = program.board] { board->StartScroll(displays::BoardPage::Results); });
 
     auto* winnerPanel = new play::WinnerPanel(program.state, &pool);
-    pool.Hold(window::Panel::Floating, winnerPanel);
-    pool.On(window::Command::Ranking, [&] { ShowRanking(program); });
+    pool.Hold(Panel::Floating, winnerPanel);
+    pool.On(Command::Ranking, [&] { ShowRanking(program); });
     QObject::connect(winnerPanel, &play::WinnerPanel::AllResultsRequested, &pool,
-                     [&pool] { pool.Run(window::Command::Ranking); });
+                     [&pool] { pool.Run(Command::Ranking); });
 }
 
 } // namespace app

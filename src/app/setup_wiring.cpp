@@ -1,15 +1,17 @@
-#include "app/program.h"
+#include "app/wiring.h"
 #include "setup/prize_fund.h"
-#include "setup/ui/frm_tour.h"
+#include "setup/ui/setup_window.h"
 #include "web/upload_command.h"
 #include "window/ui/pool.h"
 
 namespace app {
 
+using window::Command;
+
 void WireSetup(Program& program) {
     AppState& state = program.state;
     auto* tourSetup = program.tourSetup = new setup::frmTour(state, program.pool.get());
-    program.pool->On(window::Command::TourSetup, [tourSetup] {
+    program.pool->On(Command::TourSetup, [tourSetup] {
         if (!tourSetup->isVisible())
             tourSetup->exec();
     });

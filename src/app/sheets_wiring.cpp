@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "app/wiring.h"
 #include "reports/ui/print_desk.h"
 #include "sheets/sheets.h"
 
@@ -6,15 +6,10 @@ namespace app {
 
 void WireSheets(Program& program) {
     using reports::ReportId;
-    const auto add = [&program](ReportId id, auto print) {
-        program.printDesk->Reports().Add(
-            id, [&state = program.state, print](reports::PrintTarget& target, const reports::ReportRequest&) {
-                print(target, state);
-            });
-    };
-    add(ReportId::TourSheet, sheets::PrintDraw);
-    add(ReportId::LargeTourSheet, sheets::PrintGridLarge);
-    add(ReportId::Chart, sheets::PrintGridSmall);
+    reports::Dispatcher& dispatcher = program.printDesk->Reports();
+    dispatcher.AddPlain(ReportId::TourSheet, sheets::PrintDraw);
+    dispatcher.AddPlain(ReportId::LargeTourSheet, sheets::PrintGridLarge);
+    dispatcher.AddPlain(ReportId::Chart, sheets::PrintGridSmall);
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "app/start_program.h"
 
-#include "app/hall_wiring.h"
+#include "app/wiring.h"
 #include "core/ui/splash.h"
 #include "displays/ui/scrolling_board.h"
 #include "tournament/start_up.h"

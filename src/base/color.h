@@ -20,4 +20,5 @@ constexpr Color Rgb(int red, int green, int blue) {
 }
 
 constexpr Color Black = Rgb(0, 0, 0);
+constexpr Color LightGrey = Rgb(224, 224, 224);
 constexpr Color White = Rgb(255, 255, 255);

@@ -37,6 +37,10 @@ QString FormatMoney(double amount) {
     return FormatNumber(amount, u"0.00");
 }
 
+QString TwoDigits(int number) {
+    return FormatNumber(number, u"00");
+}
+
 QString NumberText(double value) {
     return QString::number(value + 0.0, 'g', 15).replace(u'.', DecimalSeparator());
 }
@@ -66,4 +70,8 @@ QString AlignLeft(const QString& text, int width) {
 
 QString AlignRight(const QString& text, int width) {
     return text.rightJustified(width);
+}
+
+QString MoneyColumn(double amount, int width) {
+    return AlignRight(FormatMoney(amount), width);
 }

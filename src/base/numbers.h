@@ -12,6 +12,9 @@ QString FormatNumber(double value, QStringView pattern);
 /// An amount with two decimals: "###0.00" and its wider kin.
 QString FormatMoney(double amount);
 
+/// A count with a leading zero: "07".
+QString TwoDigits(int number);
+
 /// The shortest form of a number, with the locale's separator: 100, 62.5.
 QString NumberText(double value);
 
@@ -24,3 +27,6 @@ double FixC(const QString& text);
 /// `text` in a column of `width` characters ("!@@@@" and "@@@@"). A longer text is not cut.
 QString AlignLeft(const QString& text, int width);
 QString AlignRight(const QString& text, int width);
+
+/// An amount at the right of its column.
+QString MoneyColumn(double amount, int width = 8);

@@ -3,7 +3,6 @@
 /// Windows and pages are laid out in twips: 1440 to the inch, 15 to a logical pixel.
 constexpr int TwipsPerPixel = 15;
 constexpr int TwipsPerPoint = 20;
-constexpr int TwipsPerInch = 1440;
 
 /// The nearest whole number of pixels.
 constexpr int ToPixels(double twips) {

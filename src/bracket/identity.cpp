@@ -17,17 +17,8 @@ std::optional<PlayerRecord> RecordAt(const AppState& state, std::optional<int> p
 
 } // namespace
 
-std::optional<int> RosterPositionOf(const TourRecord& tour, const QString& alias) {
-    const QString wanted = TrimBlanks(alias);
-    for (int position = 1, count = RosterCount(tour); position <= count; ++position) {
-        if (tour.RosterAlias[position].Trimmed() == wanted)
-            return position;
-    }
-    return std::nullopt;
-}
-
 QString GetMainID(const AppState& state, const QString& alias, WithLevel withLevel) {
-    const std::optional<int> position = RosterPositionOf(state.mytour, alias);
+    const std::optional<int> position = PositionOfAlias(state.mytour, alias);
     if (HasPlayerRecords(state) && !position)
         return "Data Error";
 
@@ -46,7 +37,7 @@ QString GetMainID(const AppState& state, const QString& alias, WithLevel withLev
 }
 
 std::optional<double> RatingOf(const AppState& state, const QString& alias) {
-    const std::optional<PlayerRecord> player = RecordAt(state, RosterPositionOf(state.mytour, alias));
+    const std::optional<PlayerRecord> player = RecordAt(state, PositionOfAlias(state.mytour, alias));
     if (!player || !player->IsRated())
         return std::nullopt;
     const QString rating = player->Level.Trimmed();

@@ -6,9 +6,6 @@
 
 namespace bracket {
 
-/// The position of the registered player with that alias.
-std::optional<int> RosterPositionOf(const TourRecord& tour, const QString& alias);
-
 /// The aliases of the open tournament lead to records of the player database.
 inline bool HasPlayerRecords(const AppState& state) {
     return state.DatabaseSupport && !state.IsSimulation();

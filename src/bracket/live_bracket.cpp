@@ -31,7 +31,7 @@ std::optional<BracketSlot> LiveBracket::PlayingSlotOf(const QString& alias) cons
 bool HoldsPlayer(const TourRecord& tour, BracketSlot slot) {
     if (tour.SlotName[slot].IsBlank())
         return false;
-    const QString name = tour.SlotName[slot].Trimmed();
+    const QString name = tour.NameAt(slot);
     return name != QLatin1String(ByeName) && name != QLatin1String(NotPlayedName);
 }
 
@@ -41,7 +41,7 @@ bool HasChampion(const TourRecord& tour) {
 }
 
 QString Champion(const TourRecord& tour) {
-    return HasChampion(tour) ? tour.SlotName[ChampionSlot(tour)].Trimmed() : QString();
+    return HasChampion(tour) ? tour.NameAt(ChampionSlot(tour)) : QString();
 }
 
 } // namespace bracket

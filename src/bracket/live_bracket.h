@@ -19,7 +19,7 @@ public:
     const BracketShape& Shape() const { return shape_; }
 
     /// An alias, "Bye", "N/A", or empty while nobody has reached the slot.
-    QString Name(BracketSlot slot) const { return tour_.SlotName[slot].Trimmed(); }
+    QString Name(BracketSlot slot) const { return tour_.NameAt(slot); }
     SlotState State(BracketSlot slot) const { return tour_.SlotState[slot]; }
     bool Is(BracketSlot slot, SlotState state) const { return State(slot) == state; }
 

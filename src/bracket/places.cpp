@@ -135,7 +135,7 @@ std::vector<Placing> Placings(const TourRecord& tour) {
     std::vector<Placing> placings;
     QSet<QString> seen;
     for (BracketSlot slot = SlotCount; slot >= 1; --slot) {
-        const QString alias = tour.SlotName[slot].Trimmed();
+        const QString alias = tour.NameAt(slot);
         if (!HoldsPlayer(tour, slot) || seen.contains(alias))
             continue;
         seen.insert(alias);

@@ -64,7 +64,7 @@ QString PayoutLines(const AppState& state) {
     for (const setup::PayoutLine& line : setup::PrizesOf(state).Lines) {
         if (!line.Paid || line.Amount <= 0)
             break;
-        lines << AlignLeft(line.Place, 10) + AlignRight(FormatMoney(line.Amount), 9);
+        lines << AlignLeft(line.Place, 10) + MoneyColumn(line.Amount, 9);
     }
     return lines.join('\n');
 }
@@ -121,7 +121,7 @@ void RecordResults(AppState& state) {
     bool writing = true;
     for (const ResultGroup& group : ListResults(state)) {
         for (const QString& alias : group.Aliases) {
-            const std::optional<int> position = RosterPositionOf(state.mytour, alias);
+            const std::optional<int> position = PositionOfAlias(state.mytour, alias);
             if (!position)
                 continue;
             NoteOnRoster(state, *position, group.Group);

@@ -25,7 +25,7 @@ PlayerRecord NewBidder(const Owner& owner) {
     const auto blank = [](auto&... fields) { ((fields = ""), ...); };
     blank(record.Alias, record.State, record.Postal, record.PhoneDay, record.PhoneExt, record.PhoneEvening);
     record.FullName = owner.Name;
-    record.Level = "N/A";
+    record.Level = NotRated;
     WriteDetails(record, owner, Blanks::Erase);
     return record;
 }

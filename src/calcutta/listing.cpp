@@ -1,7 +1,6 @@
 #include "calcutta/listing.h"
 
 #include "base/numbers.h"
-#include "calcutta/listing_lines.h"
 #include "calcutta/wagers.h"
 #include "reports/letterhead.h"
 #include "reports/tour_titles.h"
@@ -31,7 +30,7 @@ void PrintTitles(PrintTarget& target, const AppState& state) {
 
 QStringList OwnersOf(const TourRecord& tour) {
     QStringList owners;
-    for (int position = 1, count = RosterCount(tour); position <= count; ++position)
+    for (const int position : RosterPositions(tour))
         owners << tour.RosterCalcuttaOwner[position].Trimmed();
     owners.removeAll(QString());
     owners.removeDuplicates();
@@ -59,11 +58,11 @@ void PrintCalcuttaListing(PrintTarget& target, const AppState& state) {
     for (const QString& owner : OwnersOf(tour)) {
         print(owner.left(20), {.Family = Face::Serif, .Points = 10, .Bold = true, .Italic = true}, 250);
         double total = 0;
-        for (int position = 1, count = RosterCount(tour); position <= count; ++position) {
+        for (const int position : RosterPositions(tour)) {
             const Wager wager = WagerAt(tour, position);
             if (wager.By.Name != owner)
                 continue;
-            print(AlignLeft(tour.RosterAlias[position].Trimmed(), 8) + " " + AlignRight(FormatMoney(wager.Amount), 7) +
+            print(AlignLeft(tour.RosterAlias[position].Trimmed(), 8) + " " + MoneyColumn(wager.Amount, 7) +
                       (wager.Split ? " Sp:Y" : " Sp:N"),
                   {Face::Courier, 8}, 225);
             total += wager.Amount;

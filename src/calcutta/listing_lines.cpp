@@ -5,10 +5,6 @@
 
 namespace calcutta {
 
-QString MoneyColumn(double amount) {
-    return AlignRight(FormatMoney(amount), 8);
-}
-
 QString ListingLine(const TourRecord& tour, int position, const PlayerRecord& player) {
     constexpr int NameWidth = 19;
     const auto nameColumn = [](const QString& name) { return AlignLeft(name.left(NameWidth), NameWidth); };

@@ -17,7 +17,4 @@ QString ListingLine(const TourRecord& tour, int position, const PlayerRecord& pl
 /// The latest tournament first.
 QStringList HistoryLines(const PlayerRecord& player);
 
-/// An amount at the right of eight columns.
-QString MoneyColumn(double amount);
-
 } // namespace calcutta

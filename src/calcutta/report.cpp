@@ -4,7 +4,6 @@
 #include "base/numbers.h"
 #include "bracket/identity.h"
 #include "bracket/places.h"
-#include "calcutta/listing_lines.h"
 #include "calcutta/print_blocks.h"
 #include "calcutta/results.h"
 #include "calcutta/wagers.h"
@@ -43,7 +42,7 @@ double Unclaimed(const TourRecord& tour, const CalcuttaMoney& money) {
     const Standings standings = bracket::GetStandings(tour);
     double unclaimed = 0;
     for (int place = 1; place <= PrizePlaces; ++place) {
-        const std::optional<int> position = bracket::RosterPositionOf(tour, standings[place]);
+        const std::optional<int> position = PositionOfAlias(tour, standings[place]);
         if (position && tour.RosterCalcuttaAmount[*position] <= 0)
             unclaimed += money.Prize[place];
     }
@@ -82,7 +81,7 @@ QString FinisherColumns(const AppState& state, const QString& alias) {
     constexpr int NameWidth = 25;
     const QString competitor =
         " " + AlignLeft(alias, 8) + " " + AlignLeft(bracket::GetMainID(state, alias).left(NameWidth), NameWidth);
-    const std::optional<int> position = bracket::RosterPositionOf(state.mytour, alias);
+    const std::optional<int> position = PositionOfAlias(state.mytour, alias);
     if (!position) {
         state.prompts.Tell("Error.. player not found.");
         return competitor;

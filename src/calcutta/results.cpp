@@ -1,7 +1,6 @@
 #include "calcutta/results.h"
 
 #include "base/numbers.h"
-#include "bracket/identity.h"
 #include "bracket/places.h"
 
 namespace calcutta {
@@ -9,7 +8,7 @@ namespace calcutta {
 void CalcuttaPrizes(TourRecord& tour, const CalcuttaMoney& money, const Standings& standings) {
     std::fill(tour.RosterPrizeWon.begin() + 1, tour.RosterPrizeWon.end(), 0);
     for (int place = 1; place <= PrizePlaces; ++place) {
-        const int position = bracket::RosterPositionOf(tour, standings[place]).value_or(0);
+        const int position = PositionOfAlias(tour, standings[place]).value_or(0);
         if (position > 0 && (place == 1 || tour.RosterCalcuttaAmount[position] > 0))
             tour.RosterPrizeWon[position] = money.Prize[place];
     }
@@ -23,7 +22,7 @@ CalcuttaMoney SettleCalcutta(TourRecord& tour, Prompts& prompts) {
 }
 
 QString WinnerLine(const TourRecord& tour, const QString& champion) {
-    const int position = bracket::RosterPositionOf(tour, champion).value_or(0);
+    const int position = PositionOfAlias(tour, champion).value_or(0);
     if (position == 0 || tour.RosterPrizeWon[position] <= 0)
         return {};
     const QString prize = FormatMoney(tour.RosterPrizeWon[position]);

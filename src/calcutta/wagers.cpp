@@ -25,7 +25,7 @@ void StoreWager(TourRecord& tour, int position, const Wager& wager) {
 
 std::vector<int> AuctionedPositions(const TourRecord& tour) {
     std::vector<int> positions;
-    for (int position = 1, count = RosterCount(tour); position <= count; ++position) {
+    for (const int position : RosterPositions(tour)) {
         if (tour.RosterCalcuttaAmount[position] > 0)
             positions.push_back(position);
     }

@@ -2,11 +2,9 @@
 
 static_assert(RecordSize<HallRecord> == 8088);
 
-bool HasIdentity(const HallRecord& hall) {
-    return !(hall.HallName.IsBlank() || hall.Street.IsBlank() || hall.City.IsBlank() || hall.State.IsBlank() ||
-             hall.Country.IsBlank() || hall.AreaCode.IsBlank() || hall.Phone.IsBlank());
-}
+namespace {
 
+/// "(555)-123-4567 Ext. 8", without the parts that are blank.
 QString PhoneLine(const HallRecord& hall) {
     QString line = hall.Phone.Trimmed();
     if (!hall.AreaCode.IsBlank())
@@ -14,6 +12,13 @@ QString PhoneLine(const HallRecord& hall) {
     if (!hall.PhoneExt.IsBlank())
         line.append(" Ext. " + hall.PhoneExt.Trimmed());
     return line;
+}
+
+} // namespace
+
+bool HasIdentity(const HallRecord& hall) {
+    return !(hall.HallName.IsBlank() || hall.Street.IsBlank() || hall.City.IsBlank() || hall.State.IsBlank() ||
+             hall.Country.IsBlank() || hall.AreaCode.IsBlank() || hall.Phone.IsBlank());
 }
 
 std::array<QString, 5> IdentityLines(const HallRecord& hall) {

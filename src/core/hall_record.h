@@ -102,8 +102,5 @@ struct HallRecord {
 /// Name, address and phone are filled in. No tournament is saved without them.
 bool HasIdentity(const HallRecord& hall);
 
-/// "(555)-123-4567 Ext. 8", without the parts that are blank.
-QString PhoneLine(const HallRecord& hall);
-
 /// Name, street, city and state, phone, e-mail: the lines that the main window shows.
 std::array<QString, 5> IdentityLines(const HallRecord& hall);

@@ -10,6 +10,7 @@ QString CapIt(const QString& text);
 
 /// True for a well-formed address, and for a blank one.
 bool ValidateEmail(const QString& address);
+constexpr auto WrongEmailFormat = "Wrong e-mail format.(Usage; user@example.com with no space)";
 
 /// The alias of the made-up player at starting position 1 to 64 of a simulation.
 QString FirstName(int position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/failure.h"
 #include "core/player_record.h"
 
 #include <QString>
@@ -51,3 +52,8 @@ private:
     int count_ = 0;
     Text<8> databaseId_;
 };
+
+/// What a caller raises when `PlayerFile::ForEach` did not reach the last record.
+inline Failure UnreadablePlayerFile() {
+    return {Failure::InputOutput, "The player database cannot be read"};
+}

@@ -21,6 +21,9 @@ struct HistoryEntry {
 constexpr int HistoryLength = 25;
 constexpr int MaxTeamMembers = 10;
 
+/// The `Level` of a player who has no rating.
+constexpr auto NotRated = "N/A";
+
 /// A player, a team or a Calcutta bidder: one record of "Player.plr", whose number is his Id#.
 struct PlayerRecord {
     /// Elements of `TeamFlags`.
@@ -39,7 +42,7 @@ struct PlayerRecord {
     Text<13> PhoneEvening;
     Text<50> Email;
     Flag EmailTour;
-    /// His rating, a number in text; blank or "N/A" when he has none.
+    /// His rating, a number in text; blank or `NotRated` when he has none.
     Text<6> Level;
     Text<65> Note;
     std::array<Text<20>, 11> Texts{};
@@ -58,7 +61,7 @@ struct PlayerRecord {
 
     bool IsTeam() const { return TeamFlags[TeamFlag]; }
     bool IsMixedTeam() const { return TeamFlags[MixedFlag]; }
-    bool IsRated() const { return !Level.IsBlank() && Level.Trimmed() != u"N/A"; }
+    bool IsRated() const { return !Level.IsBlank() && Level.Trimmed() != NotRated; }
 
     constexpr void Fields(auto&& visit) {
         visit(Active, Alias, FullName, Street, City, State, Postal, PhoneDay, PhoneExt, PhoneEvening, Email, EmailTour,

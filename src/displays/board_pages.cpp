@@ -45,7 +45,7 @@ Page CalcuttaPage(AppState& state) {
     const calcutta::CalcuttaMoney money = calcutta::GetCalcutta(state.mytour, state.prompts);
     QStringList lines;
     for (int place = 1; place <= calcutta::PrizePlaces && money.Prize[place] > 0; ++place)
-        lines << PayoutPrefixes[place - 1] + AlignRight(FormatMoney(money.Prize[place]), 10);
+        lines << PayoutPrefixes[place - 1] + MoneyColumn(money.Prize[place], 10);
     if (lines.isEmpty())
         return std::nullopt;
     return PageContent{.Title = "Calcutta Payouts", .Text = lines.join(u'\n'), .InColumns = true};

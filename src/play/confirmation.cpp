@@ -25,10 +25,6 @@ constexpr std::array<Wording, 4> Wordings{
       "\nNotes: Once the champion is confirmed, the tournament is automatically saved and closed and modifications "
       "are no longer allowed.  Final results will also be recorded in each player's database record."}}};
 
-QString NameAt(const TourRecord& tour, BracketSlot slot) {
-    return tour.SlotName[slot].Trimmed();
-}
-
 QString EntryText(int recorded) {
     return recorded >= 0 ? QString::number(recorded) : QString();
 }
@@ -83,12 +79,12 @@ QString Question(const TourRecord& tour, const Confirmation& confirmation) {
     const QString opening = QString(Wordings[confirmation.For].Opening) + "\n\n";
     if (confirmation.For == Confirmation::Champion)
         return opening + "Tournament champion is: ";
-    return opening + NameAt(tour, confirmation.Winner) + " is the WINNER of this match, and " +
-           NameAt(tour, bracket::Opponent(confirmation.Winner)) + " has LOST.";
+    return opening + tour.NameAt(confirmation.Winner) + " is the WINNER of this match, and " +
+           tour.NameAt(bracket::Opponent(confirmation.Winner)) + " has LOST.";
 }
 
 QString IdentityLine(const AppState& state, BracketSlot slot) {
-    const QString alias = NameAt(state.mytour, slot);
+    const QString alias = state.mytour.NameAt(slot);
     if (alias.isEmpty())
         return "Full name & Handicap N/A";
     const QString identity = bracket::GetMainID(state, alias, bracket::WithLevel::Yes);
@@ -99,7 +95,7 @@ QString SpotLine(const AppState& state, BracketSlot slot) {
     const TourRecord& tour = state.mytour;
     if (tour.Handicap != HandicapMode::Handicapped)
         return {};
-    return "Spot: " + bracket::SpotText(state, NameAt(tour, slot), NameAt(tour, bracket::Opponent(slot)));
+    return "Spot: " + bracket::SpotText(state, tour.NameAt(slot), tour.NameAt(bracket::Opponent(slot)));
 }
 
 ScoreEntries RecordedEntries(const TourRecord& tour, BracketSlot slot) {
@@ -118,8 +114,8 @@ ScoreEntries InitialEntries(const TourRecord& tour, const Confirmation& confirma
 
 std::optional<EntryFault> CheckEntries(const AppState& state, BracketSlot winner, const ScoreEntries& entries) {
     const TourRecord& tour = state.mytour;
-    const QString winnerName = NameAt(tour, winner);
-    const QString loserName = NameAt(tour, bracket::Opponent(winner));
+    const QString winnerName = tour.NameAt(winner);
+    const QString loserName = tour.NameAt(bracket::Opponent(winner));
     if (tour.RecordGames) {
         if (auto fault = CheckGames(entries[LoserGames], bracket::TellGame(state, winner), winnerName, loserName))
             return fault;

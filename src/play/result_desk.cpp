@@ -13,12 +13,8 @@ namespace {
 using bracket::BracketSlot;
 using bracket::Opponent;
 
-QString NameAt(const AppState& state, BracketSlot slot) {
-    return state.mytour.SlotName[slot].Trimmed();
-}
-
 void FreeTableOf(AppState& state, BracketSlot slot) {
-    if (const auto table = TableOf(state.mytour, NameAt(state, slot)))
+    if (const auto table = TableOf(state.mytour, state.mytour.NameAt(slot)))
         FreeTable(state, *table);
 }
 
@@ -77,8 +73,8 @@ void ResultDesk::RegisterWin(BracketSlot slot) {
         return;
 
     state_.PlaySoundRes(SoundId::Result);
-    const QString winner = NameAt(state_, slot);
-    const QString loser = NameAt(state_, Opponent(slot));
+    const QString winner = state_.mytour.NameAt(slot);
+    const QString loser = state_.mytour.NameAt(Opponent(slot));
     // A corrected first final may have cancelled a second one that was under way.
     if (match == SlotState::InProgress || outcome->ChampionDecided)
         FreeTableOf(state_, slot);

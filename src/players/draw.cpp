@@ -4,7 +4,6 @@
 #include "bracket/byes.h"
 #include "players/line_up.h"
 #include "players/registration.h"
-#include "players/roster.h"
 #include "setup/elimination.h"
 #include "setup/validation.h"
 #include "tournament/saving.h"

@@ -1,5 +1,6 @@
 #include "players/editing.h"
 
+#include "bracket/live_bracket.h"
 #include "core/names.h"
 #include "players/eligibility.h"
 #include "players/roster.h"
@@ -21,7 +22,7 @@ bool AliasInUse(const PlayerFile& file, const QString& alias, int ownId) {
         found = found || (id != ownId && SameAlias(player.Alias.Trimmed(), alias));
     });
     if (!complete)
-        throw Failure(Failure::InputOutput, "The player database cannot be read");
+        throw UnreadablePlayerFile();
     return found;
 }
 
@@ -32,7 +33,7 @@ QString WhyNotAlias(const PlayerFile& file, int id, const PlayerRecord& stored, 
         return {};
     if (stored.AliasChanged)
         return "An Alias can be modified only once.";
-    if (SameAlias(alias, "Bye") || SameAlias(alias, "N/A"))
+    if (SameAlias(alias, bracket::ByeName) || SameAlias(alias, bracket::NotPlayedName))
         return alias + " is a reserved word and cannot be used as an Alias.";
     if (AliasInUse(file, alias, id))
         return "Alias " + alias + " is already in use.";
@@ -99,7 +100,7 @@ std::optional<Refusal> CheckEdits(const AppState& state, int id, const PlayerFor
     if (!SexOf(player))
         return Refusal{"You must select the sex.", std::nullopt};
     if (!ValidateEmail(player.Email.Trimmed()))
-        return Refusal{"Wrong e-mail format.(Usage; user@example.com with no space)", PlayerForm::Email};
+        return Refusal{WrongEmailFormat, PlayerForm::Email};
     if (id != NewRecord && (SexOf(player) != SexOf(stored) || player.IsTeam() != stored.IsTeam())) {
         if (const QString why = WhyNotKind(state, id, player); !why.isEmpty())
             return Refusal{why, std::nullopt};

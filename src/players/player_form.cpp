@@ -28,7 +28,7 @@ PlayerForm FormOf(const PlayerRecord& player) {
     PlayerForm form{.Texts = {}, .Sex = SexOf(player), .Team = player.IsTeam(), .EmailTour = player.EmailTour};
     ForEachText(player, [&](PlayerForm::Field field, const auto& text) { form.Texts[field] = text.Trimmed(); });
     if (!player.IsRated())
-        form.Texts[PlayerForm::Level] = "N/A";
+        form.Texts[PlayerForm::Level] = NotRated;
     return form;
 }
 
@@ -45,7 +45,7 @@ int FieldWidth(PlayerForm::Field field) {
 QString Tidied(PlayerForm::Field field, const QString& typed) {
     const QString text = typed.trimmed();
     if (field == PlayerForm::Level && text.isEmpty())
-        return "N/A";
+        return NotRated;
     const bool isName = field == PlayerForm::FullName || field == PlayerForm::Street || field == PlayerForm::City;
     return isName ? CapIt(text) : text;
 }

@@ -4,8 +4,6 @@
 #include "setup/prize_fund.h"
 #include "tournament/state_line.h"
 
-#include <numeric>
-
 namespace players {
 namespace {
 
@@ -32,16 +30,8 @@ void WithdrawTickets(TourRecord& tour, int id) {
 
 } // namespace
 
-std::optional<int> RosterPosition(const TourRecord& tour, int id) {
-    for (const int position : RosterPositions(tour)) {
-        if (tour.RosterPlayerId[position] == id)
-            return position;
-    }
-    return std::nullopt;
-}
-
 std::optional<int> PositionOf(const AppState& state, int id) {
-    return state.DatabaseSupport ? RosterPosition(state.mytour, id) : std::nullopt;
+    return state.DatabaseSupport ? PositionOfId(state.mytour, id) : std::nullopt;
 }
 
 void Reorder(TourRecord& tour, const std::vector<int>& order) {
@@ -52,12 +42,6 @@ void Reorder(TourRecord& tour, const std::vector<int>& order) {
         else
             ClearPosition(tour, position);
     }
-}
-
-std::vector<int> RosterPositions(const TourRecord& tour) {
-    std::vector<int> positions(RosterCount(tour));
-    std::iota(positions.begin(), positions.end(), 1);
-    return positions;
 }
 
 bool RemoveFromRoster(AppState& state, int position) {

@@ -7,16 +7,11 @@
 
 namespace players {
 
-/// Where the roster holds an Id#; nothing when he is not registered.
-std::optional<int> RosterPosition(const TourRecord& tour, int id);
-/// The same for a record of this computer's database, whose Id#s mean nothing to another's tournament.
+/// Where the roster holds a record of this computer's database, whose Id#s mean nothing to another's tournament.
 std::optional<int> PositionOf(const AppState& state, int id);
 
 /// Makes the rows at the positions of `order` the whole roster, in that order. A row moves with all that belongs to it.
 void Reorder(TourRecord& tour, const std::vector<int>& order);
-
-/// 1 to the number of registered players.
-std::vector<int> RosterPositions(const TourRecord& tour);
 
 /// Asks, naming the money that goes with the row, then takes a player off the roster. Only before the draw.
 bool RemoveFromRoster(AppState& state, int position);

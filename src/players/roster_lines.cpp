@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "players/line_up.h"
-#include "players/roster.h"
 #include "setup/fees.h"
 
 namespace players {
@@ -18,10 +17,9 @@ QString Mark(const TourRecord& tour, int position) {
 
 QString RosterLine(const AppState& state, int position) {
     const TourRecord& tour = state.mytour;
-    return FormatNumber(position, u"00") + Mark(tour, position) + AlignLeft(tour.RosterAlias[position].Trimmed(), 8) +
+    return TwoDigits(position) + Mark(tour, position) + AlignLeft(tour.RosterAlias[position].Trimmed(), 8) +
            AlignRight(FormatNumber(tour.RosterCalcuttaAmount[position], u"#####0"), 6) + "   " +
-           FormatNumber(tour.RosterTickets[position], u"00") + "  " +
-           AlignRight(FormatMoney(setup::BalanceOwing(state, position)), 6) + " " +
+           TwoDigits(tour.RosterTickets[position]) + "  " + MoneyColumn(setup::BalanceOwing(state, position), 6) + " " +
            SexLabels[static_cast<int>(tour.RosterSex[position])];
 }
 

@@ -55,7 +55,7 @@ std::vector<int> TeamsOf(const PlayerFile& file, int playerId) {
             teams.push_back(id);
     });
     if (!complete)
-        throw Failure(Failure::InputOutput, "The player database cannot be read");
+        throw UnreadablePlayerFile();
     return teams;
 }
 

@@ -12,21 +12,24 @@
 namespace reports {
 
 Dispatcher::Dispatcher(AppState& state) : state_(state) {
-    const auto add = [&](ReportId id, auto print) {
-        Add(id, [&state, print](PrintTarget& target, const ReportRequest&) { print(target, state); });
-    };
-    add(ReportId::Roster, PrintRosterList);
-    add(ReportId::Flyer, PrintFlyer);
-    add(ReportId::Ranking, PrintResults);
-    add(ReportId::MatchResults, PrintMatchResults);
-    add(ReportId::BreakPool, PrintBreak);
+    AddPlain(ReportId::Roster, PrintRosterList);
+    AddPlain(ReportId::Flyer, PrintFlyer);
+    AddPlain(ReportId::Ranking, PrintResults);
+    AddPlain(ReportId::MatchResults, PrintMatchResults);
+    AddPlain(ReportId::BreakPool, PrintBreak);
     for (int table = 1; table <= setup::HandicapTableCount; ++table)
-        add(HandicapReport(table), std::bind_front(PrintHandicapTable, table));
+        AddPlain(HandicapReport(table), std::bind_front(PrintHandicapTable, table));
     Add(ReportId::ScorecardFull, [&state](PrintTarget& target, const ReportRequest& request) {
         PrintScorecardFull(target, state, request.Match);
     });
     Add(ReportId::ScorecardShort, [&state](PrintTarget& target, const ReportRequest& request) {
         PrintScorecardShort(target, state, request.Match, request.OnLowerHalf);
+    });
+}
+
+void Dispatcher::AddPlain(ReportId id, std::function<void(PrintTarget&, AppState&)> print) {
+    Add(id, [&state = state_, print = std::move(print)](PrintTarget& target, const ReportRequest&) {
+        print(target, state);
     });
 }
 

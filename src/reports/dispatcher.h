@@ -18,6 +18,8 @@ public:
     explicit Dispatcher(AppState& state);
 
     void Add(ReportId id, Report report) { reports_[id] = std::move(report); }
+    /// A report that needs nothing of the request.
+    void AddPlain(ReportId id, std::function<void(PrintTarget&, AppState&)> print);
 
     /// Draws each copy on a page of its own. A report that fails is reported, and keeps what it has drawn.
     /// False when nothing was drawn, so that there is nothing to print or show.

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "reports/page_grid.h"
+#include "setup/prizes.h"
 
 #include <functional>
 
@@ -63,8 +64,7 @@ void PrintGrid(PrintTarget& target, const TourRecord& tour, PagePoint at) {
 void ExampleGrid(PrintTarget& target, const TourRecord& tour, PagePoint at) {
     const hall::PayoutTable table = TableOf(tour);
     PrintPayouts(target, table, LabelsOf(tour), at, {}, [&](double percent, double players) {
-        const double purse = hall::PrizeShare(tour.EntryFee * players, tour.PrizePercent) + tour.AddedMoney;
-        return FormatMoney(hall::PrizeShare(purse, percent));
+        return FormatMoney(setup::ExamplePrize(tour, percent, players));
     });
 }
 

@@ -24,14 +24,6 @@ struct Profile {
     QString Past = "--- -------";
 };
 
-QString TwoDigits(int number) {
-    return FormatNumber(number, u"00");
-}
-
-QString MoneyColumn(double amount) {
-    return AlignRight(FormatMoney(amount), 8);
-}
-
 /// How many tournaments he has played, and what he won in them.
 QString PastOf(const PlayerRecord& player) {
     int played = 0;

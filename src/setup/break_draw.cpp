@@ -1,5 +1,6 @@
 #include "setup/break_draw.h"
 
+#include "base/money.h"
 #include "base/numbers.h"
 #include "setup/break_pool.h"
 #include "tournament/saving.h"
@@ -34,7 +35,7 @@ QStringList DrawQuestions(const TourRecord& tour) {
 
 void ShuffleTickets(TourRecord& tour, Random& random) {
     std::vector<std::int16_t> owners;
-    for (int position = 1; position <= RosterCount(tour); ++position) {
+    for (const int position : RosterPositions(tour)) {
         const int tickets = std::clamp<int>(tour.RosterTickets[position], 0, MaxTickets);
         owners.insert(owners.end(), tickets, tour.RosterPlayerId[position]);
     }
@@ -87,18 +88,13 @@ BreakDraw RandoBreak(AppState& state) {
 
 QStringList BreakWinnerChoices(const TourRecord& tour) {
     QStringList choices{NoBreakWinner};
-    for (int position = 1; position <= RosterCount(tour); ++position)
+    for (const int position : RosterPositions(tour))
         choices << FormatNumber(tour.RosterPlayerId[position], u"0000") + " - " + tour.RosterAlias[position].Trimmed();
     return choices;
 }
 
 int BreakWinnerPosition(const TourRecord& tour) {
-    const double id = LeadingNumber(tour.BreakWinner.Raw().left(WinnerPrefixLength));
-    for (int position = 1; position <= RosterCount(tour); ++position) {
-        if (tour.RosterPlayerId[position] == id)
-            return position;
-    }
-    return 0;
+    return PositionOfId(tour, RoundToInt(LeadingNumber(tour.BreakWinner.Raw().left(WinnerPrefixLength)))).value_or(0);
 }
 
 QString BreakWinnerName(const TourRecord& tour) {

@@ -56,15 +56,16 @@ void OfferToResetSequence(AppState& state) {
     state.prompts.Tell("Break pool draw has been reset.");
 }
 
+/// The starting pot and the money of every ticket sold.
+double RunningPot(const TourRecord& tour) {
+    return RoundMoney(std::max(0.0, tour.StartingPot) + TicketsSold(tour) * tour.TicketCost, 2);
+}
+
 } // namespace
 
 int TicketsSold(const TourRecord& tour) {
     const auto first = tour.RosterTickets.begin() + 1;
     return std::accumulate(first, first + RosterCount(tour), 0);
-}
-
-double RunningPot(const TourRecord& tour) {
-    return RoundMoney(std::max(0.0, tour.StartingPot) + TicketsSold(tour) * tour.TicketCost, 2);
 }
 
 QString RunningPotText(const TourRecord& tour) {

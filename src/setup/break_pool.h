@@ -8,8 +8,6 @@ namespace setup {
 
 int TicketsSold(const TourRecord& tour);
 
-/// The starting pot and the money of every ticket sold.
-double RunningPot(const TourRecord& tour);
 /// "N/A" when there is to be no break pool; empty while there is neither a starting pot nor a ticket.
 QString RunningPotText(const TourRecord& tour);
 

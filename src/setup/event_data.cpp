@@ -15,10 +15,6 @@ constexpr int FirstYear = 2003;
 constexpr int LastYear = 2050;
 constexpr int February = 2;
 
-QString TwoDigits(int number) {
-    return FormatNumber(number, u"00");
-}
-
 QString QuarterHour(int quarter) {
     const int hour = quarter / 4;
     return TwoDigits(hour > 12 ? hour - 12 : hour) + u':' + TwoDigits(quarter % 4 * 15) + (hour < 12 ? " AM" : " PM");

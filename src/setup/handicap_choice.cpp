@@ -36,8 +36,8 @@ bool WantsAnotherTable(AppState& state) {
     return state.prompts.Confirm(current + "  Would you like to change this selection?");
 }
 
-} // namespace
-
+/// True when every registered player has a rating of the hall's rating list. Otherwise the operator is told who has
+/// none, and the first of them is pointed at.
 bool CheckPeople(AppState& state, const PointAtPlayer& pointAt) {
     const std::vector<RatingChoice> ratings = RatingList(state.myhall);
     const auto isListed = [&](const PlayerRecord& player) {
@@ -46,7 +46,7 @@ bool CheckPeople(AppState& state, const PointAtPlayer& pointAt) {
     };
     QStringList aliases;
     int first = 0;
-    for (int position = 1; position <= RosterCount(state.mytour); ++position) {
+    for (const int position : RosterPositions(state.mytour)) {
         const std::optional<PlayerRecord> player = state.players.Read(state.mytour.RosterPlayerId[position]);
         if (player && isListed(*player))
             continue;
@@ -61,6 +61,8 @@ bool CheckPeople(AppState& state, const PointAtPlayer& pointAt) {
     pointAt(first);
     return false;
 }
+
+} // namespace
 
 QString HandicapTableCaption(const TourRecord& tour) {
     if (HasBuiltInTable(tour))

@@ -11,10 +11,6 @@ namespace setup {
 /// Selects a roster position, so that the operator can put its player right.
 using PointAtPlayer = std::function<void(int position)>;
 
-/// True when every registered player has a rating of the hall's rating list. Otherwise the operator is told who has
-/// none, and the first of them is pointed at.
-bool CheckPeople(AppState& state, const PointAtPlayer& pointAt);
-
 /// "S" while no table is selected, "1" to "3", or "N" for none.
 QString HandicapTableCaption(const TourRecord& tour);
 

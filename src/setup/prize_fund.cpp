@@ -52,7 +52,7 @@ void WarnOfMissingRange(const TourRecord& tour, Prompts& prompts) {
 void ReclassifyRoster(AppState& state) {
     if (state.mytour.IsDrawn())
         return;
-    for (int position = 1; position <= RosterCount(state.mytour); ++position)
+    for (const int position : RosterPositions(state.mytour))
         state.mytour.RosterLevel[position] = Ispro(state, position).RosterLevel();
     TourStat(state);
 }

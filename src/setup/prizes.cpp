@@ -59,6 +59,11 @@ double Purse(const TourRecord& tour, double registrations) {
     return RoundMoney(hall::PrizeShare(registrations, tour.PrizePercent) + tour.AddedMoney, 2);
 }
 
+double ExamplePrize(const TourRecord& tour, double percent, double players) {
+    const double purse = hall::PrizeShare(tour.EntryFee * players, tour.PrizePercent) + tour.AddedMoney;
+    return hall::PrizeShare(purse, percent);
+}
+
 std::vector<PayoutLine> PayoutLines(const TourRecord& tour, int players, double purse) {
     const hall::PayoutTable table = hall::StandardTable(tour.PayoutTable, tour.IsSingle());
     const hall::PayoutRange paysNobody{.Percents = {0}};

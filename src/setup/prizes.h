@@ -50,6 +50,9 @@ inline bool IsBarMatched(const TourRecord& tour) {
 /// Cents are dropped from the fees' share only: added money goes to the purse whole.
 double Purse(const TourRecord& tour, double registrations);
 
+/// What a place worth `percent` would win if `players` entered and none paid an extra fee.
+double ExamplePrize(const TourRecord& tour, double percent, double players);
+
 /// The paid lines add up to `purse`. First place takes all when no range of the table serves `players`.
 std::vector<PayoutLine> PayoutLines(const TourRecord& tour, int players, double purse);
 

@@ -2,6 +2,7 @@
 
 #include "base/money.h"
 #include "base/numbers.h"
+#include "core/player_record.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ namespace {
 constexpr int RatingsAboveScale = 3;
 constexpr int RatingWidth = 4;
 constexpr int LevelWidth = 5;
-constexpr auto NotRated = "N/A";
 
 QString ScaleRating(const HallRecord& hall, int row) {
     return hall.HandicapCells(1, HandicapGrid::Rating, row).Trimmed();

@@ -35,9 +35,8 @@ public:
         const bool closed = IsKnockedOut(tour_, name.Slot);
         const SlotState state = tour_.SlotState[name.Slot];
         const bool bold = closed || state == SlotState::InProgress || state == SlotState::Waiting;
-        reports::PrintFitted(target_, closed ? "KnockOut" : tour_.SlotName[name.Slot].Trimmed(), name.At.X,
-                             type_.NamePoints, reports::Weight{bold}, name.At.Y,
-                             rightEdges_[name.Slot] - Padding - name.At.X);
+        reports::PrintFitted(target_, closed ? "KnockOut" : tour_.NameAt(name.Slot), name.At.X, type_.NamePoints,
+                             reports::Weight{bold}, name.At.Y, rightEdges_[name.Slot] - Padding - name.At.X);
     }
 
     void operator()(const DropInMark& label) {

@@ -3,7 +3,6 @@
 #include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
-#include "bracket/identity.h"
 #include "bracket/places.h"
 #include "core/names.h"
 #include "setup/prize_fund.h"
@@ -21,7 +20,7 @@ constexpr std::array SingleLabels{"1st place", "2nd place",  "3rd & 4th", "5th--
 
 void ComputeFinalPlaces(TourRecord& tour) {
     for (const bracket::Placing& placing : bracket::Placings(tour)) {
-        if (const std::optional<int> position = bracket::RosterPositionOf(tour, placing.Alias))
+        if (const std::optional<int> position = PositionOfAlias(tour, placing.Alias))
             tour.RosterNumbers(TourRecord::FinalPlace, *position) = static_cast<std::int16_t>(placing.Group);
     }
     tour.RosterNumbers(TourRecord::FinalPlace, 0) = PlacesRecorded;

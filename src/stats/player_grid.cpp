@@ -48,7 +48,7 @@ QStringList PlayerCells(int id, const PlayerRecord& player) {
             AsStored(player.Alias) + "  ",
             AsStored(player.FullName),
             player.IsTeam() ? "Yes  " : "No   ",
-            FormatNumber(members, u"00") + "  ",
+            TwoDigits(members) + "  ",
             gender,
             AsStored(player.Street),
             AsStored(player.City),
@@ -99,7 +99,7 @@ bool StoreTotals(AppState& state, Table& players, const Totals& totals) {
 void SimulateLevels(Table& players, int step) {
     for (Row& row : players.Rows) {
         const QString level = row.Cells[LevelColumn].trimmed();
-        const bool rated = !level.isEmpty() && level != u"N/A";
+        const bool rated = !level.isEmpty() && level != NotRated;
         row.Cells[SimulatedLevelColumn] = rated ? QString::number(LeadingNumber(level) + step) : NoLevel;
     }
 }

@@ -2,7 +2,6 @@
 
 #include "base/money.h"
 #include "base/numbers.h"
-#include "players/roster.h"
 #include "stats/compiled_tour.h"
 #include "stats/player_grid.h"
 #include "stats/result_rows.h"
@@ -54,7 +53,7 @@ bool Season::ShowPlayerHistory(const Row& player) {
     Table history = EmptyHistory();
     const bool anyFile = ForEachCounted([&](const CompiledTour& compiled) {
         const TourRecord& tour = compiled.Tour();
-        if (const std::optional<int> position = players::RosterPosition(tour, player.Key)) {
+        if (const std::optional<int> position = PositionOfId(tour, player.Key)) {
             Counted << tour.TourName.Trimmed();
             history.Rows.push_back(HistoryRow(state_, compiled, *position));
         }

@@ -44,7 +44,7 @@ QString Money(double amount) {
 }
 
 QString Count(int count) {
-    return "  " + FormatNumber(count, u"00");
+    return "  " + TwoDigits(count);
 }
 
 QString YesNo(bool yes) {
@@ -113,7 +113,7 @@ QStringList RaceCells(const TourRecord& tour) {
     QStringList cells{Named(tour.Racing(), {"Std", "W/L", "T#2"}, 4)};
     for (int box = 0; box < RaceRounds; ++box) {
         const std::optional<int> race = setup::RaceInBox(tour.Racing(), box);
-        cells << (race ? FormatNumber(tour.RaceTable[*race], u"00") : "--");
+        cells << (race ? TwoDigits(tour.RaceTable[*race]) : "--");
     }
     return cells;
 }

@@ -26,4 +26,9 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
+QWidget* FrontWindow(QWidget* otherwise) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : otherwise;
+}
+
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include "base/twips.h"
 #include "toolkit/placing.h"
 
+#include <QApplication>
 #include <QDialog>
 
 namespace toolkit {
@@ -20,10 +21,15 @@ public:
     void reject() override;
 
 protected:
+    void RemoveCloseBox() { setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
+
     /// The window's closing questions and checks; false keeps it open.
     virtual bool MayClose() { return true; }
 
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+/// The parent for a window that is about to open: the modal one in front, or else `otherwise`.
+QWidget* FrontWindow(QWidget* otherwise = QApplication::activeWindow());
 
 } // namespace toolkit

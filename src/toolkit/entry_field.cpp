@@ -110,6 +110,11 @@ void EntryField::mousePressEvent(QMouseEvent* event) {
         selectAll();
 }
 
+void FocusAndSelect(QLineEdit* field) {
+    field->setFocus();
+    field->selectAll();
+}
+
 void CommitEditInHand(QWidget* widget) {
     if (auto* field = qobject_cast<EntryField*>(widget->window()->focusWidget()))
         field->Commit();

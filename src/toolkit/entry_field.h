@@ -55,6 +55,9 @@ private:
     bool committing_ = false;
 };
 
+/// Hands the operator a field in which his next key replaces the text.
+void FocusAndSelect(QLineEdit* field);
+
 /// Commits whichever field of `widget`'s window is being edited. Commands that take no focus call it first.
 void CommitEditInHand(QWidget* widget);
 

@@ -92,4 +92,17 @@ void Intercept(QObject* watched, QEvent::Type type, std::function<bool(QEvent&)>
     watched->installEventFilter(new Interceptor(watched, type, std::move(handler)));
 }
 
+void OnDoubleClick(QWidget* widget, std::function<void()> command) {
+    Intercept(widget, QEvent::MouseButtonDblClick, [command = std::move(command)](QEvent&) {
+        command();
+        return true;
+    });
+}
+
+void OnRightClick(QWidget* widget, std::function<void(QPoint)> command) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
+                     [widget, command = std::move(command)](QPoint where) { command(widget->mapToGlobal(where)); });
+}
+
 } // namespace toolkit

@@ -42,4 +42,9 @@ private:
 /// Shows `handler` the events of one type before `watched` sees them. It keeps an event by returning true.
 void Intercept(QObject* watched, QEvent::Type type, std::function<bool(QEvent&)> handler);
 
+void OnDoubleClick(QWidget* widget, std::function<void()> command);
+
+/// `command` is told where on the screen its menu belongs.
+void OnRightClick(QWidget* widget, std::function<void(QPoint)> command);
+
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/message_boxes.h"
 
+#include "toolkit/dialog.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>
@@ -12,11 +13,6 @@
 
 namespace toolkit {
 namespace {
-
-QWidget* FrontWindow() {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : QApplication::activeWindow();
-}
 
 struct ButtonSet {
     QMessageBox::StandardButtons All;

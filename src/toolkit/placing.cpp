@@ -32,7 +32,8 @@ void Place(QWidget* widget, TwipsPoint topLeft) {
 void PlaceOnScreen(QWidget* window, ScreenSpot spot) {
     const QRect screen = window->screen()->availableGeometry();
     const QSize spare = (screen.size() - window->size()).expandedTo({0, 0});
-    window->move(screen.topLeft() + QPoint(spare.width() / 2, spare.height() / (spot == ScreenSpot::Middle ? 2 : 3)));
+    const int above = spot == ScreenSpot::Top ? 0 : spare.height() / (spot == ScreenSpot::Middle ? 2 : 3);
+    window->move(screen.topLeft() + QPoint(spare.width() / 2, above));
 }
 
 } // namespace toolkit

@@ -19,9 +19,9 @@ TwipsPoint ToTwipsPoint(QPoint point);
 void Place(QWidget* widget, const TwipsRect& rect);
 void Place(QWidget* widget, TwipsPoint topLeft);
 
-enum class ScreenSpot { Middle, UpperThird };
+enum class ScreenSpot { Middle, UpperThird, Top };
 
-/// Centres a window across its screen, leaving a half or a third of the free height above it.
+/// Centres a window across its screen, leaving a half, a third or none of the free height above it.
 void PlaceOnScreen(QWidget* window, ScreenSpot spot = ScreenSpot::Middle);
 
 } // namespace toolkit

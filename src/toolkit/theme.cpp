@@ -120,6 +120,16 @@ QFont ToQFont(const Typeface& typeface) {
     return font;
 }
 
+bool IsDark(Color color) {
+    return qGray(ToQColor(color).rgb()) < 100;
+}
+
+Typeface ShrunkToFit(Typeface typeface, const QString& text, int pixels, double smallest, double step) {
+    while (typeface.Points > smallest && QFontMetrics(ToQFont(typeface)).horizontalAdvance(text) > pixels)
+        typeface.Points -= step;
+    return typeface;
+}
+
 void SetForeColor(QWidget* widget, Color color) {
     QColor faded = ToQColor(color);
     faded.setAlphaF(0.6F);

@@ -24,6 +24,12 @@ QColor ToQColor(Color color);
 Color FromQColor(const QColor& color);
 QFont ToQFont(const Typeface& typeface);
 
+/// Black text would be hard to read on it.
+bool IsDark(Color color);
+
+/// `typeface`, made smaller by `step` points at a time until `text` fits in `pixels`, or it is down to `smallest`.
+Typeface ShrunkToFit(Typeface typeface, const QString& text, int pixels, double smallest, double step);
+
 /// The colour of a widget's text, and of its children's; disabled text is a faded version of it.
 void SetForeColor(QWidget* widget, Color color);
 /// Fills a label, panel or window; for a text box or a list it is the colour behind the text.

@@ -46,7 +46,7 @@ void TellOfForeignDatabase(Prompts& prompts, const TourRecord& tour) {
 
 void TakeOverChangedAliases(AppState& state, TourRecord& tour) {
     QHash<QString, QString> changes;
-    for (int position = 1; position <= RosterCount(tour); ++position) {
+    for (const int position : RosterPositions(tour)) {
         const int id = tour.RosterPlayerId[position];
         const std::optional<PlayerRecord> player = state.players.Read(id);
         if (!player) {

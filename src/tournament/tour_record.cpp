@@ -2,6 +2,8 @@
 
 #include "core/levels.h"
 
+#include <numeric>
+
 static_assert(RecordSize<TourRecord> == 25696);
 
 namespace {
@@ -18,6 +20,14 @@ void ForEachRosterArray(auto&& visit) {
          &TourRecord::WheelWon);
 }
 
+std::optional<int> FindPosition(const TourRecord& tour, auto&& matches) {
+    for (int position = 1, count = RosterCount(tour); position <= count; ++position) {
+        if (matches(position))
+            return position;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int RosterCount(const TourRecord& tour) {
@@ -25,6 +35,21 @@ int RosterCount(const TourRecord& tour) {
     while (count < MaxPlayers && tour.RosterSex[count + 1] > SexCode::Empty)
         ++count;
     return count;
+}
+
+std::vector<int> RosterPositions(const TourRecord& tour) {
+    std::vector<int> positions(RosterCount(tour));
+    std::iota(positions.begin(), positions.end(), 1);
+    return positions;
+}
+
+std::optional<int> PositionOfId(const TourRecord& tour, int id) {
+    return FindPosition(tour, [&](int position) { return tour.RosterPlayerId[position] == id; });
+}
+
+std::optional<int> PositionOfAlias(const TourRecord& tour, const QString& alias) {
+    const QString wanted = TrimBlanks(alias);
+    return FindPosition(tour, [&](int position) { return tour.RosterAlias[position].Trimmed() == wanted; });
 }
 
 bool IsUntitled(const TourRecord& tour) {

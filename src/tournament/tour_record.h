@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 /// Roster positions, bracket slots, matches and drop-ins are numbered from 1; tables from 0.
 constexpr int MaxPlayers = 64;
@@ -37,6 +39,9 @@ enum class HandicapMode : std::int16_t { NotChosen, Handicapped, NotHandicapped 
 enum class LineUpMode : std::int16_t { NotChosen, AtRandom, Manually };
 enum class SexCode : std::int16_t { Empty, Male, Female, Team };
 enum class RaceMode : std::int16_t { ByRound, BySide, ByHandicap };
+
+inline constexpr std::array<const char*, RaceRounds> RaceRoundNames{"32th of final", "16th of final", "8th of final",
+                                                                    "4th of final",  "Semi final",    "Final"};
 
 /// By `SexCode`.
 inline constexpr std::array SexLabels{"", "M", "F", "T"};
@@ -188,6 +193,7 @@ struct TourRecord {
     bool IsDrawn() const { return State != TournamentState::Setup; }
     bool HasCalcutta() const { return Calcutta == YesNoOption::Yes; }
     bool HasBreakPool() const { return BreakPool == YesNoOption::Yes; }
+    QString NameAt(int slot) const { return SlotName[slot].Trimmed(); }
     RaceMode Racing() const { return RaceMode{RaceTable[0]}; }
     void SetRacing(RaceMode mode) { RaceTable[0] = static_cast<std::int16_t>(mode); }
 
@@ -212,6 +218,13 @@ struct TourRecord {
 
 /// The number of registered players: the positions up to the first empty one. The simulator registers nobody.
 int RosterCount(const TourRecord& tour);
+
+/// 1 to the number of registered players.
+std::vector<int> RosterPositions(const TourRecord& tour);
+
+/// Where the roster holds a player; nothing when he is not registered.
+std::optional<int> PositionOfId(const TourRecord& tour, int id);
+std::optional<int> PositionOfAlias(const TourRecord& tour, const QString& alias);
 
 /// Never saved under a name of its own.
 bool IsUntitled(const TourRecord& tour);

@@ -53,7 +53,7 @@ QString StatusText(const TourRecord& tour, setup::WebStatusCode webStatus) {
 QString MonthNumber(const QString& name) {
     for (int month = 1; month <= 12; ++month) {
         if (TrimBlanks(name) == MonthName(month))
-            return FormatNumber(month, u"00");
+            return TwoDigits(month);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "hall/payout_table.h"
+#include "setup/prizes.h"
 
 #include <QStringList>
 
@@ -51,8 +52,7 @@ PublishGrid Fill(const TourRecord& tour, const QString& boundPrefix, const CellT
 
 PublishGrid LoadEG(const TourRecord& tour) {
     return Fill(tour, "", [&](double percent, double players) {
-        const double purse = hall::PrizeShare(tour.EntryFee * players, tour.PrizePercent) + tour.AddedMoney;
-        return FormatMoney(hall::PrizeShare(purse, percent));
+        return FormatMoney(setup::ExamplePrize(tour, percent, players));
     });
 }
 

@@ -18,16 +18,11 @@ QString OrNotApplicable(const QString& text) {
 
 PublishedRow EventColumns(const TourRecord& tour, setup::WebStatusCode webStatus) {
     return {
-        {"Tour", tour.TourName.Trimmed()},
-        {"Time", setup::DrawDate(tour) + " at " + tour.DrawTime.Raw()},
-        {"Format", setup::FormatLine(tour)},
-        {"Open", EligibilityText(tour)},
-        {"Feeprize", FeeAndPrizeText(tour)},
-        {"Max", FormatNumber(tour.MaxEntries, u"00")},
-        {"Min", FormatNumber(tour.MinEntries, u"00")},
-        {"Calc", tour.HasCalcutta() ? "Yes" : "No"},
-        {"Break", BreakPoolText(tour)},
-        {"Stat", StatusText(tour, webStatus)},
+        {"Tour", tour.TourName.Trimmed()},   {"Time", setup::DrawDate(tour) + " at " + tour.DrawTime.Raw()},
+        {"Format", setup::FormatLine(tour)}, {"Open", EligibilityText(tour)},
+        {"Feeprize", FeeAndPrizeText(tour)}, {"Max", TwoDigits(tour.MaxEntries)},
+        {"Min", TwoDigits(tour.MinEntries)}, {"Calc", tour.HasCalcutta() ? "Yes" : "No"},
+        {"Break", BreakPoolText(tour)},      {"Stat", StatusText(tour, webStatus)},
     };
 }
 

@@ -1,9 +1,8 @@
 #include "window/chart_layout.h"
 
+#include "base/money.h"
 #include "bracket/drop_in_labels.h"
 #include "bracket/second_final.h"
-
-#include <cmath>
 
 namespace window {
 namespace {
@@ -19,7 +18,7 @@ constexpr std::array<int, GrimMarkCount> GrimSlots{97, 105, 113, 117, 121, 123, 
 
 /// Half of `twips`, with a half going to the even neighbour.
 int Half(int twips) {
-    return static_cast<int>(std::nearbyint(twips / 2.0));
+    return RoundToInt(twips / 2.0);
 }
 
 class Surveyor {

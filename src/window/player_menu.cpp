@@ -59,7 +59,7 @@ Situation SituationOf(const AppState& state, const LiveBracket& live, BracketSlo
 }
 
 QString CalcuttaOwner(const TourRecord& tour, const QString& alias) {
-    const auto position = RosterPositionOf(tour, alias);
+    const auto position = PositionOfAlias(tour, alias);
     if (!position)
         return "Error retrieving";
     const QString owner = tour.RosterCalcuttaOwner[*position].Trimmed();

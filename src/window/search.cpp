@@ -17,7 +17,7 @@ std::vector<int> SlotsMatching(const AppState& state, const QString& text) {
     std::vector<int> found;
     for (int slot = 1; slot <= SlotCount && found.size() < Most; ++slot) {
         const bool onChart = large || (slot > 64 && slot <= 128) || slot > 192;
-        if (onChart && state.mytour.SlotName[slot].Trimmed().contains(key, Qt::CaseInsensitive))
+        if (onChart && state.mytour.NameAt(slot).contains(key, Qt::CaseInsensitive))
             found.push_back(slot);
     }
     return found;

@@ -19,8 +19,7 @@ bool IsNobody(const Text<8>& name) {
 bool RefuseIfPlayed(AppState& state, const QString& alias) {
     const TourRecord& tour = state.mytour;
     for (int slot = 1; slot < SlotCount; ++slot) {
-        if (!bracket::IsFinalSlot(slot) && tour.SlotState[slot] == SlotState::Finished &&
-            tour.SlotName[slot].Trimmed() == alias) {
+        if (!bracket::IsFinalSlot(slot) && tour.SlotState[slot] == SlotState::Finished && tour.NameAt(slot) == alias) {
             state.prompts.Tell(alias + " has already completed a match, cannot be switched.");
             return true;
         }
@@ -52,7 +51,7 @@ bool MayPickUp(AppState& state, int slot) {
     if (IsNobody(state.mytour.SlotName[slot]))
         return false;
     if (IsStartingSlot(state, slot))
-        return !RefuseIfPlayed(state, state.mytour.SlotName[slot].Trimmed());
+        return !RefuseIfPlayed(state, state.mytour.NameAt(slot));
     state.prompts.Tell(
         "To declare winner/defeated please right click.  You may switch a player's starting position (if "
         "no subsequent matchs are complete) by dragging its name from the starting line-up (1st level) "
@@ -62,8 +61,8 @@ bool MayPickUp(AppState& state, int slot) {
 
 void SwapStartingPositions(AppState& state, int from, int to) {
     TourRecord& tour = state.mytour;
-    const QString dragged = tour.SlotName[from].Trimmed();
-    const QString target = tour.SlotName[to].Trimmed();
+    const QString dragged = tour.NameAt(from);
+    const QString target = tour.NameAt(to);
     if (from == to || RefuseIfPlayed(state, target))
         return;
     if (IsNobody(tour.SlotName[to]) || !IsStartingSlot(state, to)) {

@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "setup/ui/frm_tour.h"
+#include "setup/ui/setup_window.h"
 #include "support/gestures.h"
 #include "support/playing_hall.h"
 #include "window/ui/pool.h"

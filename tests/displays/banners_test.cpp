@@ -1,5 +1,5 @@
 #include "displays/ui/banner_box.h"
-#include "displays/ui/banner_editor.h"
+#include "displays/ui/banner_window.h"
 #include "support/gestures.h"
 #include "support/test_hall.h"
 #include "support/timers.h"

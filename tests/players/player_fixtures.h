@@ -17,7 +17,7 @@ inline int AddRecord(TestHall& hall, const QString& alias, players::Sex sex, boo
 
 inline QStringList RosterOf(TestHall& hall) {
     QStringList aliases;
-    for (const int position : players::RosterPositions(hall.Tour()))
+    for (const int position : RosterPositions(hall.Tour()))
         aliases << hall.Tour().RosterAlias[position].Trimmed();
     return aliases;
 }

@@ -1,5 +1,5 @@
 #include "setup/ui/race_section.h"
-#include "setup/ui/races_editor.h"
+#include "setup/ui/races_window.h"
 #include "support/gestures.h"
 #include "support/test_hall.h"
 #include "tournament/loading.h"

@@ -60,7 +60,7 @@ void PlayingHall::PlayToClose() {
 }
 
 std::vector<HistoryEntry> PlayingHall::HistoryOf(const QString& alias) const {
-    const int position = bracket::RosterPositionOf(state.mytour, alias).value();
+    const int position = PositionOfAlias(state.mytour, alias).value();
     const PlayerRecord player = state.players.Read(state.mytour.RosterPlayerId[position]).value();
     std::vector<HistoryEntry> entries;
     std::ranges::copy_if(player.History, std::back_inserter(entries),

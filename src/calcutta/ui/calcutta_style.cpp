@@ -47,9 +47,4 @@ void Capitalise(EntryField* field) {
     field->Show(CapIt(field->text().trimmed().toLower()));
 }
 
-void FocusAndSelect(QLineEdit* field) {
-    field->setFocus();
-    field->selectAll();
-}
-
 } // namespace calcutta

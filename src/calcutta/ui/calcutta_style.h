@@ -10,7 +10,7 @@
 namespace calcutta {
 
 constexpr Color WindowColor{0xC5BB9E};
-constexpr Color FieldColor{0xE0E0E0};
+constexpr Color FieldColor = LightGrey;
 constexpr Color Navy{0x800000};
 constexpr Color DarkTeal{0x404000};
 
@@ -50,7 +50,5 @@ void ColorAsField(QWidget* widget);
 
 /// Gives each word of a field its capital.
 void Capitalise(toolkit::EntryField* field);
-
-void FocusAndSelect(QLineEdit* field);
 
 } // namespace calcutta

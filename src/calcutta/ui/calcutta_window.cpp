@@ -8,8 +8,6 @@
 #include "setup/event_texts.h"
 #include "tournament/saving.h"
 
-#include <QScreen>
-
 namespace calcutta {
 
 using namespace toolkit;
@@ -39,8 +37,7 @@ QString AddressLine(const HallRecord& hall) {
 frmCalcutta::frmCalcutta(AppState& state, bool& randomizeWarned, QWidget* parent)
     : Dialog("frmCalcutta", state.presentation.AppTitle + " / Calcutta manager", parent), state_(state),
       randomizeWarned_(randomizeWarned) {
-    SetSize({11880, 8475});
-    move(x(), screen()->availableGeometry().top());
+    SetSize({11880, 8475}, ScreenSpot::Top);
     setFont(ToQFont(TextFont));
     SetBackColor(this, WindowColor);
     HeadFoot();
@@ -61,9 +58,7 @@ void frmCalcutta::HeadFoot() {
 
     const auto centred = [&](const QString& name, int top, double points, const QString& text) {
         constexpr int Width = 11820;
-        Typeface font{.Points = points, .Bold = true};
-        while (font.Points > 6 && QFontMetrics(ToQFont(font)).horizontalAdvance(text) > ToPixels(Width))
-            font.Points -= 0.75;
+        const Typeface font = ShrunkToFit({.Points = points, .Bold = true}, text, ToPixels(Width), 6, 0.75);
         form.Caption(name, {30, top, Width, static_cast<int>(points * 26)}, text, {font, DarkTeal, Qt::AlignCenter});
     };
     const TourRecord& tour = state_.mytour;

@@ -35,7 +35,7 @@ CompetitorLists::CompetitorLists(AppState& state, QWidget* parent) : QWidget(par
     historyTitle_ = form.Caption("lblHist_3", {7170, 0, 4680, 270}, "Competitor's tournament history", Title);
     history_ = AddList("lstHist", "lblHist_0", HistoryHeader, 7170, 4680);
 
-    for (int position = 1, count = RosterCount(state.mytour); position <= count; ++position) {
+    for (const int position : RosterPositions(state.mytour)) {
         players_.push_back(RecordOf(state, position));
         listing_->addItem(QString());
     }

@@ -1,7 +1,6 @@
 #include "core/ui/error_window.h"
 
-#include "toolkit/controls.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 
 using namespace toolkit;
 
@@ -10,21 +9,21 @@ MyMsgbox::MyMsgbox(const QString& detail, const Deployment& deployment, Prompts&
     SetSize({5055, 4950}, ScreenSpot::UpperThird);
     SetBackColor(this, Rgb(255, 255, 128));
     Make<Picture>("imaBack", this, "error-background")->setGeometry(rect());
-    Place(Make<Picture>("imaError", this, "error"), {2168, 210, 720, 720});
+    Form(this).Put<Picture>("imaError", {2168, 210, 720, 720}, "error");
 
-    auto* message = Make<Label>("txtMsgBox", this,
-                                "An unexpected error has occurred.  Please use 'E-mail' and support will look into it "
-                                "right away.\n\n" +
-                                    QString(detail).remove(u'\r') + "\n\nWe apologize for the inconvenience.");
-    Place(message, {330, 1050, 4395, 3120});
+    auto* message =
+        Form(this).Put<Label>("txtMsgBox", {330, 1050, 4395, 3120},
+                              "An unexpected error has occurred.  Please use 'E-mail' and support will look into it "
+                              "right away.\n\n" +
+                                  QString(detail).remove(u'\r') + "\n\nWe apologize for the inconvenience.");
     message->setFont(ToQFont({.Bold = true}));
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message->setWordWrap(true);
     SetForeColor(message, Rgb(0, 64, 0));
 
     const auto addButton = [this](int index, const QString& caption, auto command) {
-        auto* button = Make<QPushButton>(Indexed("cmdOk", index), this, caption);
-        Place(button, {330 + (index - 4) * 1515, 4305, 1365, 390});
+        auto* button =
+            Form(this).Put<QPushButton>(Indexed("cmdOk", index), {330 + (index - 4) * 1515, 4305, 1365, 390}, caption);
         connect(button, &QPushButton::clicked, this, command);
     };
     addButton(4, "Resume", [this] { done(static_cast<int>(ErrorBoxButton::Resume)); });

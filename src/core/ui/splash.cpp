@@ -1,7 +1,6 @@
 #include "core/ui/splash.h"
 
-#include "toolkit/controls.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 
 using namespace toolkit;
 
@@ -10,10 +9,9 @@ frmSplash::frmSplash(const Presentation& presentation, Use use, QWidget* parent)
     setWindowFlags(use == Use::StartUp ? Qt::SplashScreen : Qt::Dialog | Qt::FramelessWindowHint);
     SetSize({7005, 3960}, ScreenSpot::UpperThird);
     SetBackColor(this, Charcoal);
-    Place(Make<Picture>("imaLog", this, presentation.Art("splash")), {330, 0, 6345, 3960});
+    Form(this).Put<Picture>("imaLog", {330, 0, 6345, 3960}, presentation.Art("splash"));
 
-    auto* closeButton = Make<QPushButton>("cmdSplash", this, "Close");
-    Place(closeButton, {5475, 3375, 930, 330});
+    auto* closeButton = Form(this).Put<QPushButton>("cmdSplash", {5475, 3375, 930, 330}, "Close");
     closeButton->setFocusPolicy(Qt::NoFocus);
     closeButton->setVisible(use == Use::About);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,9 +1,7 @@
 #include "displays/ui/calculator_panel.h"
 
 #include "toolkit/art.h"
-#include "toolkit/controls.h"
-#include "toolkit/placing.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,8 +42,7 @@ CalculatorPanel::CalculatorPanel(AppState& state, std::function<bool()> keysAreT
     setFont(ToQFont({.Family = Face::Serif}));
 
     const auto addDisplay = [this](const QString& name, int top) {
-        auto* display = Make<Label>(name, this);
-        Place(display, {195, top, 750, 225});
+        auto* display = Form(this).Put<Label>(name, {195, top, 750, 225});
         display->setAlignment(Qt::AlignCenter);
         SetBackColor(display, {0x948C65});
         SetForeColor(display, Black);
@@ -53,14 +50,12 @@ CalculatorPanel::CalculatorPanel(AppState& state, std::function<bool()> keysAreT
     };
     output_ = addDisplay("lblOutput", 225);
     input_ = addDisplay("lblinput", 510);
-    sign_ = Make<Label>("lblsign", this);
+    sign_ = Form(this).Put<Label>("lblsign", {210, 510, 135, 225});
     sign_->setFont(ToQFont({.Family = Face::Serif, .Bold = true}));
-    Place(sign_, {210, 510, 135, 225});
     SetForeColor(sign_, Black);
 
     const auto addButton = [this](const QString& name, const QString& caption, TwipsRect place, auto command) {
-        auto* button = Make<QPushButton>(name, this, caption);
-        Place(button, place);
+        auto* button = Form(this).Put<QPushButton>(name, place, caption);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, command);
     };

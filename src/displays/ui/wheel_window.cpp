@@ -2,9 +2,7 @@
 
 #include "bracket/identity.h"
 #include "displays/ui/wheel_view.h"
-#include "toolkit/controls.h"
 #include "toolkit/form.h"
-#include "toolkit/theme.h"
 #include "tournament/saving.h"
 
 #include <QMenu>
@@ -19,17 +17,21 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr Color Green{0x008000};
-constexpr Color NotYetWon{0xE0E0E0};
+constexpr Color NotYetWon = LightGrey;
 constexpr Color AlreadyWon{0x0000FF};
 constexpr Color JustWon{0x00FF00};
 constexpr Color NoPlayer{0x808080};
 constexpr int FullGauge = 6735;
 
+QString NumberedName(const AppState& state, int position) {
+    return QString::number(position) + "- " + bracket::GetWheelId(state, position);
+}
+
 } // namespace
 
 frmWheel::frmWheel(AppState& state, QWidget* parent)
     : Dialog("frmWheel", state.presentation.AppTitle + " / Spinning Wheel", parent), state_(state) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RemoveCloseBox();
     SetSize({10290, 8085});
     move(x(), 0);
     SetBackColor(this, Black);
@@ -51,23 +53,22 @@ void frmWheel::AddSurface() {
     view_ = new WheelView(wheel_, this);
     Place(view_, {0, 0, 7620, 7170});
 
-    allWon_ = Make<Label>("lblDone", view_, "All players won the Kordavex spinning wheel contest.");
-    Place(allWon_, {1215, 2220, 5190, 1800});
+    allWon_ = Form(view_).Put<Label>("lblDone", {1215, 2220, 5190, 1800},
+                                     "All players won the Kordavex spinning wheel contest.");
     allWon_->setFont(ToQFont({Face::Serif, 24, true, true}));
     allWon_->setAlignment(Qt::AlignCenter);
     allWon_->setWordWrap(true);
     SetForeColor(allWon_, NotYetWon);
 
-    resetButton_ = Make<QPushButton>("cmdreset", view_, "Reset all players for a new round of spinning");
+    resetButton_ = Form(view_).Put<QPushButton>("cmdreset", {1860, 4080, 3900, 645},
+                                                "Reset all players for a new round of spinning");
     resetButton_->setFont(ToQFont({Face::Serif, 9.75}));
-    Place(resetButton_, {1860, 4080, 3900, 645});
     connect(resetButton_, &QPushButton::clicked, this, &frmWheel::ResetAll);
 
     gauge_ = Make<Label>("lblForce", this);
     SetBackColor(gauge_, Green);
 
-    winnerLine_ = Make<Label>("lblWheel", this);
-    Place(winnerLine_, {75, 7290, 7650, 705});
+    winnerLine_ = Form(this).Put<Label>("lblWheel", {75, 7290, 7650, 705});
     winnerLine_->setFont(ToQFont({Face::Serif, 27.75, true}));
     winnerLine_->setAlignment(Qt::AlignCenter);
     SetBackColor(winnerLine_, Green);
@@ -84,10 +85,8 @@ void frmWheel::AddNames() {
         name->setIndent(2);
         if (position > state_.EntryCount())
             continue;
-        name->setText(QString::number(position) + "- " + bracket::GetWheelId(state_, position));
-        name->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(name, &QWidget::customContextMenuRequested, this,
-                [this, position](QPoint where) { OfferToMark(position, names_[position]->mapToGlobal(where)); });
+        name->setText(NumberedName(state_, position));
+        OnRightClick(name, [this, position](QPoint where) { OfferToMark(position, where); });
     }
 }
 
@@ -96,16 +95,13 @@ void frmWheel::AddCommands() {
     Place(panel, {7785, 7290, 2430, 705});
     SetBackColor(panel, Green);
 
-    spinButton_ = Make<QPushButton>("cmdSpin", panel, "Spin");
-    Place(spinButton_, {75, 120, 735, 465});
+    spinButton_ = Form(panel).Put<QPushButton>("cmdSpin", {75, 120, 735, 465}, "Spin");
     connect(spinButton_, &QPushButton::clicked, this, &frmWheel::Spin);
 
-    closeButton_ = Make<QPushButton>("cmdClose", panel, "Close");
-    Place(closeButton_, {855, 120, 735, 465});
+    closeButton_ = Form(panel).Put<QPushButton>("cmdClose", {855, 120, 735, 465}, "Close");
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* bell = Make<PictureButton>("ImaStart", panel, "auction-bell");
-    Place(bell, {1650, 105, 705, 480});
+    auto* bell = Form(panel).Put<PictureButton>("ImaStart", {1650, 105, 705, 480}, "auction-bell");
     bell->setToolTip("Announce start/end of auction.");
     connect(bell, &PictureButton::clicked, this, [this] { state_.PlaySoundRes(SoundId::Auction); });
 }
@@ -174,7 +170,7 @@ void frmWheel::OfferToMark(int position, QPoint where) {
     if (phase_ != Phase::Ready && !wheel_.Candidates().empty())
         return;
     Flag& won = state_.mytour.WheelWon[position];
-    const QString name = PlainCaption(names_[position]->text());
+    const QString name = PlainCaption(NumberedName(state_, position));
     QMenu menu(this);
     menu.setObjectName("mnuMark");
     QAction* item = menu.addAction(won ? "Re-enter #" + name + " in spin contest?"

@@ -47,14 +47,12 @@ void DefaultsPanel::ShowLevel() {
 }
 
 void DefaultsPanel::AddRaces() {
-    constexpr std::array RoundNames{"32th of final", "16th of final", "8th of final",
-                                    "4th of final",  "Semi final",    "Final"};
     auto* frame = Form(this).Put<QGroupBox>("Frame1", {60, 840, 1395, 1800}, "Default race");
     const Form form(frame);
     AddHelpMark(state_, frame, HelpTopic::Races, {1065, 0});
     for (int round = 1; round <= RaceRounds; ++round) {
         const int top = 75 + 240 * round;
-        form.Caption(Indexed("lblDef", round - 1), {75, top, 870, 240}, RoundNames[round - 1], TextStyle);
+        form.Caption(Indexed("lblDef", round - 1), {75, top, 870, 240}, RaceRoundNames[round - 1], TextStyle);
         auto* box =
             form.Put<EntryField>(Indexed("txtOF", round - 1), {960, top, 375, 240}, Keys::Digits, state_.prompts);
         std::int16_t& race = state_.myhall.DefaultRace[round];

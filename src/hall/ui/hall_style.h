@@ -6,7 +6,7 @@
 
 namespace hall {
 
-constexpr Color WindowGrey = Rgb(224, 224, 224);
+constexpr Color WindowGrey = LightGrey;
 constexpr Color HeadingGreen = Rgb(0, 64, 0);
 
 constexpr Typeface TextFont{.Family = Face::Serif};

@@ -8,7 +8,6 @@
 #include "hall/ui/payout_panel.h"
 #include "tournament/published_pages.h"
 
-#include <QScreen>
 #include <QTimer>
 
 namespace hall {
@@ -19,8 +18,7 @@ frmHall::frmHall(AppState& state, std::function<bool()> saveBeforeExit, QWidget*
     : Dialog("frmHall", state.presentation.AppTitle + " / Local Hall Setup & Tournament defaults", parent),
       state_(state), saveBeforeExit_(std::move(saveBeforeExit)) {
     state.LoadHall();
-    SetSize({11850, 7965});
-    move(x(), screen()->availableGeometry().top());
+    SetSize({11850, 7965}, ScreenSpot::Top);
     setFont(ToQFont(TextFont));
     SetBackColor(this, WindowGrey);
 

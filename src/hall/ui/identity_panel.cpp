@@ -155,14 +155,10 @@ void IdentityPanel::AddWebInfo() {
     SetBackColor(webBase_, White);
     auto* unlock =
         form.Caption("lblidhall_10", CaptionAt(4380), "Web Info, Tour. & Results", {{.Bold = true}, CaptionBrown});
-    Intercept(unlock, QEvent::MouseButtonDblClick, [this](QEvent&) {
-        webBase_->setEnabled(!webBase_->isEnabled());
-        return true;
-    });
-    Intercept(webBase_, QEvent::MouseButtonDblClick, [this](QEvent&) {
+    OnDoubleClick(unlock, [this] { webBase_->setEnabled(!webBase_->isEnabled()); });
+    OnDoubleClick(webBase_, [this] {
         if (webBase_->isEnabled())
             emit WebKeysRequested();
-        return true;
     });
     AddTestLink(1, 4365, webBase_);
 
@@ -213,8 +209,7 @@ void IdentityPanel::FocusName() {
 }
 
 void IdentityPanel::FocusEmail() {
-    email_->setFocus();
-    email_->selectAll();
+    FocusAndSelect(email_);
 }
 
 void IdentityPanel::CheckEmail() {
@@ -225,7 +220,7 @@ void IdentityPanel::CheckEmail() {
         SetRegistration(false);
         FocusEmail();
     } else if (!ValidateEmail(address)) {
-        state_.prompts.Tell("Wrong e-mail format.(Usage; user@example.com with no space)");
+        state_.prompts.Tell(WrongEmailFormat);
         FocusEmail();
     }
 }

@@ -22,7 +22,7 @@ constexpr int LabelColumn = -1;
 
 constexpr Typeface GridFont{.Family = Face::Serif};
 constexpr Typeface PlaceFont{.Family = Face::Serif, .Points = 6.75};
-constexpr Color Paper = Rgb(224, 224, 224);
+constexpr Color Paper = LightGrey;
 constexpr Color PassedColor = Rgb(0, 128, 0);
 constexpr Color FailedColor = Rgb(128, 0, 0);
 
@@ -108,8 +108,7 @@ void PayoutEditor::OpenBox(PayoutCell cell) {
     box->setGeometry(CellRect(cell));
     box->setText(EditText(table_, cell));
     box->show();
-    box->setFocus();
-    box->selectAll();
+    FocusAndSelect(box);
 }
 
 void PayoutEditor::CloseBox() {

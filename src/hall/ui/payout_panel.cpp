@@ -142,8 +142,7 @@ void PayoutPanel::ApplyPrizePercent(bool byEnter) {
         state_.prompts.Tell(QString("The percentage of registrations allocated to prize must be between %1 and 100.  "
                                     "Now resetting previous value...")
                                 .arg(lowest));
-        prizePercent_->setFocus();
-        prizePercent_->selectAll();
+        FocusAndSelect(prizePercent_);
     }
     SimPO();
 }

@@ -14,10 +14,7 @@ constexpr Typeface CallFont{Face::Serif, 18, true, true};
 
 /// Shows `text` as large as fits the label.
 void ShowFitted(QLabel* label, const QString& text) {
-    Typeface font = CallFont;
-    while (font.Points > 8 && QFontMetrics(ToQFont(font)).horizontalAdvance(text) > label->width() - 4)
-        --font.Points;
-    label->setFont(ToQFont(font));
+    label->setFont(ToQFont(ShrunkToFit(CallFont, text, label->width() - 4, 8, 1)));
     label->setText(text);
 }
 

@@ -21,7 +21,7 @@ constexpr int ScoreDigits = 4;
 
 constexpr Color AliasInk{0x808000};
 constexpr Color BlinkInk{0xFFFF00};
-constexpr Color PaleInk{0xE0E0E0};
+constexpr Color PaleInk = LightGrey;
 constexpr Typeface AliasFont{.Points = 14.25, .Bold = true, .Italic = true};
 constexpr Typeface SmallFont{.Points = 7.5};
 constexpr CaptionStyle StripHeading{.Font = {.Points = 6}};
@@ -36,7 +36,7 @@ constexpr int HalfStrip = 1995;
 frmWinConf::frmWinConf(AppState& state, const Confirmation& confirmation, QWidget* parent)
     : Dialog("frmWinConf", state.presentation.AppTitle + " / Winner confirmation", parent), state_(state),
       confirmation_(confirmation) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RemoveCloseBox();
     SetSize(WindowSize);
 
     const Form form(this);
@@ -70,9 +70,8 @@ void frmWinConf::AddWinner() {
     const Qt::Alignment alignment = IsChampion() ? Qt::AlignCenter : ToTheLeft;
     form.Caption("lblAll_0", {570, 2955, 3945, 195}, IdentityLine(state_, confirmation_.Winner),
                  {SmallFont, PaleInk, alignment});
-    Label* alias =
-        form.Caption("lblPLY_0", {570, 3135, IsChampion() ? 3945 : 1935, 360},
-                     state_.mytour.SlotName[confirmation_.Winner].Trimmed(), {AliasFont, AliasInk, alignment});
+    Label* alias = form.Caption("lblPLY_0", {570, 3135, IsChampion() ? 3945 : 1935, 360},
+                                state_.mytour.NameAt(confirmation_.Winner), {AliasFont, AliasInk, alignment});
 
     auto* blinking = Make<QTimer>("Timer1", this);
     connect(blinking, &QTimer::timeout, alias, [alias, bright = false]() mutable {
@@ -85,8 +84,7 @@ void frmWinConf::AddWinner() {
 void frmWinConf::AddLoser() {
     const Form form(this);
     const bracket::BracketSlot loser = bracket::Opponent(confirmation_.Winner);
-    form.Caption("lblPLY_1", {2520, 3150, 1995, 345}, state_.mytour.SlotName[loser].Trimmed(),
-                 {AliasFont, AliasInk, ToTheRight});
+    form.Caption("lblPLY_1", {2520, 3150, 1995, 345}, state_.mytour.NameAt(loser), {AliasFont, AliasInk, ToTheRight});
     form.Caption("lblAll_1", {570, 3495, 3945, 180}, " " + IdentityLine(state_, loser),
                  {SmallFont, PaleInk, ToTheRight});
     form.Caption("lblSpot", {1200, 0, 2655, 240}, SpotLine(state_, loser), {{.Bold = true}, PaleInk, Qt::AlignCenter});
@@ -205,8 +203,7 @@ void frmWinConf::Refresh() {
 }
 
 void frmWinConf::EnterBox(ScoreBox box) {
-    boxes_[box]->setFocus();
-    boxes_[box]->selectAll();
+    FocusAndSelect(boxes_[box]);
 }
 
 void frmWinConf::Agree() {

@@ -6,10 +6,8 @@
 #include "play/tables.h"
 #include "setup/elimination.h"
 #include "setup/help_texts.h"
-#include "toolkit/controls.h"
 #include "toolkit/entry_field.h"
-#include "toolkit/placing.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 #include "tournament/loading.h"
 
 #include <QButtonGroup>
@@ -56,8 +54,7 @@ SimulatorPanel::SimulatorPanel(AppState& state, Simulator& simulator, QWidget* p
 
 QPushButton* SimulatorPanel::AddButton(const QString& name, const QString& caption, const TwipsRect& place,
                                        const std::function<void()>& command) {
-    auto* button = Make<QPushButton>(name, this, caption);
-    Place(button, place);
+    auto* button = Form(this).Put<QPushButton>(name, place, caption);
     connect(button, &QPushButton::clicked, this, state_.errors.Guarded(name, command));
     return button;
 }
@@ -68,8 +65,7 @@ void SimulatorPanel::AddHelp(int index, TwipsPoint place, const QString& text) {
 
 void SimulatorPanel::AddTitleBar() {
     const auto addSpot = [this](int index, QWidget* parent, const QString& art, TwipsRect place, auto command) {
-        auto* spot = Make<PictureButton>(Indexed("imaMMSim", index), parent, art);
-        Place(spot, place);
+        auto* spot = Form(parent).Put<PictureButton>(Indexed("imaMMSim", index), place, art);
         connect(spot, &PictureButton::clicked, this, command);
     };
     addSpot(1, this, {}, {2265, 45, 180, 195}, [this] {
@@ -90,16 +86,15 @@ void SimulatorPanel::AddSetUp() {
     // The record decides which is chosen, and after a reset that is none.
     formats_->setExclusive(false);
     for (int index = 0; const char* caption : {"Sgl", "Dbl", "Mix"}) {
-        auto* option = Make<QRadioButton>(Indexed("OptSim", index), this, caption);
-        Place(option, {285 + index * 630, 945, 630, 270});
+        auto* option =
+            Form(this).Put<QRadioButton>(Indexed("OptSim", index), {285 + index * 630, 945, 630, 270}, caption);
         formats_->addButton(option, ++index);
     }
     connect(formats_, &QButtonGroup::idClicked, this,
             [this](int format) { simulator_.ChooseFormat(static_cast<EliminationFormat>(format)); });
     AddHelp(4, {2220, 960}, setup::HelpText(setup::HelpTopic::MixedKnockOut, state_.presentation));
 
-    players_ = Make<QComboBox>("cmbSim", this);
-    Place(players_, {690, 1335, 1350, 315});
+    players_ = Form(this).Put<QComboBox>("cmbSim", {690, 1335, 1350, 315});
     for (int count = FewestPlayers; count <= MaxPlayers; ++count)
         players_->addItem(QString::number(count) + "  players", count);
     connect(players_, &QComboBox::activated, this,
@@ -111,18 +106,16 @@ void SimulatorPanel::AddSetUp() {
 
 void SimulatorPanel::AddTables() {
     const QString& noun = state_.presentation.TableNoun;
-    minutes_ = Make<QComboBox>("cmbTimeB", this);
-    Place(minutes_, {150, 2295, 2160, 315});
+    minutes_ = Form(this).Put<QComboBox>("cmbTimeB", {150, 2295, 2160, 315});
     for (int minutes = MinutesPerGameStep; minutes <= MostMinutesPerGame; minutes += MinutesPerGameStep)
-        minutes_->addItem(FormatNumber(minutes, u"00") + " minutes per game", minutes);
+        minutes_->addItem(TwoDigits(minutes) + " minutes per game", minutes);
     connect(minutes_, &QComboBox::activated, this,
             [this] { ChooseMinutesPerGame(state_, minutes_->currentData().toInt()); });
     AddHelp(2, {2370, 2340},
             "Select the estimated time per game, and compute the approximate time required to complete the tournament "
             "using Result-Auto-Step.  Note that you must have at least 1 table open.");
 
-    tables_ = Make<QComboBox>("cmbTable", this);
-    Place(tables_, {150, 2655, 2160, 315});
+    tables_ = Form(this).Put<QComboBox>("cmbTable", {150, 2655, 2160, 315});
     for (int count = 0; count <= TableCount; ++count)
         tables_->addItem(QString::number(count) + " " + noun + (count < 2 ? " open" : "s open"));
     connect(tables_, &QComboBox::activated, &simulator_, &Simulator::ChooseOpenTables);
@@ -145,10 +138,8 @@ void SimulatorPanel::AddRunControls() {
     addRunButton(Step, "Step", 1740);
     stepButton_ = AddButton("cmdSTP", "Stp", {1740, 3495, 645, 300}, [this] { simulator_.Compile(); });
 
-    auto* heading = Make<Label>("Label3_3", this, "Time required");
-    Place(heading, {300, 3525, 1260, 240});
-    clock_ = Make<Label>("Label2", this);
-    Place(clock_, {195, 3780, 1380, 345});
+    auto* heading = Form(this).Put<Label>("Label3_3", {300, 3525, 1260, 240}, "Time required");
+    clock_ = Form(this).Put<Label>("Label2", {195, 3780, 1380, 345});
     for (QLabel* label : {static_cast<QLabel*>(heading), clock_})
         label->setAlignment(Qt::AlignCenter);
 
@@ -164,25 +155,21 @@ void SimulatorPanel::AddRunControls() {
 }
 
 void SimulatorPanel::AddRaces() {
-    reaper_ = Make<Picture>("imGrim", this, "single-elimination");
-    Place(reaper_, {1560, 3840, 360, 345});
-    Place(Make<Label>("Label3_4", this, "Race"), {1995, 3945, 480, 225});
+    reaper_ = Form(this).Put<Picture>("imGrim", {1560, 3840, 360, 345}, "single-elimination");
+    Form(this).Put<Label>("Label3_4", {1995, 3945, 480, 225}, "Race");
 
-    constexpr std::array Rounds{"32th of final", "16th of final", "8th of final",
-                                "4th of final",  "Semi final",    "Final"};
     for (int index = 0; index < RaceRounds; ++index) {
         const int top = 4200 + 240 * index;
         const Color color = RaceColors[index + 1];
-        auto* round = Make<Label>(Indexed("lblDef", index), this, Rounds[index]);
-        Place(round, {360, top, 1635, 225});
+        auto* round = Form(this).Put<Label>(Indexed("lblDef", index), {360, top, 1635, 225}, RaceRoundNames[index]);
         round->setIndent(4);
         SetBackColor(round, color);
-        SetForeColor(round, qGray(ToQColor(color).rgb()) < 100 ? White : Black);
+        SetForeColor(round, IsDark(color) ? White : Black);
 
-        auto* race = Make<EntryField>(Indexed("txtOF", index), this, Keys::Any, state_.prompts);
+        auto* race =
+            Form(this).Put<EntryField>(Indexed("txtOF", index), {2025, top, 360, 225}, Keys::Any, state_.prompts);
         races_[index] = race;
         race->SetSelectsOnEntry(true);
-        Place(race, {2025, top, 360, 225});
         race->setFrame(false);
         race->setAlignment(Qt::AlignCenter);
         connect(race, &QLineEdit::textEdited, this, [this, race, index](const QString& typed) {
@@ -193,8 +180,7 @@ void SimulatorPanel::AddRaces() {
         });
     }
     for (int round = 0; round < std::ssize(switches_); ++round) {
-        switches_[round] = Make<QCheckBox>(Indexed("chkGrim", round), this);
-        Place(switches_[round], {1650, 4680 + 240 * round, 225, 225});
+        switches_[round] = Form(this).Put<QCheckBox>(Indexed("chkGrim", round), {1650, 4680 + 240 * round, 225, 225});
         connect(switches_[round], &QCheckBox::clicked, this,
                 [this, round](bool ticked) { setup::SetKnockOutRound(state_, round, ticked); });
     }
@@ -250,7 +236,7 @@ void SimulatorPanel::RefreshRun() {
     stepButton_->setEnabled(simulator_.Run() == Simulator::Mode::Step);
     clock_->setText(simulator_.ClockText());
     clock_->setFont(ToQFont({.Points = flourishTimer_.isActive() ? 14 : 8.25, .Bold = true}));
-    SetForeColor(clock_, {simulator_.HasRunEnded() ? 0x0000FF : 0xE0E0E0});
+    SetForeColor(clock_, simulator_.HasRunEnded() ? Rgb(255, 0, 0) : LightGrey);
 
     const bool running = simulator_.Run() == Simulator::Mode::Auto;
     if (running == autoTimer_.isActive())

@@ -45,8 +45,8 @@ TableView::TableView(AppState& state, int table, QWidget* parent) : QWidget(pare
         Label* name = players_[seat] = form.Caption(Indexed(seat == 0 ? "lblP1" : "lblP2", table),
                                                     {30, 255 + 180 * seat, 990, 195}, {}, nameStyle);
         name->setIndent(pool ? RailWidth : 0);
-        Intercept(name, QEvent::MouseButtonPress, [this, name](QEvent& event) {
-            emit PlayerPressed(name->text(), static_cast<QMouseEvent&>(event).button());
+        Intercept(name, QEvent::MouseButtonPress, [this, seat](QEvent& event) {
+            emit PlayerPressed(PlayerAt(seat), static_cast<QMouseEvent&>(event).button());
             return true;
         });
         Intercept(name, QEvent::MouseButtonRelease, [](QEvent&) { return true; });
@@ -74,6 +74,10 @@ void TableView::AddHelp() {
     });
 }
 
+QString TableView::PlayerAt(int seat) const {
+    return (seat == 0 ? state_.mytour.TablePlayer1 : state_.mytour.TablePlayer2)[table_].Trimmed();
+}
+
 void TableView::Refresh() {
     const TourRecord& tour = state_.mytour;
     if (std::exchange(lit_, tour.TableOpen[table_]) != lit_) {
@@ -81,8 +85,8 @@ void TableView::Refresh() {
         update();
     }
     const bool busy = IsBusy(tour, table_);
-    players_[0]->setText(tour.TablePlayer1[table_].Trimmed());
-    players_[1]->setText(tour.TablePlayer2[table_].Trimmed());
+    for (int seat = 0; seat < 2; ++seat)
+        players_[seat]->setText(PlayerAt(seat));
     for (Label* label : {players_[0], players_[1], clock_})
         label->setVisible(busy);
     race_->setText(busy ? QString::number(tour.TableRace[table_]) : "");

@@ -37,6 +37,7 @@ protected:
 
 private:
     void AddHelp();
+    QString PlayerAt(int seat) const;
 
     AppState& state_;
     int table_;

@@ -92,7 +92,7 @@ void TablesPanel::AddGameTime(QWidget* area) {
     // The keyboard belongs to the calculator, whose digits would otherwise change the choice.
     minutes_->setFocusPolicy(Qt::NoFocus);
     for (int minutes = MinutesPerGameStep; minutes <= MostMinutesPerGame; minutes += MinutesPerGameStep)
-        minutes_->addItem(FormatNumber(minutes, u"00") + " min.", minutes);
+        minutes_->addItem(TwoDigits(minutes) + " min.", minutes);
     connect(minutes_, &QComboBox::activated, this, state_.errors.Guarded("cmbTimeAC", [this] {
         ChooseMinutesPerGame(state_, minutes_->currentData().toInt());
     }));

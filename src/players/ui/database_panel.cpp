@@ -5,7 +5,7 @@
 #include "players/late_entry.h"
 #include "players/registration.h"
 #include "players/teams.h"
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 #include "players/ui/history_list.h"
 #include "players/ui/listing_view.h"
 #include "players/ui/members_panel.h"

@@ -1,6 +1,6 @@
 #include "players/ui/listing_view.h"
 
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 #include "players/ui/pick_list.h"
 #include "setup/ui/section.h"
 #include "toolkit/entry_field.h"
@@ -97,7 +97,7 @@ void ListingView::LoadBook() {
     const bool complete = listing_.LoadBook(state_.players);
     ShowLines();
     if (!complete)
-        state_.errors.ReportError({Failure::InputOutput, "The player database cannot be read"}, "LoadBook");
+        state_.errors.ReportError(UnreadablePlayerFile(), "LoadBook");
 }
 
 void ListingView::Select(int id) {

@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "players/player_form.h"
 #include "players/teams.h"
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 #include "players/ui/pick_list.h"
 #include "toolkit/form.h"
 #include "toolkit/theme.h"

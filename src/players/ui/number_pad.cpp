@@ -13,7 +13,7 @@ using namespace toolkit;
 namespace {
 
 constexpr Color NumberTakenColor{0xFFFF};
-constexpr Color NumberFreeColor{0xE0E0E0};
+constexpr Color NumberFreeColor = LightGrey;
 constexpr int Rows = 32;
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "players/ui/player_fields.h"
 
 #include "core/levels.h"
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 #include "setup/ratings.h"
 #include "setup/ui/section.h"
 #include "toolkit/entry_field.h"
@@ -185,8 +185,7 @@ std::optional<int> PlayerFields::Save() {
 }
 
 void PlayerFields::FocusOn(PlayerForm::Field field) {
-    fields_[field]->setFocus();
-    fields_[field]->selectAll();
+    FocusAndSelect(fields_[field]);
 }
 
 void PlayerFields::OnEdited() {

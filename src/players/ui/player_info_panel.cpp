@@ -1,11 +1,9 @@
 #include "players/ui/player_info_panel.h"
 
-#include "bracket/identity.h"
 #include "players/teams.h"
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 #include "players/ui/history_list.h"
 #include "players/ui/player_fields.h"
-#include "toolkit/entry_field.h"
 #include "toolkit/placing.h"
 #include "toolkit/theme.h"
 
@@ -71,7 +69,7 @@ PlayerInfoPanel::PlayerInfoPanel(AppState& state, QWidget* parent)
 }
 
 void PlayerInfoPanel::ShowPlayer(const QString& alias) {
-    const std::optional<int> position = bracket::RosterPositionOf(state_.mytour, alias);
+    const std::optional<int> position = PositionOfAlias(state_.mytour, alias);
     if (!position || !state_.DatabaseSupport || !ClosePlayerInfo())
         return;
     id_ = state_.mytour.RosterPlayerId[*position];

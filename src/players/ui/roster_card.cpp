@@ -4,7 +4,7 @@
 #include "core/levels.h"
 #include "players/line_up.h"
 #include "players/roster.h"
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 #include "setup/break_pool.h"
 #include "setup/fees.h"
 #include "setup/ratings.h"
@@ -121,7 +121,7 @@ QLayout* RosterCard::MakeCalcuttaLine() {
 
 std::function<void()> RosterCard::Command(const QString& label, std::function<void(int)> edit) {
     return state_.errors.Guarded(label, [this, edit = std::move(edit)] {
-        if (const std::optional<int> position = RosterPosition(state_.mytour, playerId_))
+        if (const std::optional<int> position = PositionOfId(state_.mytour, playerId_))
             edit(*position);
         Refresh();
     });
@@ -142,7 +142,7 @@ void RosterCard::Show(int playerId) {
 
 void RosterCard::Refresh() {
     const TourRecord& tour = state_.mytour;
-    const int position = RosterPosition(tour, playerId_).value_or(0);
+    const int position = PositionOfId(tour, playerId_).value_or(0);
     if (position == 0)
         return;
     const bool manual = tour.LineUpMode == LineUpMode::Manually;
@@ -150,7 +150,7 @@ void RosterCard::Refresh() {
     level_->setText(LevelName(setup::Ispro(state_, position).Level));
     potCaption_->setVisible(manual);
     potNumber_->setVisible(manual);
-    potNumber_->setText(PotNumber(tour, position) > 0 ? FormatNumber(PotNumber(tour, position), u"00") : "--");
+    potNumber_->setText(PotNumber(tour, position) > 0 ? TwoDigits(PotNumber(tour, position)) : "--");
     seeded_->setVisible(!manual);
     seeded_->setChecked(tour.RosterSeeded[position]);
     seeded_->setEnabled(!tour.IsDrawn());

@@ -3,7 +3,7 @@
 #include "players/line_up.h"
 #include "players/roster.h"
 #include "players/roster_lines.h"
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 #include "players/ui/roster_card.h"
 #include "players/ui/roster_table.h"
 #include "setup/ui/section.h"
@@ -96,7 +96,7 @@ void RosterPanel::showEvent(QShowEvent* event) {
 }
 
 std::optional<int> RosterPanel::Selection() const {
-    return RosterPosition(state_.mytour, selectedId_);
+    return PositionOfId(state_.mytour, selectedId_);
 }
 
 void RosterPanel::SelectPlayer(int id) {

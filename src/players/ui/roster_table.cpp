@@ -1,9 +1,8 @@
 #include "players/ui/roster_table.h"
 
 #include "base/numbers.h"
-#include "players/roster.h"
 #include "players/roster_lines.h"
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 #include "players/ui/pick_list.h"
 #include "toolkit/theme.h"
 

@@ -19,7 +19,6 @@ constexpr TwipsSize WindowSize{5505, 4920};
 constexpr int MaxCopies = 10;
 constexpr Typeface SmallPrint{Face::Sans, 6.75, true};
 constexpr Color OptionInk = Rgb(0, 192, 192);
-constexpr Color LightGrey = Rgb(224, 224, 224);
 constexpr Color LineInk = Rgb(192, 255, 255);
 
 struct Option {

@@ -4,7 +4,6 @@
 #include "toolkit/form.h"
 
 #include <QCoreApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -23,8 +22,7 @@ frmDraw::frmDraw(PrintTarget drawn, bool compact, QWidget* parent)
     : Dialog("frmDraw", "Kordavex Tournament / Print Preview", parent), drawn_(std::move(drawn)) {
     const int frameWidth = compact ? 11550 : 12240;
     const int windowWidth = compact ? 12000 : 12600;
-    SetSize({windowWidth, WindowHeight});
-    move(x(), screen()->availableGeometry().top());
+    SetSize({windowWidth, WindowHeight}, toolkit::ScreenSpot::Top);
 
     auto* frame = toolkit::Form(this).Put<QWidget>("PicBack", {0, 0, frameWidth, FrameHeight});
     page_ = toolkit::Make<PageView>("picDraw", frame);

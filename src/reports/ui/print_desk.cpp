@@ -3,9 +3,9 @@
 #include "reports/ui/chooser_window.h"
 #include "reports/ui/page_painter.h"
 #include "reports/ui/preview_window.h"
+#include "toolkit/dialog.h"
 #include "toolkit/theme.h"
 
-#include <QApplication>
 #include <QPrinter>
 
 namespace reports {
@@ -15,7 +15,7 @@ PrintDesk::PrintDesk(AppState& state, std::unique_ptr<Printers> printers, QWidge
 
 void PrintDesk::Choose(const ReportRequest& request) {
     state_.errors.Guard("PrintTour", [&] {
-        frmPrint chooser(state_, *printers_, request, scorecardStyle_, FrontWindow());
+        frmPrint chooser(state_, *printers_, request, scorecardStyle_, toolkit::FrontWindow(mainWindow_));
         if (chooser.exec() != QDialog::Accepted)
             return;
         if (const auto printerName = chooser.PrinterName())
@@ -34,7 +34,7 @@ bool PrintDesk::ShowPreview(const ReportRequest& request, bool offerPrint) {
     PrintTarget target(PreviewSize(PaperOf(request.Id, state_.Bracket64())), PaintedMetrics());
     if (!dispatcher_.PrintTour(target, request))
         return false;
-    frmDraw preview(std::move(target), state_.IsCompact(), FrontWindow());
+    frmDraw preview(std::move(target), state_.IsCompact(), toolkit::FrontWindow(mainWindow_));
     if (offerPrint)
         preview.OfferPrint();
     return preview.exec() == QDialog::Accepted;
@@ -52,11 +52,6 @@ void PrintDesk::Print(const ReportRequest& request, const QString& printerName, 
         throw Failure(Failure::InputOutput, "The printer is no longer installed", printerName);
     printer->setDocName(state_.presentation.AppTitle + " " + state_.mytour.TourName.Trimmed());
     PrintPages(*printer, paper, target);
-}
-
-QWidget* PrintDesk::FrontWindow() const {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : mainWindow_;
 }
 
 } // namespace reports

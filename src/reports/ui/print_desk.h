@@ -25,7 +25,6 @@ private:
     /// True when the operator pressed Print.
     bool ShowPreview(const ReportRequest& request, bool offerPrint);
     void Print(const ReportRequest& request, const QString& printerName, int copies);
-    QWidget* FrontWindow() const;
 
     AppState& state_;
     Dispatcher dispatcher_;

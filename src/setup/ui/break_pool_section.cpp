@@ -1,6 +1,7 @@
 #include "setup/ui/break_pool_section.h"
 
 #include "base/numbers.h"
+#include "toolkit/entry_field.h"
 
 #include <QHBoxLayout>
 
@@ -37,8 +38,7 @@ BreakPoolSection::BreakPoolSection(AppState& state, QWidget* parent) : Section("
 }
 
 void BreakPoolSection::AskForTicketCount() {
-    ticketsToDraw_->setFocus();
-    ticketsToDraw_->selectAll();
+    FocusAndSelect(ticketsToDraw_);
 }
 
 void BreakPoolSection::Choose(YesNoOption choice) {

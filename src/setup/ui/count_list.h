@@ -11,7 +11,7 @@ namespace setup {
 inline QStringList CountList(int first, int last) {
     QStringList items;
     for (int count = first; count <= last; ++count)
-        items << (count == CountNotChosen ? QString("xx") : FormatNumber(count, u"00"));
+        items << (count == CountNotChosen ? QString("xx") : TwoDigits(count));
     return items;
 }
 

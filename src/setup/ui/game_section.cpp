@@ -1,6 +1,7 @@
 #include "setup/ui/game_section.h"
 
 #include "setup/event_data.h"
+#include "toolkit/entry_field.h"
 
 namespace setup {
 
@@ -26,8 +27,7 @@ GameSection::GameSection(AppState& state, QWidget* parent) : Section("Frame12", 
 }
 
 void GameSection::AskForName() {
-    otherGame_->setFocus();
-    otherGame_->selectAll();
+    toolkit::FocusAndSelect(otherGame_);
 }
 
 void GameSection::Refresh() {

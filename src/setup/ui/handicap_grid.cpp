@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "setup/handicap_choice.h"
 #include "setup/handicap_tables.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/form.h"
 
 #include <QKeyEvent>
@@ -145,8 +146,7 @@ void HandicapGridView::CellShow(Cell cell) {
     editor_->setMaxLength(cell.Row == ScaleRow ? ScaleLength : SpotLength);
     editor_->setText(MatrixText(state_.myhall, table_, cell.Row, cell.Column));
     editor_->show();
-    editor_->setFocus();
-    editor_->selectAll();
+    FocusAndSelect(editor_);
 }
 
 void HandicapGridView::SpotCheck() {

@@ -9,7 +9,6 @@
 #include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -46,8 +45,7 @@ void KeepWithinRecord(QPlainTextEdit* story) {
 frmHand::frmHand(AppState& state, bool& roomAsked, QWidget* parent)
     : Dialog("frmHand", state.presentation.AppTitle + " / Level & Handicap table", parent), state_(state),
       roomAsked_(roomAsked) {
-    SetSize(WindowSize);
-    move(x(), screen()->availableGeometry().top());
+    SetSize(WindowSize, ScreenSpot::Top);
     SetBackColor(this, Ivory);
 
     auto* layout = new QVBoxLayout(this);
@@ -191,7 +189,8 @@ void frmHand::ShowStory() {
 
 void frmHand::SaveStory() {
     HallRecord& hall = state_.myhall;
-    (shownTable_ == ScaleTable ? hall.HandicapText1 : hall.HandicapText3) = TrimBlanks(StoredForm(story_->toPlainText()));
+    (shownTable_ == ScaleTable ? hall.HandicapText1 : hall.HandicapText3) =
+        TrimBlanks(StoredForm(story_->toPlainText()));
     saveStoryButton_->setEnabled(!state_.SaveHall());
 }
 

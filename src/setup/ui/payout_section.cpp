@@ -14,7 +14,7 @@ using namespace toolkit;
 
 namespace {
 
-constexpr Color UnpaidColor{0xE0E0E0};
+constexpr Color UnpaidColor = LightGrey;
 constexpr Color WarningColor = Rgb(0xC0, 0, 0);
 
 } // namespace

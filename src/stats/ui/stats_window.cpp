@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace stats {
 
@@ -23,7 +22,7 @@ using namespace toolkit;
 namespace {
 
 constexpr TwipsSize WindowSize{11850, 8580};
-constexpr Color WindowColor{0xE0E0E0};
+constexpr Color WindowColor = LightGrey;
 constexpr Typeface ControlType{.Points = 7.5};
 constexpr Typeface HeadingType{.Points = 7.5, .Bold = true};
 constexpr int Spacing = 3;
@@ -37,11 +36,10 @@ enum { TournamentGrid, DetailGrid, PlayerGrid };
 } // namespace
 
 frmData::frmData(AppState& state, QWidget* parent)
-    : Dialog("frmData", state.presentation.AppTitle + " / Tour Stat Compiler / Preliminary BETA version for testing only",
-             parent),
+    : Dialog("frmData",
+             state.presentation.AppTitle + " / Tour Stat Compiler / Preliminary BETA version for testing only", parent),
       state_(state), season_(state), tables_{&season_.Tournaments, &season_.Details, &season_.Players} {
-    SetSize(WindowSize);
-    move(x(), screen()->availableGeometry().top());
+    SetSize(WindowSize, ScreenSpot::Top);
     SetBackColor(this, WindowColor);
     setFont(ToQFont(ControlType));
 
@@ -71,9 +69,8 @@ void frmData::AddGrids(QBoxLayout* layout) {
     }
     connect(grids_[TournamentGrid], &GridView::RowClicked, this,
             [this](const Row& row) { Run("ShowTourResults", [&] { season_.ShowTourResults(row); }); });
-    connect(grids_[PlayerGrid], &GridView::RowClicked, this, [this](const Row& row) {
-        Run("ShowPlayerHistory", [&] { NoteRanking(season_.ShowPlayerHistory(row)); });
-    });
+    connect(grids_[PlayerGrid], &GridView::RowClicked, this,
+            [this](const Row& row) { Run("ShowPlayerHistory", [&] { NoteRanking(season_.ShowPlayerHistory(row)); }); });
 }
 
 QLayout* frmData::MakePickers() {

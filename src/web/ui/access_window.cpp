@@ -24,7 +24,7 @@ frmAccess::frmAccess(AppState& state, QWidget* parent)
     SetSize(WindowSize, ScreenSpot::UpperThird);
     setFont(ToQFont({.Family = Face::Serif}));
     Place(new Picture("dialog-background", this), TwipsRect{0, 0, WindowSize.Width, WindowSize.Height});
-    Place(Make<Picture>("imalog", this, state.presentation.Art("logo")), TwipsRect{330, 315, 2625, 900});
+    Form(this).Put<Picture>("imalog", {330, 315, 2625, 900}, state.presentation.Art("logo"));
 
     AddCaption(this, "Label2", "Please enter all 4 Web Keys EXACTLY as supplied and hit 'Register new keys'",
                {3045, 495, 1500, 1050}, {.Family = Face::Serif}, Qt::AlignHCenter | Qt::AlignTop)
@@ -32,8 +32,7 @@ frmAccess::frmAccess(AppState& state, QWidget* parent)
     for (int index = 0; index < WebKeyCount; ++index)
         AddKeyBox(index);
 
-    auto* registerButton = Make<QPushButton>("Command1", this, "Register new\nWeb keys");
-    Place(registerButton, TwipsRect{3225, 1695, 1140, 600});
+    auto* registerButton = Form(this).Put<QPushButton>("Command1", {3225, 1695, 1140, 600}, "Register new\nWeb keys");
     connect(registerButton, &QPushButton::clicked, this, state.errors.Guarded("frmAccess", [this] { Register(); }));
 
     state.errors.Guard("frmAccess", [this] { ShowRegisteredKeys(); });
@@ -43,8 +42,7 @@ void frmAccess::AddKeyBox(int index) {
     const int top = 1425 + index * KeySpacing;
     AddCaption(this, Indexed("Label1", index), QString("Enter Web Key #%1:").arg(index + 1),
                {345, top, 1410, KeySpacing}, {.Family = Face::Serif}, Qt::AlignRight | Qt::AlignVCenter);
-    keyBoxes_[index] = Make<QLineEdit>(Indexed("txtKey", index), this);
-    Place(keyBoxes_[index], TwipsRect{1800, top, 1140, KeySpacing});
+    keyBoxes_[index] = Form(this).Put<QLineEdit>(Indexed("txtKey", index), {1800, top, 1140, KeySpacing});
 }
 
 void frmAccess::ShowRegisteredKeys() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "toolkit/controls.h"
-#include "toolkit/placing.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 
 namespace web {
 
@@ -12,12 +10,7 @@ constexpr Color LightOrange{0x80C0FF};
 inline toolkit::Label* AddCaption(QWidget* window, const QString& name, const QString& text, const TwipsRect& place,
                                   const Typeface& typeface, Qt::Alignment alignment = Qt::AlignCenter,
                                   Color color = LightOrange) {
-    auto* label = toolkit::Make<toolkit::Label>(name, window, text);
-    toolkit::Place(label, place);
-    toolkit::SetForeColor(label, color);
-    label->setFont(toolkit::ToQFont(typeface));
-    label->setAlignment(alignment);
-    return label;
+    return toolkit::Form(window).Caption(name, place, text, {typeface, color, alignment});
 }
 
 } // namespace web

@@ -1,5 +1,6 @@
 #include "web/ui/upload_window.h"
 
+#include "toolkit/entry_field.h"
 #include "toolkit/theme.h"
 #include "tournament/published_pages.h"
 #include "web/remembered_password.h"
@@ -26,7 +27,6 @@ constexpr int FullHeight = 7245;
 constexpr int LongestLogin = 20;
 constexpr auto DemonstrationTourId = "AYS11723";
 
-constexpr Color LightGrey{0xE0E0E0};
 constexpr Color Teal{0xC0C000};
 constexpr Typeface Bold{.Bold = true};
 
@@ -73,7 +73,7 @@ constexpr Paragraph AccountInformation[] = {
 
 frmUpload::frmUpload(AppState& state, const PublishRequest& request, QWidget* parent)
     : Dialog("frmUpload", "Kordavex Online", parent), state_(state), publication_(state, request, this) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RemoveCloseBox();
     background_ = new Picture("dialog-background", this);
     AddHeading(request.Mode);
     AddProgress();
@@ -92,8 +92,7 @@ void frmUpload::AddHeading(PublishMode mode) {
     Place(new Picture(state_.presentation.Art("logo"), this), TwipsRect{1500, 345, 2625, 900});
     AddCaption(this, "lblType", Headings[static_cast<int>(mode)], {1590, 1395, 2460, 240}, Bold);
 
-    closeButton_ = Make<PictureButton>("imaClose", this, "close");
-    Place(closeButton_, TwipsRect{5295, 45, 195, 180});
+    closeButton_ = Form(this).Put<PictureButton>("imaClose", {5295, 45, 195, 180}, "close");
     connect(closeButton_, &PictureButton::clicked, this, &QWidget::close);
 }
 
@@ -104,8 +103,7 @@ void frmUpload::AddProgress() {
         Place(strip, TwipsRect{1410, 1650, 2835, 105});
     message_ = AddCaption(this, "lblMess", {}, {555, 1920, 3870, 240}, Bold);
     secondLine_ = AddCaption(this, "lblMessS", {}, {465, 2205, 4665, 180}, {.Points = 6.75}, Qt::AlignCenter, White);
-    light_ = Make<Picture>("imaLight", this, QString());
-    Place(light_, TwipsRect{4425, 1935, 360, 225});
+    light_ = Form(this).Put<Picture>("imaLight", {4425, 1935, 360, 225}, QString());
 }
 
 void frmUpload::AddLogin() {
@@ -115,12 +113,10 @@ void frmUpload::AddLogin() {
     password_ = AddLoginBox("txtPassword", 2865);
     password_->setEchoMode(QLineEdit::Password);
 
-    uploadButton_ = Make<QPushButton>("cmdPublish", this, "Upload");
-    Place(uploadButton_, TwipsRect{3615, 2505, 1380, 465});
+    uploadButton_ = Form(this).Put<QPushButton>("cmdPublish", {3615, 2505, 1380, 465}, "Upload");
     uploadButton_->setFont(ToQFont(Bold));
 
-    remember_ = Make<QCheckBox>("chkRemember", this, "Remember password");
-    Place(remember_, TwipsRect{555, 3255, 1920, 240});
+    remember_ = Form(this).Put<QCheckBox>("chkRemember", {555, 3255, 1920, 240}, "Remember password");
     remember_->setFont(ToQFont({.Family = Face::Serif}));
     SetForeColor(remember_, LightOrange);
 
@@ -132,8 +128,7 @@ void frmUpload::AddLogin() {
 }
 
 QLineEdit* frmUpload::AddLoginBox(const QString& name, int top) {
-    auto* box = Make<QLineEdit>(name, this);
-    Place(box, TwipsRect{1695, top, 1500, 300});
+    auto* box = Form(this).Put<QLineEdit>(name, {1695, top, 1500, 300});
     box->setMaxLength(LongestLogin);
     return box;
 }
@@ -210,8 +205,7 @@ void frmUpload::EndRun(Outcome outcome) {
     if (outcome == Outcome::Done)
         return accept();
     QLineEdit* refused = outcome == Outcome::UnknownUser ? user_ : password_;
-    refused->setFocus();
-    refused->selectAll();
+    FocusAndSelect(refused);
 }
 
 void frmUpload::StorePassword() {

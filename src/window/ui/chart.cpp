@@ -3,7 +3,6 @@
 #include "toolkit/art.h"
 #include "toolkit/drags.h"
 #include "toolkit/placing.h"
-#include "toolkit/theme.h"
 #include "window/ui/chart_painter.h"
 
 #include <QDropEvent>

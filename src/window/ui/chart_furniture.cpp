@@ -7,7 +7,7 @@
 #include "window/chart_layout.h"
 #include "window/scheme.h"
 #include "window/single_final.h"
-#include "window/ui/maintenance.h"
+#include "window/ui/maintenance_panel.h"
 #include "window/ui/pool.h"
 #include "window/ui/race_box.h"
 #include "window/ui/search_box.h"

@@ -107,7 +107,7 @@ private:
             } else {
                 const int dropIn = bracket::DropInIndex(slot);
                 const bool underMark = dropIn > 0 && tour_.KnockOutShown[dropIn];
-                PaintSlot(face, colors[RoleOf(tour_.SlotState[slot])], underMark ? "" : tour_.SlotName[slot].Trimmed());
+                PaintSlot(face, colors[RoleOf(tour_.SlotState[slot])], underMark ? "" : tour_.NameAt(slot));
             }
         }
     }

@@ -71,9 +71,8 @@ void ColorSchemePanel::Refresh() {
 
     const SlotColors colors = StatusColors(draft_);
     for (std::size_t role = 0; role < colors.size(); ++role) {
-        constexpr int TooDarkForBlackText = 100;
         SetBackColor(swatches_[role], colors[role]);
-        SetForeColor(swatches_[role], qGray(ToQColor(colors[role]).rgb()) < TooDarkForBlackText ? Ivory : Black);
+        SetForeColor(swatches_[role], IsDark(colors[role]) ? Ivory : Black);
     }
 }
 

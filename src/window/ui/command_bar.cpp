@@ -1,7 +1,6 @@
 #include "window/ui/command_bar.h"
 
-#include "toolkit/placing.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 #include "window/ui/save_indicator.h"
 
 #include <QMouseEvent>
@@ -75,15 +74,13 @@ CommandBar::CommandBar(AppState& state, QWidget* parent) : Picture("command-bar"
 
     Place(new SaveIndicator(state, this), {15, 15, 255, 255});
 
-    tablesIcon_ = Make<PictureButton>("imaShowT", this, QString());
+    tablesIcon_ = Form(this).Put<PictureButton>("imaShowT", {7125, 0, 480, 270}, QString());
     tablesIcon_->setToolTip(tablesTip);
-    Place(tablesIcon_, {7125, 0, 480, 270});
     connect(tablesIcon_, &QAbstractButton::clicked, this, [this] { emit Chosen(Command::Tables); });
     ShowTablesIcon(false);
 
-    localServer_ = Make<Label>("lblLocal", this, "Local server");
+    localServer_ = Form(this).Put<Label>("lblLocal", {13950, 30, 1320, 210}, "Local server");
     SetForeColor(localServer_, Brass);
-    Place(localServer_, {13950, 30, 1320, 210});
     ShowLocalServer(state.LocalServer);
 }
 

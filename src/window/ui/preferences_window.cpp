@@ -1,7 +1,6 @@
 #include "window/ui/preferences_window.h"
 
-#include "toolkit/controls.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 #include "window/preferences.h"
 #include "window/ui/color_scheme_panel.h"
 
@@ -102,7 +101,7 @@ frmSettings::frmSettings(AppState& state, QWidget* parent)
     setFont(ToQFont({}));
     SetForeColor(this, CaptionColor);
     Make<Picture>("imaBack", this, "dialog-background")->setGeometry(rect());
-    Place(Make<Picture>("imaLog", this, state.presentation.Art("logo")), {150, 90, 2100, 720});
+    Form(this).Put<Picture>("imaLog", {150, 90, 2100, 720}, state.presentation.Art("logo"));
 
     applyButton_ = Make<QPushButton>("Command1", this, "Save and apply");
     connect(applyButton_, &QPushButton::clicked, this, state.errors.Guarded("SaveSetup", [this] { SaveSetup(); }));

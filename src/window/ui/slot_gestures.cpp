@@ -85,7 +85,7 @@ void SlotGestures::Drag(Dragged what, int slot, const QPixmap& picture) {
 
 void SlotGestures::PopMenu(int slot, bool atTable) {
     const TourRecord& tour = state_.mytour;
-    const QString name = tour.SlotName[slot].Trimmed();
+    const QString name = tour.NameAt(slot);
     if (IsDeaf() || name == ByeName || name == NotPlayedName)
         return;
     emit MenuOpening();

@@ -1,7 +1,6 @@
 #include "window/ui/state_panel.h"
 
-#include "toolkit/placing.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 #include "tournament/state_line.h"
 #include "window/web_links.h"
 
@@ -15,22 +14,19 @@ StatePanel::StatePanel(AppState& state, QWidget* parent) : PictureButton("messag
     connect(this, &QAbstractButton::clicked, this,
             [&state] { state.prompts.Tell("Any messages appearing on this board are for information purpose only."); });
 
-    auto* open = Make<PictureButton>("imaBCA", this, "open");
+    auto* open = Form(this).Put<PictureButton>("imaBCA", {0, 75, 1170, 720}, "open");
     open->setToolTip("Open existing Tournament...");
-    Place(open, {0, 75, 1170, 720});
     connect(open, &QAbstractButton::clicked, this, &StatePanel::OpenWanted);
 
-    line_ = Make<Label>("lblMess", this);
+    line_ = Form(this).Put<Label>("lblMess", {1005, 60, 1875, 765});
     line_->setFont(ToQFont({}));
     line_->setAlignment(Qt::AlignCenter);
     line_->setWordWrap(true);
     SetForeColor(line_, Ivory);
-    Place(line_, {1005, 60, 1875, 765});
     line_->OnClick(
         [&state] { state.prompts.Tell("Any message appearing on this board is for information purpose only."); });
 
-    webLink_ = Make<PictureButton>("Image4", this, "web");
-    Place(webLink_, {60, 555, 270, 270});
+    webLink_ = Form(this).Put<PictureButton>("Image4", {60, 555, 270, 270}, "web");
     connect(webLink_, &QAbstractButton::clicked, this, [&state] { OpenHallPage(state); });
 
     connect(&state, &AppState::TourChanged, this, &StatePanel::Refresh);

@@ -1,8 +1,7 @@
 #include "window/ui/welcome_window.h"
 
 #include "toolkit/art.h"
-#include "toolkit/controls.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -59,26 +58,24 @@ frmWelcome::frmWelcome(AppState& state, QWidget* parent)
     SetForeColor(this, Ivory);
     Make<Picture>("imaBack", this, "welcome-background")->setGeometry(rect());
 
-    auto* thanks = Make<Label>("Label1", this,
-                               "Our thanks to the league that kindly lets its 9-ball handicap system serve as the "
-                               "example of handicap table #1.\n\n"
-                               "Our thanks also to all the tournament managers who sent us their comments.  Much of "
-                               "this program began as one of their suggestions.");
-    Place(thanks, {750, 450, 5400, 2400});
+    auto* thanks =
+        Form(this).Put<Label>("Label1", {750, 450, 5400, 2400},
+                              "Our thanks to the league that kindly lets its 9-ball handicap system serve as the "
+                              "example of handicap table #1.\n\n"
+                              "Our thanks also to all the tournament managers who sent us their comments.  Much of "
+                              "this program began as one of their suggestions.");
     thanks->setFont(ToQFont({Face::Serif, 10.5, true}));
     thanks->setAlignment(Qt::AlignCenter);
     thanks->setWordWrap(true);
     SetForeColor(thanks, Rgb(0, 64, 0));
 
     if (const QString ball = BallOfLocale(); !ball.isEmpty())
-        Place(Make<TurningBall>("Picture1", this, ball), {6915, 1140, 1020, 1020});
+        Form(this).Put<TurningBall>("Picture1", {6915, 1140, 1020, 1020}, ball);
 
-    auto* closeButton = Make<PictureButton>("Image2", this, "close");
-    Place(closeButton, {7860, 210, 195, 180});
+    auto* closeButton = Form(this).Put<PictureButton>("Image2", {7860, 210, 195, 180}, "close");
     connect(closeButton, &PictureButton::clicked, this, &QDialog::accept);
 
-    auto* noMore = Make<QCheckBox>("chkCredit", this, "Don't show this anymore");
-    Place(noMore, {300, 3300, 2700, 360});
+    auto* noMore = Form(this).Put<QCheckBox>("chkCredit", {300, 3300, 2700, 360}, "Don't show this anymore");
     noMore->setChecked(state.mysettings.NoWelcome);
     connect(noMore, &QCheckBox::clicked, this, [this](bool ticked) {
         state_.mysettings.NoWelcome = ticked;
@@ -93,19 +90,16 @@ void frmWelcome::AddLinks() {
     } mails[] = {{"Information", "Kordavex_Info"}, {"Sales", "Kordavex_Sales"}, {"Support", "Kordavex_Support"}};
     for (int index = 0; const auto& mail : mails) {
         const int left = 3600 + index * 1080;
-        auto* link = Make<PictureButton>(Indexed("imaMail", index), this, "mail");
-        Place(link, {left + 360, 3240, 360, 270});
-        auto* caption = Make<Label>(Indexed("lblMail", index++), this, mail.Desk);
+        auto* link = Form(this).Put<PictureButton>(Indexed("imaMail", index), {left + 360, 3240, 360, 270}, "mail");
+        auto* caption = Form(this).Put<Label>(Indexed("lblMail", index++), {left, 3525, 1080, 240}, mail.Desk);
         caption->setAlignment(Qt::AlignCenter);
-        Place(caption, {left, 3525, 1080, 240});
         connect(link, &PictureButton::clicked, this, state_.errors.Guarded("lblmail", [this, mail] {
             if (const auto address = state_.deployment.Require("Addresses/" + mail.Desk, state_.prompts))
                 state_.shell.ShellOpen(MailAddress(*address, {{"subject", mail.Subject}, {"body", ""}}));
         }));
     }
 
-    auto* site = Make<PictureButton>("Image3", this, "web");
-    Place(site, {7245, 3300, 360, 360});
+    auto* site = Form(this).Put<PictureButton>("Image3", {7245, 3300, 360, 360}, "web");
     connect(site, &PictureButton::clicked, this, [this] {
         if (const auto address = state_.deployment.Require("Sites/Partner", state_.prompts))
             state_.shell.ShellOpen(WebAddress(*address));

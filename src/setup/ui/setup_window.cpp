@@ -1,10 +1,8 @@
-#include "setup/ui/frm_tour.h"
+#include "setup/ui/setup_window.h"
 
 #include "setup/event_data.h"
 #include "setup/event_texts.h"
 #include "setup/ui/break_pool_section.h"
-#include "setup/ui/handicap_section.h"
-#include "setup/ui/race_section.h"
 #include "setup/ui/calcutta_section.h"
 #include "setup/ui/column.h"
 #include "setup/ui/draw_date_section.h"
@@ -12,17 +10,18 @@
 #include "setup/ui/finalize_section.h"
 #include "setup/ui/format_section.h"
 #include "setup/ui/game_section.h"
+#include "setup/ui/handicap_section.h"
 #include "setup/ui/notes_section.h"
 #include "setup/ui/notices.h"
 #include "setup/ui/open_to_section.h"
 #include "setup/ui/payout_section.h"
+#include "setup/ui/race_section.h"
 #include "setup/ui/summary_card.h"
 #include "setup/validation.h"
 #include "toolkit/theme.h"
 #include "tournament/saving.h"
 
 #include <QGridLayout>
-#include <QScreen>
 #include <QTimer>
 
 namespace setup {
@@ -33,7 +32,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr TwipsSize WindowSize{11910, 8025};
-constexpr Color WindowColor{0xE0E0E0};
+constexpr Color WindowColor = LightGrey;
 constexpr int SetupColumnWidth = 256;
 constexpr int Spacing = 3;
 /// How much of the roster's height the notices leave free above them.
@@ -43,8 +42,7 @@ constexpr int NoticeTop = 174;
 
 frmTour::frmTour(AppState& state, QWidget* parent)
     : Dialog("frmTour", {}, parent), state_(state), columns_(new QHBoxLayout), adviceTimer_(new QTimer(this)) {
-    SetSize(WindowSize);
-    move(x(), screen()->availableGeometry().top());
+    SetSize(WindowSize, ScreenSpot::Top);
     SetBackColor(this, WindowColor);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,4 +1,4 @@
-#include "players/ui/compact.h"
+#include "players/ui/compact_style.h"
 
 #include "toolkit/theme.h"
 

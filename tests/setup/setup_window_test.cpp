@@ -1,5 +1,5 @@
 #include "setup/summary.h"
-#include "setup/ui/frm_tour.h"
+#include "setup/ui/setup_window.h"
 #include "support/gestures.h"
 #include "support/test_hall.h"
 #include "support/timers.h"

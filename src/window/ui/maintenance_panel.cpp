@@ -1,6 +1,6 @@
-#include "window/ui/maintenance.h"
+#include "window/ui/maintenance_panel.h"
 
-#include "toolkit/placing.h"
+#include "toolkit/form.h"
 #include "web/web_keys.h"
 
 #include <QTimer>
@@ -24,23 +24,18 @@ struct Cube {
 constexpr std::array<Cube, 5> Cubes{{{0, {45, 90}}, {4, {45, 345}}, {5, {315, 315}}, {6, {600, 315}}, {7, {600, 570}}}};
 
 /// An invisible area that answers a double-click.
-class HotSpot : public QWidget {
-public:
-    HotSpot(std::function<void()> command, QWidget* parent) : QWidget(parent), command_(std::move(command)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent*) override {}
-    void mouseDoubleClickEvent(QMouseEvent*) override { command_(); }
-
-private:
-    std::function<void()> command_;
-};
+QWidget* MakeHotSpot(const QString& name, QWidget* parent, std::function<void()> command) {
+    auto* spot = Make<QWidget>(name, parent);
+    Intercept(spot, QEvent::MouseButtonPress, [](QEvent&) { return true; });
+    OnDoubleClick(spot, std::move(command));
+    return spot;
+}
 
 } // namespace
 
 MaintenancePanel::MaintenancePanel(AppState& state, QWidget* parent)
     : Picture("chalk", parent), state_(state), armed_(Make<QTimer>("Timer11", this)),
-      armingSpot_(Make<HotSpot>("Label6", parent, [this] { armed_->start(); })) {
+      armingSpot_(MakeHotSpot("Label6", parent, [this] { armed_->start(); })) {
     setObjectName("picChalk");
     resize(sizeHint());
     armed_->setSingleShot(true);
@@ -49,7 +44,7 @@ MaintenancePanel::MaintenancePanel(AppState& state, QWidget* parent)
 
     for (const Cube& cube : Cubes) {
         const auto use = state.errors.Guarded("imaDebug", [this, spot = cube.Spot] { Use(spot); });
-        Place(Make<HotSpot>(Indexed("imaDebug", cube.Spot), this, use), {cube.At.X, cube.At.Y, 240, 240});
+        Place(MakeHotSpot(Indexed("imaDebug", cube.Spot), this, use), {cube.At.X, cube.At.Y, 240, 240});
     }
 }
 

@@ -1,8 +1,7 @@
-#include "displays/ui/banner_editor.h"
+#include "displays/ui/banner_window.h"
 
 #include "toolkit/art.h"
-#include "toolkit/controls.h"
-#include "toolkit/theme.h"
+#include "toolkit/form.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -29,16 +28,14 @@ constexpr auto Help = "Banner editor options...\n\n"
 
 Label* AddLabel(QWidget* parent, const QString& name, const QString& text, const TwipsRect& place,
                 Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label = Make<Label>(name, parent, text);
+    auto* label = Form(parent).Put<Label>(name, place, text);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    Place(label, place);
     return label;
 }
 
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, const TwipsRect& place,
                        const std::function<void()>& command) {
-    auto* button = Make<QPushButton>(name, parent, caption);
-    Place(button, place);
+    auto* button = Form(parent).Put<QPushButton>(name, place, caption);
     QObject::connect(button, &QPushButton::clicked, parent, command);
     return button;
 }
@@ -94,8 +91,7 @@ void frmBanner::AddRow(int slot) {
     swatch->setFrameStyle(QFrame::Box);
     swatch->OnClick(RowCommand(slot, &frmBanner::PickFill));
 
-    auto* ratio = Make<QCheckBox>(Indexed("chkRatio", slot), this);
-    Place(ratio, {6990, top, 225, 225});
+    auto* ratio = Form(this).Put<QCheckBox>(Indexed("chkRatio", slot), {6990, top, 225, 225});
     connect(ratio, &QCheckBox::clicked, this, RowCommand(slot, &frmBanner::ToggleRatio));
     rows_[slot] = {path, swatch, ratio};
 }
@@ -119,13 +115,11 @@ void frmBanner::AddRotationControls() {
     runTimer_.setObjectName("Timer1");
     connect(&runTimer_, &QTimer::timeout, this, &frmBanner::StepRun);
 
-    auto* blank = Make<QCheckBox>("chkBlank", this, "Insert blank between banners");
-    Place(blank, {8460, 1650, 3000, 285});
+    auto* blank = Form(this).Put<QCheckBox>("chkBlank", {8460, 1650, 3000, 285}, "Insert blank between banners");
     blank->setChecked(settings_.BannerBlank);
     connect(blank, &QCheckBox::clicked, this, [this](bool ticked) { settings_.BannerBlank = ticked; });
 
-    auto* interval = Make<QScrollBar>("HScroll1", this, Qt::Horizontal);
-    Place(interval, {9765, 2010, 600, 240});
+    auto* interval = Form(this).Put<QScrollBar>("HScroll1", {9765, 2010, 600, 240}, Qt::Horizontal);
     SetForeColor(interval, Black);
     interval->setRange(MinBannerSeconds, MaxBannerSeconds);
     interval->setPageStep(1);

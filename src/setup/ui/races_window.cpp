@@ -1,4 +1,4 @@
-#include "setup/ui/races_editor.h"
+#include "setup/ui/races_window.h"
 
 #include "core/color_presets.h"
 #include "setup/races.h"
@@ -15,14 +15,12 @@ using namespace toolkit;
 
 namespace {
 
-constexpr std::array RoundNames{"32th of final", "16th of final", "8th of final", "4th of final", "Semi final", "Final"};
 constexpr TwipsSize WindowSize{3300, 4500};
 constexpr int BoxWidth = 44;
 
 void Paint(Label* caption, Color color) {
-    constexpr int DarkestForBlackInk = 110;
     SetBackColor(caption, color);
-    SetForeColor(caption, qGray(ToQColor(color).rgb()) < DarkestForBlackInk ? White : Black);
+    SetForeColor(caption, IsDark(color) ? White : Black);
     caption->setFont(ToQFont({.Bold = true}));
 }
 
@@ -34,7 +32,7 @@ frmRace::frmRace(AppState& state, QWidget* parent) : Dialog("frmRace", "Editing 
     auto* grid = new QGridLayout(this);
     grid->setSpacing(4);
     for (int round = 0; round < RaceRounds; ++round) {
-        rounds_[round] = AddRow(grid, round, RoundNames[round]);
+        rounds_[round] = AddRow(grid, round, RaceRoundNames[round]);
         rounds_[round]->Show(QString::number(state.mytour.RaceTable[round + 1]));
     }
     bySide_ = Make<QCheckBox>("Check1", this, "Use Winner / Loser only");
