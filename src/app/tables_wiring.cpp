@@ -23,6 +23,7 @@ void WireSimulator(Program& program) {
         if (PutAway(state))
             simulator->Open();
     });
+    QObject::connect(simulator, &play::Simulator::Assigned, &pool, &Pool::StartScroll);
     QObject::connect(&pool, &Pool::PopMenuOpening, simulator, &play::Simulator::TakeOverByHand);
     QObject::connect(&state, &AppState::TourChanged, simulator,
                      [&pool, simulator] { pool.SetRacesShown(simulator->IsShowingRaces()); });

@@ -118,6 +118,7 @@ void Simulator::Assign() {
         state_.mytour.RosterAlias[position] = FirstName(position);
     bracket::PlaceRoster(state_);
     bracket::AssignBye(state_);
+    emit Assigned();
 }
 
 bool Simulator::MayStartRun() const {

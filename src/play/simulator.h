@@ -59,6 +59,8 @@ public:
     QString ClockText() const;
 
 signals:
+    /// The made-up players are on the chart, and play has started.
+    void Assigned();
     void RunEnded();
 
 private:

@@ -32,8 +32,11 @@ TEST(DatabasePanel, EntersAPlayerAndKeepsHimUntilHeIsWritten) {
     TestHall hall;
     DatabasePanel panel(hall.state);
     Show(panel);
+    EXPECT_FALSE(Find(panel, "txtBank_0").isEnabled());
+    EXPECT_TRUE(Find(panel, "imaHelp_8").isEnabled());
 
     Click(panel, "cmdBank_0");
+    EXPECT_FALSE(Find(panel, "optSex_2").isEnabled());
     EXPECT_EQ(TextOf(panel, "cmdBank_0"), "Cancel");
     EXPECT_FALSE(Find(panel, "Option1_1").isEnabled());
     Type(panel, "txtBank_1", "mary-ann o'neil");

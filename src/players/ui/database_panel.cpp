@@ -105,7 +105,7 @@ void DatabasePanel::Refresh() {
     const bool saved = !entering_ && currentId_ > 0;
     const bool otherThanTeam = members_->TeamId() > 0 && members_->TeamId() != currentId_;
     listing_->SetBrowsing(!entering_);
-    fields_->setEnabled(entering_ || saved);
+    fields_->SetHasRecord(entering_ || saved);
     newButton_->setText(entering_ ? "Cancel" : "New");
     saveButton_->setEnabled(fields_->IsEdited());
     deleteButton_->setEnabled(saved);

@@ -122,8 +122,10 @@ void PlayerFields::Arrange() {
     const auto sex = [this](Sex which) { return sexes_->button(static_cast<int>(which)); };
     QHBoxLayout* identity =
         Row({{fields_[Alias], 2}, caption("Level:"), {fields_[Level], 1}, ratingsButton_, levelName_});
-    if (scope_ == Scope::Everything)
-        identity->addWidget(setup::MakeHelp(state_, setup::HelpTopic::Level, this));
+    if (scope_ == Scope::Everything) {
+        levelHelp_ = setup::MakeHelp(state_, setup::HelpTopic::Level, this);
+        identity->addWidget(levelHelp_);
+    }
 
     auto* form = new QFormLayout(this);
     form->setContentsMargins({});
@@ -184,6 +186,12 @@ std::optional<int> PlayerFields::Save() {
     return std::nullopt;
 }
 
+void PlayerFields::SetHasRecord(bool hasRecord) {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setEnabled(hasRecord || child == levelHelp_);
+    Refresh();
+}
+
 void PlayerFields::FocusOn(PlayerForm::Field field) {
     FocusAndSelect(fields_[field]);
 }
@@ -199,7 +207,7 @@ void PlayerFields::Refresh() {
     SetLocked(level, !editable || !state_.myhall.FreeRating);
     ratingsButton_->setVisible(editable && !state_.myhall.FreeRating);
     levelName_->setText(LevelName(setup::LevelIndex(state_.myhall, level->text())));
-    sexes_->button(static_cast<int>(Sex::Mixed))->setEnabled(editable && team_->isChecked());
+    sexes_->button(static_cast<int>(Sex::Mixed))->setEnabled(team_->isEnabledTo(this) && team_->isChecked());
 }
 
 void PlayerFields::OfferRatings() {

@@ -39,6 +39,9 @@ public:
     /// Checks and writes the edits, and gives the record's Id#. After a refusal the field at fault has the focus.
     std::optional<int> Save();
 
+    /// Greys the fields while there is no record to edit. The help mark answers all the same.
+    void SetHasRecord(bool hasRecord);
+
     void FocusOn(PlayerForm::Field field);
 
 signals:
@@ -67,6 +70,7 @@ private:
     QComboBox* ratings_ = nullptr;
     QToolButton* ratingsButton_ = nullptr;
     toolkit::Label* levelName_ = nullptr;
+    QWidget* levelHelp_ = nullptr;
 };
 
 } // namespace players
