@@ -42,3 +42,9 @@ public:
 private:
     std::array<char, Width> bytes_{};
 };
+
+/// A new record's texts hold NULs; these are to be written as blanks.
+template <std::size_t... Widths>
+void FillWithBlanks(Text<Widths>&... fields) {
+    ((fields = ""), ...);
+}

@@ -22,8 +22,7 @@ void WriteDetails(PlayerRecord& record, const Owner& owner, Blanks blanks) {
 
 PlayerRecord NewBidder(const Owner& owner) {
     PlayerRecord record;
-    const auto blank = [](auto&... fields) { ((fields = ""), ...); };
-    blank(record.Alias, record.State, record.Postal, record.PhoneDay, record.PhoneExt, record.PhoneEvening);
+    FillWithBlanks(record.Alias, record.State, record.Postal, record.PhoneDay, record.PhoneExt, record.PhoneEvening);
     record.FullName = owner.Name;
     record.Level = NotRated;
     WriteDetails(record, owner, Blanks::Erase);

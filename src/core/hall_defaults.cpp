@@ -46,12 +46,16 @@ constexpr auto Table3Explanation =
 constexpr auto DefaultProFeeLevel = "A";
 constexpr int DefaultRoomLevel = 2;
 
+void DefaultPointTables(HallRecord& hall) {
+    std::ranges::copy(std::array{6, 5, 4, 3, 2, 1, 1, 1, 1, 1, 1, 1}, hall.DoubleKoPoints.begin() + 1);
+    std::ranges::copy(std::array{6, 5, 4, 2, 1, 1, 1}, hall.SingleElimPoints.begin() + 1);
+}
+
 void CreateHall(HallRecord& hall, const QString& publishingSite) {
-    const auto blank = [](auto&... fields) { ((fields = ""), ...); };
-    blank(hall.HallName, hall.Street, hall.City, hall.State, hall.Country, hall.AreaCode, hall.Phone, hall.PhoneExt,
-          hall.Postal, hall.Email, hall.Fax, hall.LogoPath, hall.Manager, hall.WebLine1, hall.WebLine2, hall.WebLine3,
-          hall.WebLine4, hall.WebUser);
-    std::for_each(hall.Highlights.begin() + 1, hall.Highlights.end(), blank);
+    FillWithBlanks(hall.HallName, hall.Street, hall.City, hall.State, hall.Country, hall.AreaCode, hall.Phone,
+                   hall.PhoneExt, hall.Postal, hall.Email, hall.Fax, hall.LogoPath, hall.Manager, hall.WebLine1,
+                   hall.WebLine2, hall.WebLine3, hall.WebLine4, hall.WebUser);
+    std::fill(hall.Highlights.begin() + 1, hall.Highlights.end(), QString());
 
     hall.Signature = HallRecord::Initialised;
     hall.Version = VersionMark();
@@ -142,11 +146,6 @@ void DefaultHandicapTables(HallRecord& hall) {
             hall.HandicapCells(table, HandicapGrid::Spot, row) = spots[table - 1];
         }
     }
-}
-
-void DefaultPointTables(HallRecord& hall) {
-    std::ranges::copy(std::array{6, 5, 4, 3, 2, 1, 1, 1, 1, 1, 1, 1}, hall.DoubleKoPoints.begin() + 1);
-    std::ranges::copy(std::array{6, 5, 4, 2, 1, 1, 1}, hall.SingleElimPoints.begin() + 1);
 }
 
 HallRecord PrepareHall(HallRecord hall, const QString& publishingSite) {

@@ -11,7 +11,6 @@ Grid<double, 6, 7> CalcuttaDefaultSingle();
 
 /// The three handicap tables with their texts, and the levels that go with them.
 void DefaultHandicapTables(HallRecord& hall);
-void DefaultPointTables(HallRecord& hall);
 
 /// What a stored record becomes at start-up: built anew when it is not initialised, repaired and upgraded otherwise.
 HallRecord PrepareHall(HallRecord hall, const QString& publishingSite);

@@ -38,6 +38,10 @@ QString CapIt(const QString& text) {
     return result;
 }
 
+QString ProperCase(const QString& text) {
+    return CapIt(text.trimmed().toLower());
+}
+
 bool ValidateEmail(const QString& address) {
     const QString text = address.trimmed();
     if (text.isEmpty())

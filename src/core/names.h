@@ -7,6 +7,8 @@ QString BTN(const QString& name);
 
 /// Capitalises the first letter of each word. A blank or dash at the start, or after another, is dropped.
 QString CapIt(const QString& text);
+/// The same with every other letter made small: "NEW YORK " becomes "New York".
+QString ProperCase(const QString& text);
 
 /// True for a well-formed address, and for a blank one.
 bool ValidateEmail(const QString& address);

@@ -25,9 +25,8 @@ void LeaveEventOpen(TourRecord& tour) {
     tour.WebTourId = NoWebTourId;
     tour.CalcuttaAllotment = 100;
 
-    const auto blank = [](auto&... fields) { ((fields = ""), ...); };
-    blank(tour.DrawNote, tour.OtherGame, tour.PublicNote, tour.WebLink, tour.CalcuttaStamp, tour.CalcuttaOrganizer,
-          tour.BeneficiaryName, tour.BeneficiaryAddress, tour.BeneficiaryCity);
+    FillWithBlanks(tour.DrawNote, tour.OtherGame, tour.PublicNote, tour.WebLink, tour.CalcuttaStamp,
+                   tour.CalcuttaOrganizer, tour.BeneficiaryName, tour.BeneficiaryAddress, tour.BeneficiaryCity);
 }
 
 void TakeHallDefaults(TourRecord& tour, const HallRecord& hall) {

@@ -44,7 +44,7 @@ void ColorAsField(QWidget* widget) {
 }
 
 void Capitalise(EntryField* field) {
-    field->Show(CapIt(field->text().trimmed().toLower()));
+    field->Show(ProperCase(field->text()));
 }
 
 } // namespace calcutta

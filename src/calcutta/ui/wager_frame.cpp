@@ -205,6 +205,7 @@ void WagerFrame::ShowCompetitor(const QString& fullName) {
     const TourRecord& tour = state_.mytour;
     const double prize = tour.State == TournamentState::Completed ? tour.RosterPrizeWon[auction_.Position] : 0;
     number_->setText("# " + QString::number(auction_.Position));
+    competitorName_ = fullName;
     competitor_->setText(fullName);
     prizeWon_->setText(prize > 0 ? FormatMoney(prize) : QString());
     for (int index = 0; index < FieldCount; ++index)
@@ -255,7 +256,7 @@ bool WagerFrame::Register(When allowed) {
 }
 
 bool WagerFrame::OfferToRegister(When allowed) {
-    return !changed_ || !state_.prompts.Confirm("Save change to " + competitor_->text() + "'s wager info?") ||
+    return !changed_ || !state_.prompts.Confirm("Save change to " + competitorName_ + "'s wager info?") ||
            Register(allowed);
 }
 

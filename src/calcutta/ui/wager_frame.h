@@ -58,6 +58,7 @@ private:
 
     AppState& state_;
     const Auction& auction_;
+    QString competitorName_;
     bool changed_ = false;
     bool paid_ = false;
     /// The Id# of the owner whose details the fields were filled with, or 0.

@@ -9,9 +9,11 @@ frmSplash::frmSplash(const Presentation& presentation, Use use, QWidget* parent)
     setWindowFlags(use == Use::StartUp ? Qt::SplashScreen : Qt::Dialog | Qt::FramelessWindowHint);
     SetSize({7005, 3960}, ScreenSpot::UpperThird);
     SetBackColor(this, Charcoal);
-    Form(this).Put<Picture>("imaLog", {330, 0, 6345, 3960}, presentation.Art("splash"));
 
-    auto* closeButton = Form(this).Put<QPushButton>("cmdSplash", {5475, 3375, 930, 330}, "Close");
+    const Form form(this);
+    form.Put<Picture>("imaLog", {330, 0, 6345, 3960}, presentation.Art("splash"));
+
+    auto* closeButton = form.Put<QPushButton>("cmdSplash", {5475, 3375, 930, 330}, "Close");
     closeButton->setFocusPolicy(Qt::NoFocus);
     closeButton->setVisible(use == Use::About);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -115,11 +115,12 @@ void frmBanner::AddRotationControls() {
     runTimer_.setObjectName("Timer1");
     connect(&runTimer_, &QTimer::timeout, this, &frmBanner::StepRun);
 
-    auto* blank = Form(this).Put<QCheckBox>("chkBlank", {8460, 1650, 3000, 285}, "Insert blank between banners");
+    const Form form(this);
+    auto* blank = form.Put<QCheckBox>("chkBlank", {8460, 1650, 3000, 285}, "Insert blank between banners");
     blank->setChecked(settings_.BannerBlank);
     connect(blank, &QCheckBox::clicked, this, [this](bool ticked) { settings_.BannerBlank = ticked; });
 
-    auto* interval = Form(this).Put<QScrollBar>("HScroll1", {9765, 2010, 600, 240}, Qt::Horizontal);
+    auto* interval = form.Put<QScrollBar>("HScroll1", {9765, 2010, 600, 240}, Qt::Horizontal);
     SetForeColor(interval, Black);
     interval->setRange(MinBannerSeconds, MaxBannerSeconds);
     interval->setPageStep(1);

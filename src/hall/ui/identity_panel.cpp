@@ -42,7 +42,7 @@ public:
 };
 
 EntryField* Capitalising(EntryField* box) {
-    QObject::connect(box, &EntryField::Committed, box, [box] { box->Show(CapIt(box->text().trimmed().toLower())); });
+    QObject::connect(box, &EntryField::Committed, box, [box] { box->Show(ProperCase(box->text())); });
     return box;
 }
 

@@ -85,16 +85,16 @@ void SimulatorPanel::AddSetUp() {
     formats_ = new QButtonGroup(this);
     // The record decides which is chosen, and after a reset that is none.
     formats_->setExclusive(false);
+    const Form form(this);
     for (int index = 0; const char* caption : {"Sgl", "Dbl", "Mix"}) {
-        auto* option =
-            Form(this).Put<QRadioButton>(Indexed("OptSim", index), {285 + index * 630, 945, 630, 270}, caption);
+        auto* option = form.Put<QRadioButton>(Indexed("OptSim", index), {285 + index * 630, 945, 630, 270}, caption);
         formats_->addButton(option, ++index);
     }
     connect(formats_, &QButtonGroup::idClicked, this,
             [this](int format) { simulator_.ChooseFormat(static_cast<EliminationFormat>(format)); });
     AddHelp(4, {2220, 960}, setup::HelpText(setup::HelpTopic::MixedKnockOut, state_.presentation));
 
-    players_ = Form(this).Put<QComboBox>("cmbSim", {690, 1335, 1350, 315});
+    players_ = form.Put<QComboBox>("cmbSim", {690, 1335, 1350, 315});
     for (int count = FewestPlayers; count <= MaxPlayers; ++count)
         players_->addItem(QString::number(count) + "  players", count);
     connect(players_, &QComboBox::activated, this,
@@ -106,7 +106,8 @@ void SimulatorPanel::AddSetUp() {
 
 void SimulatorPanel::AddTables() {
     const QString& noun = state_.presentation.TableNoun;
-    minutes_ = Form(this).Put<QComboBox>("cmbTimeB", {150, 2295, 2160, 315});
+    const Form form(this);
+    minutes_ = form.Put<QComboBox>("cmbTimeB", {150, 2295, 2160, 315});
     for (int minutes = MinutesPerGameStep; minutes <= MostMinutesPerGame; minutes += MinutesPerGameStep)
         minutes_->addItem(TwoDigits(minutes) + " minutes per game", minutes);
     connect(minutes_, &QComboBox::activated, this,
@@ -115,7 +116,7 @@ void SimulatorPanel::AddTables() {
             "Select the estimated time per game, and compute the approximate time required to complete the tournament "
             "using Result-Auto-Step.  Note that you must have at least 1 table open.");
 
-    tables_ = Form(this).Put<QComboBox>("cmbTable", {150, 2655, 2160, 315});
+    tables_ = form.Put<QComboBox>("cmbTable", {150, 2655, 2160, 315});
     for (int count = 0; count <= TableCount; ++count)
         tables_->addItem(QString::number(count) + " " + noun + (count < 2 ? " open" : "s open"));
     connect(tables_, &QComboBox::activated, &simulator_, &Simulator::ChooseOpenTables);
@@ -138,8 +139,9 @@ void SimulatorPanel::AddRunControls() {
     addRunButton(Step, "Step", 1740);
     stepButton_ = AddButton("cmdSTP", "Stp", {1740, 3495, 645, 300}, [this] { simulator_.Compile(); });
 
-    auto* heading = Form(this).Put<Label>("Label3_3", {300, 3525, 1260, 240}, "Time required");
-    clock_ = Form(this).Put<Label>("Label2", {195, 3780, 1380, 345});
+    const Form form(this);
+    auto* heading = form.Put<Label>("Label3_3", {300, 3525, 1260, 240}, "Time required");
+    clock_ = form.Put<Label>("Label2", {195, 3780, 1380, 345});
     for (QLabel* label : {static_cast<QLabel*>(heading), clock_})
         label->setAlignment(Qt::AlignCenter);
 
@@ -155,19 +157,19 @@ void SimulatorPanel::AddRunControls() {
 }
 
 void SimulatorPanel::AddRaces() {
-    reaper_ = Form(this).Put<Picture>("imGrim", {1560, 3840, 360, 345}, "single-elimination");
-    Form(this).Put<Label>("Label3_4", {1995, 3945, 480, 225}, "Race");
+    const Form form(this);
+    reaper_ = form.Put<Picture>("imGrim", {1560, 3840, 360, 345}, "single-elimination");
+    form.Put<Label>("Label3_4", {1995, 3945, 480, 225}, "Race");
 
     for (int index = 0; index < RaceRounds; ++index) {
         const int top = 4200 + 240 * index;
         const Color color = RaceColors[index + 1];
-        auto* round = Form(this).Put<Label>(Indexed("lblDef", index), {360, top, 1635, 225}, RaceRoundNames[index]);
+        auto* round = form.Put<Label>(Indexed("lblDef", index), {360, top, 1635, 225}, RaceRoundNames[index]);
         round->setIndent(4);
         SetBackColor(round, color);
         SetForeColor(round, IsDark(color) ? White : Black);
 
-        auto* race =
-            Form(this).Put<EntryField>(Indexed("txtOF", index), {2025, top, 360, 225}, Keys::Any, state_.prompts);
+        auto* race = form.Put<EntryField>(Indexed("txtOF", index), {2025, top, 360, 225}, Keys::Any, state_.prompts);
         races_[index] = race;
         race->SetSelectsOnEntry(true);
         race->setFrame(false);
@@ -180,7 +182,7 @@ void SimulatorPanel::AddRaces() {
         });
     }
     for (int round = 0; round < std::ssize(switches_); ++round) {
-        switches_[round] = Form(this).Put<QCheckBox>(Indexed("chkGrim", round), {1650, 4680 + 240 * round, 225, 225});
+        switches_[round] = form.Put<QCheckBox>(Indexed("chkGrim", round), {1650, 4680 + 240 * round, 225, 225});
         connect(switches_[round], &QCheckBox::clicked, this,
                 [this, round](bool ticked) { setup::SetKnockOutRound(state_, round, ticked); });
     }

@@ -105,7 +105,7 @@ void PlayerFields::MakeRatingList() {
     ratingsButton_->setFixedSize(16, FieldHeight);
     connect(ratingsButton_, &QToolButton::clicked, this, &PlayerFields::OfferRatings);
     Intercept(fields_[PlayerForm::Level], QEvent::MouseButtonRelease, [this](QEvent&) {
-        if (ratingsButton_->isVisible())
+        if (LevelIsPicked())
             ratingsButton_->click();
         return false;
     });
@@ -205,9 +205,13 @@ void PlayerFields::Refresh() {
     const bool editable = scope_ == Scope::Everything;
     EntryField* level = fields_[PlayerForm::Level];
     SetLocked(level, !editable || !state_.myhall.FreeRating);
-    ratingsButton_->setVisible(editable && !state_.myhall.FreeRating);
+    ratingsButton_->setVisible(LevelIsPicked());
     levelName_->setText(LevelName(setup::LevelIndex(state_.myhall, level->text())));
     sexes_->button(static_cast<int>(Sex::Mixed))->setEnabled(team_->isEnabledTo(this) && team_->isChecked());
+}
+
+bool PlayerFields::LevelIsPicked() const {
+    return scope_ == Scope::Everything && !state_.myhall.FreeRating;
 }
 
 void PlayerFields::OfferRatings() {

@@ -56,6 +56,8 @@ private:
     PlayerForm Form() const;
     void OnEdited();
     void Refresh();
+    /// The level is chosen from the hall's list, not typed.
+    bool LevelIsPicked() const;
     void OfferRatings();
     void PickRating(int index);
 

@@ -23,8 +23,9 @@ frmAccess::frmAccess(AppState& state, QWidget* parent)
     : Dialog("frmAccess", "Kordavex / Web Keys", parent), state_(state) {
     SetSize(WindowSize, ScreenSpot::UpperThird);
     setFont(ToQFont({.Family = Face::Serif}));
-    Place(new Picture("dialog-background", this), TwipsRect{0, 0, WindowSize.Width, WindowSize.Height});
-    Form(this).Put<Picture>("imalog", {330, 315, 2625, 900}, state.presentation.Art("logo"));
+    const Form form(this);
+    form.Put<Picture>({}, {0, 0, WindowSize.Width, WindowSize.Height}, "dialog-background");
+    form.Put<Picture>("imalog", {330, 315, 2625, 900}, state.presentation.Art("logo"));
 
     AddCaption(this, "Label2", "Please enter all 4 Web Keys EXACTLY as supplied and hit 'Register new keys'",
                {3045, 495, 1500, 1050}, {.Family = Face::Serif}, Qt::AlignHCenter | Qt::AlignTop)
@@ -32,7 +33,7 @@ frmAccess::frmAccess(AppState& state, QWidget* parent)
     for (int index = 0; index < WebKeyCount; ++index)
         AddKeyBox(index);
 
-    auto* registerButton = Form(this).Put<QPushButton>("Command1", {3225, 1695, 1140, 600}, "Register new\nWeb keys");
+    auto* registerButton = form.Put<QPushButton>("Command1", {3225, 1695, 1140, 600}, "Register new\nWeb keys");
     connect(registerButton, &QPushButton::clicked, this, state.errors.Guarded("frmAccess", [this] { Register(); }));
 
     state.errors.Guard("frmAccess", [this] { ShowRegisteredKeys(); });

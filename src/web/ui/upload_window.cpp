@@ -113,10 +113,11 @@ void frmUpload::AddLogin() {
     password_ = AddLoginBox("txtPassword", 2865);
     password_->setEchoMode(QLineEdit::Password);
 
-    uploadButton_ = Form(this).Put<QPushButton>("cmdPublish", {3615, 2505, 1380, 465}, "Upload");
+    const Form form(this);
+    uploadButton_ = form.Put<QPushButton>("cmdPublish", {3615, 2505, 1380, 465}, "Upload");
     uploadButton_->setFont(ToQFont(Bold));
 
-    remember_ = Form(this).Put<QCheckBox>("chkRemember", {555, 3255, 1920, 240}, "Remember password");
+    remember_ = form.Put<QCheckBox>("chkRemember", {555, 3255, 1920, 240}, "Remember password");
     remember_->setFont(ToQFont({.Family = Face::Serif}));
     SetForeColor(remember_, LightOrange);
 

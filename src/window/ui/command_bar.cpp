@@ -74,12 +74,13 @@ CommandBar::CommandBar(AppState& state, QWidget* parent) : Picture("command-bar"
 
     Place(new SaveIndicator(state, this), {15, 15, 255, 255});
 
-    tablesIcon_ = Form(this).Put<PictureButton>("imaShowT", {7125, 0, 480, 270}, QString());
+    const Form form(this);
+    tablesIcon_ = form.Put<PictureButton>("imaShowT", {7125, 0, 480, 270}, QString());
     tablesIcon_->setToolTip(tablesTip);
     connect(tablesIcon_, &QAbstractButton::clicked, this, [this] { emit Chosen(Command::Tables); });
     ShowTablesIcon(false);
 
-    localServer_ = Form(this).Put<Label>("lblLocal", {13950, 30, 1320, 210}, "Local server");
+    localServer_ = form.Put<Label>("lblLocal", {13950, 30, 1320, 210}, "Local server");
     SetForeColor(localServer_, Brass);
     ShowLocalServer(state.LocalServer);
 }

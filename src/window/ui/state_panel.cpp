@@ -14,11 +14,12 @@ StatePanel::StatePanel(AppState& state, QWidget* parent) : PictureButton("messag
     connect(this, &QAbstractButton::clicked, this,
             [&state] { state.prompts.Tell("Any messages appearing on this board are for information purpose only."); });
 
-    auto* open = Form(this).Put<PictureButton>("imaBCA", {0, 75, 1170, 720}, "open");
+    const Form form(this);
+    auto* open = form.Put<PictureButton>("imaBCA", {0, 75, 1170, 720}, "open");
     open->setToolTip("Open existing Tournament...");
     connect(open, &QAbstractButton::clicked, this, &StatePanel::OpenWanted);
 
-    line_ = Form(this).Put<Label>("lblMess", {1005, 60, 1875, 765});
+    line_ = form.Put<Label>("lblMess", {1005, 60, 1875, 765});
     line_->setFont(ToQFont({}));
     line_->setAlignment(Qt::AlignCenter);
     line_->setWordWrap(true);
@@ -26,7 +27,7 @@ StatePanel::StatePanel(AppState& state, QWidget* parent) : PictureButton("messag
     line_->OnClick(
         [&state] { state.prompts.Tell("Any message appearing on this board is for information purpose only."); });
 
-    webLink_ = Form(this).Put<PictureButton>("Image4", {60, 555, 270, 270}, "web");
+    webLink_ = form.Put<PictureButton>("Image4", {60, 555, 270, 270}, "web");
     connect(webLink_, &QAbstractButton::clicked, this, [&state] { OpenHallPage(state); });
 
     connect(&state, &AppState::TourChanged, this, &StatePanel::Refresh);

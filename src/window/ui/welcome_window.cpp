@@ -58,24 +58,25 @@ frmWelcome::frmWelcome(AppState& state, QWidget* parent)
     SetForeColor(this, Ivory);
     Make<Picture>("imaBack", this, "welcome-background")->setGeometry(rect());
 
+    const Form form(this);
     auto* thanks =
-        Form(this).Put<Label>("Label1", {750, 450, 5400, 2400},
-                              "Our thanks to the league that kindly lets its 9-ball handicap system serve as the "
-                              "example of handicap table #1.\n\n"
-                              "Our thanks also to all the tournament managers who sent us their comments.  Much of "
-                              "this program began as one of their suggestions.");
+        form.Put<Label>("Label1", {750, 450, 5400, 2400},
+                        "Our thanks to the league that kindly lets its 9-ball handicap system serve as the "
+                        "example of handicap table #1.\n\n"
+                        "Our thanks also to all the tournament managers who sent us their comments.  Much of "
+                        "this program began as one of their suggestions.");
     thanks->setFont(ToQFont({Face::Serif, 10.5, true}));
     thanks->setAlignment(Qt::AlignCenter);
     thanks->setWordWrap(true);
     SetForeColor(thanks, Rgb(0, 64, 0));
 
     if (const QString ball = BallOfLocale(); !ball.isEmpty())
-        Form(this).Put<TurningBall>("Picture1", {6915, 1140, 1020, 1020}, ball);
+        form.Put<TurningBall>("Picture1", {6915, 1140, 1020, 1020}, ball);
 
-    auto* closeButton = Form(this).Put<PictureButton>("Image2", {7860, 210, 195, 180}, "close");
+    auto* closeButton = form.Put<PictureButton>("Image2", {7860, 210, 195, 180}, "close");
     connect(closeButton, &PictureButton::clicked, this, &QDialog::accept);
 
-    auto* noMore = Form(this).Put<QCheckBox>("chkCredit", {300, 3300, 2700, 360}, "Don't show this anymore");
+    auto* noMore = form.Put<QCheckBox>("chkCredit", {300, 3300, 2700, 360}, "Don't show this anymore");
     noMore->setChecked(state.mysettings.NoWelcome);
     connect(noMore, &QCheckBox::clicked, this, [this](bool ticked) {
         state_.mysettings.NoWelcome = ticked;
@@ -88,10 +89,11 @@ void frmWelcome::AddLinks() {
     const struct {
         QString Desk, Subject;
     } mails[] = {{"Information", "Kordavex_Info"}, {"Sales", "Kordavex_Sales"}, {"Support", "Kordavex_Support"}};
+    const Form form(this);
     for (int index = 0; const auto& mail : mails) {
         const int left = 3600 + index * 1080;
-        auto* link = Form(this).Put<PictureButton>(Indexed("imaMail", index), {left + 360, 3240, 360, 270}, "mail");
-        auto* caption = Form(this).Put<Label>(Indexed("lblMail", index++), {left, 3525, 1080, 240}, mail.Desk);
+        auto* link = form.Put<PictureButton>(Indexed("imaMail", index), {left + 360, 3240, 360, 270}, "mail");
+        auto* caption = form.Put<Label>(Indexed("lblMail", index++), {left, 3525, 1080, 240}, mail.Desk);
         caption->setAlignment(Qt::AlignCenter);
         connect(link, &PictureButton::clicked, this, state_.errors.Guarded("lblmail", [this, mail] {
             if (const auto address = state_.deployment.Require("Addresses/" + mail.Desk, state_.prompts))
@@ -99,7 +101,7 @@ void frmWelcome::AddLinks() {
         }));
     }
 
-    auto* site = Form(this).Put<PictureButton>("Image3", {7245, 3300, 360, 360}, "web");
+    auto* site = form.Put<PictureButton>("Image3", {7245, 3300, 360, 360}, "web");
     connect(site, &PictureButton::clicked, this, [this] {
         if (const auto address = state_.deployment.Require("Sites/Partner", state_.prompts))
             state_.shell.ShellOpen(WebAddress(*address));
