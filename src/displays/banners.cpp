@@ -52,7 +52,8 @@ std::optional<BannerRotation::Step> BannerRotation::Next(const SettingsRecord& s
             return Step{0, BlankDuration};
         slot_ = slot;
         blankIsDue_ = true;
-        return Step{slot, std::chrono::seconds(std::clamp<int>(settings.BannerSeconds, MinBannerSeconds, MaxBannerSeconds))};
+        return Step{slot,
+                    std::chrono::seconds(std::clamp<int>(settings.BannerSeconds, MinBannerSeconds, MaxBannerSeconds))};
     }
     return std::nullopt;
 }

@@ -15,7 +15,8 @@ QString Escaped(QString text) {
 void AddHtmlRow(QStringList& lines, const QStringList& cells, const QString& indent, const QString& tag) {
     lines << "<TR>";
     for (const QString& cell : cells)
-        lines << indent + "<" + tag + " nowrap align='center'><font size='1'>" + Escaped(cell) + "</FONT></" + tag + ">";
+        lines << indent + "<" + tag + " nowrap align='center'><font size='1'>" + Escaped(cell) + "</FONT></" + tag +
+                     ">";
     lines << "</TR>";
 }
 

@@ -20,7 +20,9 @@ TEST(Calculator, AddsUpAsTheKeysComeIn) {
         {"4+1,2.3x", "4.00 ", "1.2.3"},
         {"4+1.2.3\r", "4.00 ", ""},
         {"4*2\x1B", "4.00 ", ""},
-        {"4*2\x1B\x1B" "3\r", "3.00 ", ""},
+        {"4*2\x1B\x1B"
+         "3\r",
+         "3.00 ", ""},
     };
     for (const auto& [keys, output, input] : cases) {
         displays::Calculator calculator;
@@ -35,7 +37,8 @@ TEST(Calculator, HearsEachKeyOfItsWindowOnceUnlessAnotherPanelHasTheKeyboard) {
     TestHall hall;
     QWidget window;
     bool typingElsewhere = false;
-    new displays::CalculatorPanel(hall.state, [&] { return typingElsewhere; }, &window);
+    new displays::CalculatorPanel(
+        hall.state, [&] { return typingElsewhere; }, &window);
     auto* field = new QLineEdit(&window);
     field->move(100, 0);
     ShowWindow(window);

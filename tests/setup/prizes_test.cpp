@@ -1,7 +1,6 @@
-#include "setup/prizes.h"
-
 #include "setup/fees.h"
 #include "setup/prize_fund.h"
+#include "setup/prizes.h"
 #include "support/test_hall.h"
 
 namespace setup {

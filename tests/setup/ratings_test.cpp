@@ -1,7 +1,6 @@
-#include "setup/ratings.h"
-
 #include "setup/fees.h"
 #include "setup/prizes.h"
+#include "setup/ratings.h"
 #include "support/test_hall.h"
 
 namespace setup {
@@ -15,7 +14,7 @@ TEST(Ratings, CountFromFourteenBelowTheTopToThreeAbove) {
     TestHall hall;
     HallRecord& room = hall.state.myhall;
     room.HandicapCells(1, HandicapGrid::Rating, 1) = "60";
-    const std::pair<const char*, int> levels[]{{"60", 3},  {"59", 4},  {"60.5", 3}, {"63", 0},   {"70", 0},
+    const std::pair<const char*, int> levels[]{{"60", 3},  {"59", 4},  {"60.5", 3}, {"63", 0},  {"70", 0},
                                                {"46", 17}, {"20", 17}, {"", 18},    {"N/A", 18}};
     for (const auto& [rating, level] : levels)
         EXPECT_EQ(LevelIndex(room, rating), level) << rating;

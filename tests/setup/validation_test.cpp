@@ -1,6 +1,5 @@
-#include "setup/validation.h"
-
 #include "setup/event_data.h"
+#include "setup/validation.h"
 #include "support/test_hall.h"
 
 namespace setup {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "setup/ui/section.h"
 #include "setup/fees.h"
+#include "setup/ui/section.h"
 
 namespace setup {
 

@@ -44,8 +44,9 @@ WebStatusCode FinalizeSection::WebStatus() const {
 }
 
 void FinalizeSection::PrintFlyer() {
-    if (tour_.WebLink.IsBlank() && !state_.prompts.Confirm("If you upload this tournament prior to printing the flyer, "
-                                                           "the Web link will appear on your flyer.  Continue printing?"))
+    if (tour_.WebLink.IsBlank() &&
+        !state_.prompts.Confirm("If you upload this tournament prior to printing the flyer, "
+                                "the Web link will appear on your flyer.  Continue printing?"))
         return;
     if (LockSetup(state_))
         emit FlyerRequested();

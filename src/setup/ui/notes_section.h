@@ -1,7 +1,7 @@
 #pragma once
 
-#include "setup/ui/section.h"
 #include "setup/ui/footnote_box.h"
+#include "setup/ui/section.h"
 
 #include <QStackedLayout>
 

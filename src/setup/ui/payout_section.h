@@ -1,7 +1,7 @@
 #pragma once
 
-#include "setup/ui/section.h"
 #include "setup/prizes.h"
+#include "setup/ui/section.h"
 
 #include <array>
 

@@ -138,5 +138,4 @@ void Section::showEvent(QShowEvent*) {
     Refresh();
 }
 
-
 } // namespace setup

@@ -40,7 +40,8 @@ PointsEditor::PointsEditor(AppState& state, bool single, QWidget* parent) : QWid
     grid->setContentsMargins({});
     grid->setSpacing(1);
 
-    auto* heading = Make<Label>(Indexed("Label1", single ? 2 : 1), this, single ? "Single Elimination" : "Double & Mixed KO");
+    auto* heading =
+        Make<Label>(Indexed("Label1", single ? 2 : 1), this, single ? "Single Elimination" : "Double & Mixed KO");
     heading->setFont(ToQFont({.Points = 7.5, .Bold = true}));
     SetForeColor(heading, Felt);
     grid->addWidget(heading, 0, 0, 1, 2);
