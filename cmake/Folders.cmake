@@ -24,7 +24,8 @@ function(kordavex_add_library name headers)
     add_library(${name} STATIC ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC ${arg_LINK} ${headers})
     target_precompile_headers(${name} REUSE_FROM ${headers})
-    # Without the dependency, moc overlooks a header that is new since the last build.
+    # Without these two, moc overlooks a header that is new since the last build.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     set_target_properties(${name} PROPERTIES
         AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_TARGET_DEPENDS "${arg_SOURCES}")
 endfunction()
