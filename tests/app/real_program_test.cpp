@@ -18,6 +18,8 @@ protected:
         ASSERT_TRUE(server_.waitForReadyRead(Patience)) << "Xvfb did not start";
         environment_.insert("DISPLAY", ":" + server_.readLine().trimmed());
         environment_.insert("QT_QPA_PLATFORM", "xcb");
+        // On a real display Qt loads libdbus, which keeps memory to the end. The other tests look for our own leaks.
+        environment_.insert("ASAN_OPTIONS", "detect_leaks=0");
     }
 
     void TearDown() override {
