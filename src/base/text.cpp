@@ -9,6 +9,11 @@ constexpr QStringView HighPage = u"\u20AC\x81\u201A\u0192\u201E\u2026\u2020\u202
 constexpr char32_t HighPageStart = 0x80;
 constexpr char32_t HighPageEnd = 0xA0;
 
+bool InCodePage(QChar character) {
+    const char32_t code = character.unicode();
+    return code < HighPageStart || (code >= HighPageEnd && code <= 0xFF) || HighPage.indexOf(character) >= 0;
+}
+
 char ToByte(QChar character) {
     const char32_t code = character.unicode();
     if (code < HighPageStart || (code >= HighPageEnd && code <= 0xFF))
@@ -31,6 +36,16 @@ QByteArray ToCodePage(const QString& text) {
             bytes.append(ToByte(character));
     }
     return bytes;
+}
+
+QString FirstOutsideCodePage(const QString& text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+            return text.sliced(at, 2);
+        if (!InCodePage(text[at]))
+            return text.sliced(at, 1);
+    }
+    return {};
 }
 
 QString FromCodePage(QByteArrayView bytes) {

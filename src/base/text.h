@@ -10,6 +10,8 @@
 /// Windows-1252, the code page of every record. A character outside it becomes '?'.
 QByteArray ToCodePage(const QString& text);
 QString FromCodePage(QByteArrayView bytes);
+/// The first character of `text` that Windows-1252 lacks, as it would be shown; empty when every one is there.
+QString FirstOutsideCodePage(const QString& text);
 
 /// Without the blanks at both ends, and the NULs that a field holds until it is first written.
 QString TrimBlanks(const QString& text);
