@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 
+#include <QDir>
 #include <QFile>
 
 static_assert(RecordSize<HistoryEntry> == 44);
@@ -48,7 +49,10 @@ bool PlayerFile::Open(const QString& path) {
     const std::optional<PlayerRecord> first = ReadAt(file, 1);
     if (!first)
         return false;
-    count_ = first->RecordCount < 0 || first->RecordCount > wholeRecords ? wholeRecords : first->RecordCount;
+    // The count in record 1 is only a claim: a new player goes after the last whole record, never over one.
+    count_ = wholeRecords;
+    if (first->RecordCount != wholeRecords)
+        statedCount_ = first->RecordCount;
     databaseId_ = first->DatabaseId;
     return true;
 }
@@ -123,4 +127,12 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
 bool PlayerFile::CopyTo(const QString& path) const {
     const FileContents contents = ReadFile(path_, count_ * Length);
     return !contents.Error && contents.Bytes.size() == count_ * Length && !ReplaceFile(path, contents.Bytes);
+}
+
+QString MiscountedPlayerFile(const PlayerFile& players) {
+    return QString("The player database %1 gives its number of players as %2, but it holds %3 whole records.  The "
+                   "program goes by the %3 records, so that no new player is written over one of them.")
+        .arg(QDir::toNativeSeparators(players.Path()))
+        .arg(players.StatedCount().value_or(players.Count()))
+        .arg(players.Count());
 }

@@ -20,8 +20,10 @@ public:
     bool Open(const QString& path);
     QString Path() const { return path_; }
 
-    /// The highest Id#.
+    /// The highest Id#: the number of whole records in the file, whatever record 1 says.
     int Count() const { return count_; }
+    /// What record 1 gave as the count, when that differs from `Count()`.
+    std::optional<int> StatedCount() const { return statedCount_; }
     bool IsFull() const { return count_ >= Capacity; }
     bool Holds(int id) const { return id >= 1 && id <= count_; }
 
@@ -50,8 +52,12 @@ public:
 private:
     QString path_;
     int count_ = 0;
+    std::optional<int> statedCount_;
     Text<8> databaseId_;
 };
+
+/// What the operator is told when the count in record 1 is not the number of records.
+QString MiscountedPlayerFile(const PlayerFile& players);
 
 /// What a caller raises when `PlayerFile::ForEach` did not reach the last record.
 inline Failure UnreadablePlayerFile() {

@@ -42,14 +42,15 @@ void MigrateOldData(const Folders& folders) {
 void OpenData(AppState& state) {
     if (MakeDataFolders(state.folders, state.clock.Now().date().year()))
         MigrateOldData(state.folders);
-    state.players.Open(state.folders.PlayerPath());
+    if (state.players.Open(state.folders.PlayerPath()) && state.players.StatedCount())
+        state.prompts.Tell(MiscountedPlayerFile(state.players), {}, Severity::Exclamation);
 
     state.mysettings = DefaultSettings(state.ScreenWidthPx);
-    if (state.LoadSettings())
+    if (state.LoadSettings(AppState::NotARecord::StartAfresh))
         state.SaveSettings();
 
     state.myhall = PrepareHall({}, state.deployment.Value("Sites/Publishing"));
-    if (state.LoadHall())
+    if (state.LoadHall(AppState::NotARecord::StartAfresh))
         state.SaveHall();
 
     LoadTour(state);

@@ -1,5 +1,6 @@
 #include "core/database_copy.h"
 #include "support/test_hall.h"
+#include "tournament/start_up.h"
 
 #include <QRegularExpression>
 
@@ -43,6 +44,31 @@ TEST(PlayerFile, ImpossibleCountGivesWayToTheLengthOfTheFile) {
         ASSERT_TRUE(players.Open(path));
         EXPECT_EQ(players.Count(), 2);
     }
+}
+
+TEST(PlayerFile, AStaleCountIsToldOnceAndNobodyIsWrittenOver) {
+    TestHall hall;
+    for (int id = 1; id <= 13; ++id)
+        hall.AddPlayer(QString("P%1").arg(id));
+    const QString path = hall.state.players.Path();
+    const QByteArray thirteen = BytesOf(path);
+    // Record 1 says 5, and a failed append has left part of a fourteenth record.
+    WriteBytes(path, QByteArray(thirteen).replace(1739, 2, QByteArray::fromHex("0500")) + QByteArray(715, 'x'));
+
+    tournament::OpenData(hall.state);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(Mentions("Player.plr"), Mentions(" 5,"), Mentions(" 13 whole records"))));
+    EXPECT_EQ(hall.state.players.Count(), 13);
+    EXPECT_EQ(hall.AddPlayer("Newcomer"), 14);
+    const QByteArray after = BytesOf(path);
+    EXPECT_EQ(after.size(), 14 * RecordSize<PlayerRecord>);
+    EXPECT_EQ(after.mid(RecordSize<PlayerRecord>, 12 * RecordSize<PlayerRecord>),
+              thirteen.mid(RecordSize<PlayerRecord>, 12 * RecordSize<PlayerRecord>));
+    EXPECT_EQ(hall.state.players.Read(6)->Alias.Trimmed(), "P6");
+
+    tournament::OpenData(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
 }
 
 TEST(PlayerFile, FailedWriteIsToldAndAddsNobody) {
