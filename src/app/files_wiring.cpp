@@ -35,10 +35,7 @@ void WireFiles(Program& program) {
 
     pool.On(Command::CopyDatabase, [&] { CopyDatabaseFile(state.players, state.folders, state.prompts, state.shell); });
     pool.On(Command::About, [&] { frmSplash(state.presentation, frmSplash::Use::About, &pool).exec(); });
-    pool.On(Command::Preferences, [&] {
-        state.LoadSettings();
-        window::frmSettings(state, &pool).exec();
-    });
+    pool.On(Command::Preferences, [&] { window::frmSettings(state, &pool).exec(); });
 }
 
 } // namespace app

@@ -2,13 +2,19 @@
 
 #include "base/files.h"
 #include "core/hall_defaults.h"
+#include "core/kept_files.h"
 #include "core/version_mark.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
 template <typename Record>
 bool Save(const Record& record, const QString& what, const QString& path, Prompts& prompts) {
-    if (!ReplaceFile(path, EncodeRecord(record)))
+    // The preferences hold the remembered publishing password.
+    const bool secret = std::is_same_v<Record, SettingsRecord>;
+    if (!(secret ? ReplaceOwnersFile : ReplaceFile)(path, EncodeRecord(record)))
         return true;
     prompts.Tell(NotAbleToSave(what, path));
     return false;
@@ -22,6 +28,28 @@ std::optional<Record> Load(const QString& path, const QString& label, ErrorRepor
         return DecodeRecord<Record>(contents.Bytes);
     errors.ReportError(*contents.Error, label);
     return std::nullopt;
+}
+
+/// Whether a file that holds no `what` may give way to the defaults; the operator is told either way.
+bool MayStartAfresh(const QString& path, const QString& what, AppState::NotARecord otherwise, Prompts& prompts) {
+    const bool exists = QFile::exists(path);
+    const QString file = "The file " + QDir::toNativeSeparators(path);
+    const auto tell = [&](const QString& text) { prompts.Tell(text, {}, Severity::Exclamation); };
+    if (otherwise == AppState::NotARecord::KeepWhatIsOpen) {
+        tell(file + (exists ? " no longer holds " + what + "." : " is missing.") +
+             "  Nothing open is changed, and the next save writes the file anew.");
+        return false;
+    }
+    if (!exists)
+        return true;
+    if (const std::optional<QString> kept = KeepBeside(path)) {
+        tell(file + " did not hold " + what + ".  It is kept as " + QDir::toNativeSeparators(*kept) +
+             ", and a new file with the first-start settings takes its place.");
+        return true;
+    }
+    tell(file + " does not hold " + what + ", and no copy of it could be made.  It is left as it is, and the " +
+         "program goes on with the first-start settings.");
+    return false;
 }
 
 } // namespace
@@ -58,18 +86,24 @@ bool AppState::SaveSettings() {
     return saved;
 }
 
-bool AppState::LoadHall() {
+bool AppState::LoadHall(NotARecord otherwise) {
     const auto stored = Load<HallRecord>(folders.HallPath(), "LoadHall", errors);
     if (!stored)
+        return false;
+    if (stored->Signature != HallRecord::Initialised &&
+        !MayStartAfresh(folders.HallPath(), "a hall profile", otherwise, prompts))
         return false;
     myhall = PrepareHall(*stored, deployment.Value("Sites/Publishing"));
     emit HallChanged();
     return true;
 }
 
-bool AppState::LoadSettings() {
+bool AppState::LoadSettings(NotARecord otherwise) {
     const auto stored = Load<SettingsRecord>(folders.SettingsPath(), "LoadSettings", errors);
     if (!stored)
+        return false;
+    if (stored->Marker != SettingsRecord::Initialised &&
+        !MayStartAfresh(folders.SettingsPath(), "the preferences", otherwise, prompts))
         return false;
     mysettings = PrepareSettings(*stored, ScreenWidthPx);
     emit SettingsChanged();

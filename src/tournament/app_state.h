@@ -91,9 +91,18 @@ public:
     bool SaveHall();
     bool SaveSettings();
 
-    /// Drops the changes in memory by reading the file again. A failed read is reported and changes nothing.
-    bool LoadHall();
-    bool LoadSettings();
+    /// What a reading does with a file that holds no record of its kind: one damaged, emptied or missing.
+    enum class NotARecord {
+        /// Says so, and leaves the record in memory as it was.
+        KeepWhatIsOpen,
+        /// Takes the defaults. An existing file is first copied beside itself, and the operator told where.
+        StartAfresh,
+    };
+
+    /// Drops the changes in memory by reading the file again. A failed read is reported and changes nothing. True
+    /// when the record in memory now stands for the file, and may be saved to it.
+    bool LoadHall(NotARecord otherwise = NotARecord::KeepWhatIsOpen);
+    bool LoadSettings(NotARecord otherwise = NotARecord::KeepWhatIsOpen);
 
     /// Adds a record to the player database and gives its Id#. A full file or a failed write is told.
     std::optional<int> AppendPlayer(const PlayerRecord& record);

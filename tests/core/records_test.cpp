@@ -2,6 +2,10 @@
 #include "core/hall_defaults.h"
 #include "core/names.h"
 #include "support/test_hall.h"
+#include "tournament/start_up.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -83,6 +87,50 @@ TEST(HallRecord, IsRepairedAndUpgradedAtStartUp) {
     EXPECT_EQ(hall.ProFeeLevel.Trimmed(), "A");
     EXPECT_EQ(hall.HallName.Trimmed(), "Rack 'em");
     EXPECT_THAT(hall.HandicapText1.Trimmed(), FinishesWith("on the wire."));
+}
+
+TEST(StartUp, KeepsAFileThatHoldsNoRecordBesideTheNewOne) {
+    TestHall hall;
+    const QString hallPath = hall.state.folders.HallPath();
+    const QString settingsPath = hall.state.folders.SettingsPath();
+    const auto flipped = [](QByteArray bytes) {
+        bytes[0] = static_cast<char>(bytes[0] ^ 0x04);
+        return bytes;
+    };
+    const struct {
+        QString Path;
+        QByteArray Bytes;
+        QString Kept;
+    } cases[] = {
+        {hallPath, flipped(BytesOf(hallPath)), "LocHall-kept-1.hal"},
+        {hallPath, {}, "LocHall-kept-2.hal"},
+        {settingsPath, flipped(BytesOf(settingsPath)), "Settings-kept-1.rnd"},
+        {settingsPath, {}, "Settings-kept-2.rnd"},
+    };
+    const QByteArray sound = BytesOf(hallPath);
+    for (const auto& [path, damaged, keptName] : cases) {
+        WriteBytes(path, damaged);
+        tournament::OpenData(hall.state);
+
+        const QString kept = QFileInfo(path).dir().filePath(keptName);
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(AllOf(Mentions(path), Mentions(kept))));
+        EXPECT_EQ(BytesOf(kept), damaged);
+        EXPECT_FALSE(QFile::permissions(kept) & (QFile::ReadGroup | QFile::ReadOther));
+        WriteBytes(hallPath, sound);
+    }
+    EXPECT_EQ(DecodeRecord<SettingsRecord>(BytesOf(settingsPath)).Marker, SettingsRecord::Initialised);
+    EXPECT_EQ(hall.state.myhall.HallName.Trimmed(), "The Corner Pocket");
+}
+
+TEST(StartUp, ThePreferencesWithTheRememberedPasswordAreTheOwnersAlone) {
+    TestHall hall;
+    const QString path = hall.state.folders.SettingsPath();
+    constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(path) & Others);
+    hall.state.mysettings.WebPassword = "Zm^";
+    ASSERT_TRUE(hall.state.SaveSettings());
+    EXPECT_FALSE(QFile::permissions(path) & Others);
+    EXPECT_TRUE(QFile::permissions(path) & QFile::ReadOwner);
 }
 
 TEST(Settings, NoTwoStatesEverLookAlike) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -87,6 +88,71 @@ TEST_F(HallWindow, ClosingSavesWhatWasTyped) {
     EXPECT_TRUE(hall.WebSite.IsBlank());
     EXPECT_TRUE(hall.DefaultSingleFinal && Tour().SingleFinal);
     EXPECT_EQ(Tour().RaceTable[6], 25);
+}
+
+TEST_F(HallWindow, NoBoxTakesMoreThanItsFieldKeeps) {
+    const std::pair<const char*, int> boxes[] = {
+        {"txtInfo_0", decltype(HallRecord::HallName)::Capacity},
+        {"txtInfo_1", decltype(HallRecord::Street)::Capacity},
+        {"txtInfo_2", decltype(HallRecord::City)::Capacity},
+        {"txtInfo_3", decltype(HallRecord::State)::Capacity},
+        {"txtInfo_4", decltype(HallRecord::Postal)::Capacity},
+        {"txtInfo_5", decltype(HallRecord::AreaCode)::Capacity},
+        {"txtInfo_6", decltype(HallRecord::Phone)::Capacity},
+        {"txtInfo_7", decltype(HallRecord::PhoneExt)::Capacity},
+        {"txtInfo_8", decltype(HallRecord::Email)::Capacity},
+        {"txtInfo_9", decltype(HallRecord::Fax)::Capacity},
+        {"txtInfo_10", decltype(HallRecord::Manager)::Capacity},
+        {"txtInfo_11", decltype(HallRecord::WebSite)::Capacity},
+        {"txtInfo_12", decltype(HallRecord::WebBaseUrl)::Capacity},
+        {"txtInfo_13", decltype(HallRecord::WebLine1)::Capacity},
+        {"txtInfo_16", decltype(HallRecord::WebLine4)::Capacity},
+        {"txtADD_0", decltype(HallRecord::Highlights)::value_type::Capacity},
+    };
+    for (const auto& [box, capacity] : boxes)
+        EXPECT_EQ(Find<QLineEdit>(*window, box).maxLength(), capacity) << box;
+
+    const QString typed = "jo " + QString(40, u'b');
+    Type(*window, "txtInfo_10", typed);
+    EXPECT_EQ(TextOf(*window, "txtInfo_10"), typed.left(30));
+    window->close();
+    EXPECT_EQ(Saved().Manager.Trimmed(), "Jo B" + QString(26, u'b'));
+}
+
+TEST_F(HallWindow, AFileThatIsNoLongerAProfileLeavesTheProfileOpen) {
+    const QString path = state.folders.HallPath();
+    QByteArray flipped = BytesOf(path);
+    flipped[1] = static_cast<char>(flipped[1] ^ 0x80);
+    for (const QByteArray& damaged : {flipped, QByteArray()}) {
+        window.reset();
+        WriteBytes(path, damaged);
+        Open();
+
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(path)),
+                                                           Mentions("no longer holds a hall profile"))));
+        EXPECT_EQ(TextOf(*window, "txtInfo_0"), "The Corner Pocket");
+        EXPECT_EQ(state.myhall.Signature, HallRecord::Initialised);
+        EXPECT_EQ(BytesOf(path), damaged);
+        window->close();
+        EXPECT_EQ(Saved().HallName.Trimmed(), "The Corner Pocket");
+    }
+}
+
+TEST(HallLogo, SitsAPixelRightOfTheMiddleOnTheMainWindowOnly) {
+    const struct {
+        QSize Picture;
+        QRect InHallWindow;
+        QRect OnMainWindow;
+    } cases[] = {
+        {{200, 40}, {30, 10, 200, 40}, {31, 10, 200, 40}},
+        {{260, 60}, {0, 0, 260, 60}, {1, 0, 260, 60}},
+        {{267, 33}, {0, 0, 260, 60}, {0, 0, 260, 60}},
+        {{200, 67}, {0, 0, 260, 60}, {0, 0, 260, 60}},
+    };
+    for (const auto& [picture, inHallWindow, onMainWindow] : cases) {
+        EXPECT_EQ(LogoPlace(picture), inHallWindow) << picture.width() << " x " << picture.height();
+        EXPECT_EQ(MainLogoPlace(picture), onMainWindow) << picture.width() << " x " << picture.height();
+    }
 }
 
 TEST_F(HallWindow, ASavedTournamentKeepsItsRacesAndItsFinal) {

@@ -6,6 +6,8 @@
 #include "window/ui/welcome_window.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextEdit>
 
 namespace {
@@ -40,6 +42,33 @@ TEST(Preferences, ChangeNothingUntilTheyAreApplied) {
     EXPECT_EQ(saved.ColorPreset, 2);
     EXPECT_EQ(saved.BoardMessage1.Trimmed(), QString(119, u'x'));
     EXPECT_FALSE(hall.Tour().RecordGames);
+}
+
+TEST(Preferences, AFileWithoutItsMarkerIsKeptAsideAndTheDefaultsSaved) {
+    TestHall hall;
+    const QString path = hall.state.folders.SettingsPath();
+    hall.state.mysettings.BoardMessage1 = "Ladies night";
+    ASSERT_TRUE(hall.state.SaveSettings());
+    QByteArray damaged = BytesOf(path);
+    damaged[1] = static_cast<char>(damaged[1] ^ 0x01);
+    WriteBytes(path, damaged);
+
+    window::frmSettings preferences(hall.state, nullptr);
+
+    const QString kept = QFileInfo(path).dir().filePath("Settings-kept-1.rnd");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(path)), Mentions(QDir::toNativeSeparators(kept)))));
+    EXPECT_EQ(BytesOf(kept), damaged);
+    EXPECT_EQ(OnDisk(hall).Marker, SettingsRecord::Initialised);
+    EXPECT_TRUE(OnDisk(hall).BoardMessage1.IsBlank());
+    EXPECT_EQ(TextOf(preferences, "txtMyMess_1"), "");
+
+    // A file that is simply not there takes the defaults without a word, and nothing is kept of it.
+    QFile::remove(path);
+    window::frmSettings again(hall.state, nullptr);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(OnDisk(hall).Marker, SettingsRecord::Initialised);
+    EXPECT_FALSE(QFile::exists(QFileInfo(path).dir().filePath("Settings-kept-2.rnd")));
 }
 
 TEST(Preferences, AWholeDocumentPastedIntoAMessageIsCutToFit) {

@@ -1,0 +1,49 @@
+#include "core/kept_files.h"
+
+#include "base/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <limits>
+
+namespace {
+
+constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+/// Beyond this many earlier copies, something is wrong other than one damaged file.
+constexpr int MostCopies = 999;
+
+} // namespace
+
+std::optional<Failure> ReplaceOwnersFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnly))
+        return Failure{Failure::FileAccess, QDir::toNativeSeparators(path) + ": " + file.errorString()};
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        return Failure{Failure::InputOutput, QDir::toNativeSeparators(path) + ": " + file.errorString()};
+    return std::nullopt;
+}
+
+std::optional<QString> KeepBeside(const QString& path) {
+    const FileContents original = ReadFile(path, std::numeric_limits<qint64>::max());
+    if (original.Error)
+        return std::nullopt;
+    const QFileInfo info(path);
+    for (int number = 1; number <= MostCopies; ++number) {
+        const QString name = info.completeBaseName() + QString("-kept-%1.").arg(number) + info.suffix();
+        QFile copy(info.dir().filePath(name));
+        if (copy.exists())
+            continue;
+        // NewOnly: a copy that appeared meanwhile is never written over.
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
+            return std::nullopt;
+        if (copy.write(original.Bytes) != original.Bytes.size() || !FlushToDisk(copy)) {
+            copy.remove();
+            return std::nullopt;
+        }
+        return copy.fileName();
+    }
+    return std::nullopt;
+}
