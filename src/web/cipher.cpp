@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace web {
 namespace {
 
@@ -16,14 +18,18 @@ bool CheckKey(Prompts& prompts, int key) {
     return false;
 }
 
+bool Shifts(char byte, int shift) {
+    const int code = static_cast<unsigned char>(byte) + shift;
+    return byte == '\r' || (code >= 0 && code <= HighestCode);
+}
+
 QString Shift(ErrorReporter& errors, const QString& text, int shift, const QString& label) {
     QByteArray shifted;
     for (const char byte : ToCodePage(text)) {
-        const int code = static_cast<unsigned char>(byte) + shift;
         if (byte == '\r') {
             shifted += "\r\n";
-        } else if (code >= 0 && code <= HighestCode) {
-            shifted += static_cast<char>(code);
+        } else if (Shifts(byte, shift)) {
+            shifted += static_cast<char>(static_cast<unsigned char>(byte) + shift);
         } else {
             errors.ReportError({Failure::Unexpected, "The text holds a character that the cipher cannot shift."},
                                label);
@@ -52,6 +58,10 @@ QString encrypt(AppState& state, const QString& text, int key) {
 
 QString decrypt(AppState& state, const QString& text, int key) {
     return CheckKey(state.prompts, key) ? Shift(state.errors, text, key, "decrypt") : QString();
+}
+
+bool Deciphers(const QString& text, int key) {
+    return std::ranges::all_of(ToCodePage(text), [key](char byte) { return Shifts(byte, key); });
 }
 
 } // namespace web

@@ -16,4 +16,7 @@ std::optional<int> CipherKey(AppState& state);
 QString encrypt(AppState& state, const QString& text, int key);
 QString decrypt(AppState& state, const QString& text, int key);
 
+/// Whether `decrypt` can shift every character of `text` with a key of 0..31, so that it need report nothing.
+bool Deciphers(const QString& text, int key);
+
 } // namespace web

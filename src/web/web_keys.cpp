@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "web/cipher.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -18,6 +19,9 @@ WebKeysRecord ReadKeys(const Folders& folders, const QString& fileName) {
     const FileContents file = ReadFile(FileIn(folders.ProgramFolder, fileName), RecordSize<WebKeysRecord>);
     if (file.IsUnreadable())
         throw *file.Error;
+    // Part of a record is no key at all: what it would give is a fragment of one.
+    if (static_cast<std::size_t>(file.Bytes.size()) < RecordSize<WebKeysRecord>)
+        return {};
     return DecodeRecord<WebKeysRecord>(file.Bytes);
 }
 
@@ -66,7 +70,17 @@ std::optional<DatabaseLogin> ReadDatabaseLogin(AppState& state) {
     const std::optional<int> key = CipherKey(state);
     if (!key)
         return std::nullopt;
-    const WebKeysRecord mykeys = ReadKeys(state.folders, state.LocalServer ? LocalKeysFile : HallKeysFile);
+    const QString fileName = state.LocalServer ? LocalKeysFile : HallKeysFile;
+    const WebKeysRecord mykeys = ReadKeys(state.folders, fileName);
+    for (const auto* field : {&mykeys.Key1, &mykeys.Key2, &mykeys.Key4}) {
+        if (!Deciphers(field->Trimmed(), *key)) {
+            state.prompts.Tell("The Web Keys in " +
+                                   QDir::toNativeSeparators(FileIn(state.folders.ProgramFolder, fileName)) +
+                                   " cannot be deciphered.  Please register your keys again.",
+                               {}, Severity::Exclamation);
+            return std::nullopt;
+        }
+    }
     return DatabaseLogin{.User = decrypt(state, mykeys.Key1.Trimmed(), *key),
                          .Password = decrypt(state, mykeys.Key2.Trimmed(), *key),
                          .Host = mykeys.Key3.Trimmed(),

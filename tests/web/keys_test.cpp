@@ -5,6 +5,7 @@
 #include "web/ui/access_window.h"
 #include "web/web_keys.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace web::test {
@@ -66,7 +67,7 @@ TEST(WebKeys, AFailedWriteIsToldAndLeavesTheDialogOpen) {
 TEST(WebKeys, TheMaintenanceDisplayDeciphersTheKeysOfTheServerInUse) {
     TestHall hall;
     RegisterKeys(hall.state, {"Z\\^", "Z[\\", "db.example.com", "aZee"});
-    WriteBytes(KeysPath(hall, "KVV2L.kvw"), "m^lm");
+    WriteBytes(KeysPath(hall, "KVV2L.kvw"), QByteArray("m^lm").leftJustified(80, ' '));
 
     EXPECT_EQ(ReadWebKey(hall.state, 0), "ace");
     EXPECT_EQ(ReadWebKey(hall.state, 1), "cba");
@@ -78,6 +79,19 @@ TEST(WebKeys, TheMaintenanceDisplayDeciphersTheKeysOfTheServerInUse) {
     QFile::remove(KeysPath(hall, "kordavex.ini"));
     EXPECT_EQ(ReadWebKey(hall.state, 0), std::nullopt);
     EXPECT_THAT(hall.LastMessage(), Mentions("CipherKey"));
+}
+
+TEST(WebKeys, AShortFileGivesEmptyKeysAndOneThatDoesNotDecipherIsToldPlainly) {
+    TestHall hall;
+    WriteBytes(KeysPath(hall), "ab^lm^lmcd");
+    EXPECT_EQ(ReadWebKey(hall.state, 0), "");
+    EXPECT_EQ(ReadWebKey(hall.state, 2), "");
+    EXPECT_EQ(TextOf(frmAccess(hall.state, nullptr), "txtKey_0"), "");
+
+    WriteBytes(KeysPath(hall), QByteArray(20, ' ') + QByteArray("Z[\\\xfe").leftJustified(60, ' '));
+    EXPECT_EQ(ReadWebKey(hall.state, 0), std::nullopt);
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(KeysPath(hall))),
+                                                            Mentions("cannot be deciphered"))));
 }
 
 TEST(RememberedPassword, ComesBackWholeOrNotAtAll) {

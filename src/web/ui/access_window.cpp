@@ -33,7 +33,7 @@ frmAccess::frmAccess(AppState& state, QWidget* parent)
     for (int index = 0; index < WebKeyCount; ++index)
         AddKeyBox(index);
 
-    auto* registerButton = form.Put<QPushButton>("Command1", {3225, 1695, 1140, 600}, "Register new\nWeb keys");
+    auto* registerButton = form.Put<QPushButton>("Command1", {3225, 1695, 1140, 600}, "Register new Web keys");
     connect(registerButton, &QPushButton::clicked, this, state.errors.Guarded("frmAccess", [this] { Register(); }));
 
     state.errors.Guard("frmAccess", [this] { ShowRegisteredKeys(); });
