@@ -86,7 +86,7 @@ void BannerBox::paintEvent(QPaintEvent*) {
     else if (!advertising_ && logo_.isNull())
         PaintArt(painter, {{}, hall::LogoBoxSize}, state_.presentation.Art("hall-logo"));
     else if (!advertising_)
-        painter.drawImage(hall::LogoPlace(logo_.size()), logo_);
+        painter.drawImage(hall::MainLogoPlace(logo_.size()), logo_);
 }
 
 } // namespace displays

@@ -25,4 +25,9 @@ QRect LogoPlace(QSize picture) {
     return {QPoint(spare.width() / 2, spare.height() / 2), picture};
 }
 
+QRect MainLogoPlace(QSize picture) {
+    const QRect place = LogoPlace(picture);
+    return FitsLogoBox(picture) ? place.translated(1, 0) : place;
+}
+
 } // namespace hall

@@ -20,4 +20,7 @@ bool FitsLogoBox(QSize picture);
 /// Where a picture goes within the box: in the middle at its own size if it fits, else stretched over all of it.
 QRect LogoPlace(QSize picture);
 
+/// The same on the main window, where a picture that fits sits 15 twips, one pixel, right of the middle.
+QRect MainLogoPlace(QSize picture);
+
 } // namespace hall

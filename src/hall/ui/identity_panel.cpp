@@ -130,7 +130,7 @@ void IdentityPanel::AddContacts() {
     email_ = AddBox(8, BoxAt(2865), hall.Email);
     connect(email_, &EntryField::Committed, this, &IdentityPanel::CheckEmail);
     AddStoredBox(9, BoxAt(3165), hall.Fax);
-    Capitalising(AddStoredBox(10, BoxAt(3465), hall.Manager))->setMaxLength(50);
+    Capitalising(AddStoredBox(10, BoxAt(3465), hall.Manager));
     registration_ = Form(this).Put<QCheckBox>("Check2", {2445, 3765, 225, 240});
     connect(registration_, &QCheckBox::clicked, this, &IdentityPanel::ToggleRegistration);
     AddHelpMark(state_, this, HelpTopic::EmailRegistration, {2745, 3765});
