@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 namespace web::test {
 namespace {
@@ -50,6 +51,16 @@ TEST(WebKeys, AreStoredAsTypedForTheOwnersEyesOnly) {
               "Key Not set         Z[\\                 a-very-long-host.exa                    ");
     EXPECT_FALSE(QFile::permissions(KeysPath(hall)) & (QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(TextOf(frmAccess(hall.state, nullptr), "txtKey_1"), "Z[\\");
+}
+
+TEST(WebKeys, TheRegisterButtonShowsItsWholeCaptionOnOneLine) {
+    TestHall hall;
+    frmAccess dialog(hall.state, nullptr);
+    ShowWindow(dialog);
+    const auto& button = Find<QPushButton>(dialog, "Command1");
+    EXPECT_EQ(button.text(), "Register new Web keys");
+    EXPECT_LE(button.sizeHint().width(), button.width());
+    EXPECT_TRUE(dialog.rect().contains(button.geometry()));
 }
 
 TEST(WebKeys, AFailedWriteIsToldAndLeavesTheDialogOpen) {

@@ -33,7 +33,8 @@ frmAccess::frmAccess(AppState& state, QWidget* parent)
     for (int index = 0; index < WebKeyCount; ++index)
         AddKeyBox(index);
 
-    auto* registerButton = form.Put<QPushButton>("Command1", {3225, 1695, 1140, 600}, "Register new Web keys");
+    // Wide enough for the caption on one line: it reaches into the gap beside the key boxes.
+    auto* registerButton = form.Put<QPushButton>("Command1", {3015, 1695, 1755, 600}, "Register new Web keys");
     connect(registerButton, &QPushButton::clicked, this, state.errors.Guarded("frmAccess", [this] { Register(); }));
 
     state.errors.Guard("frmAccess", [this] { ShowRegisteredKeys(); });
