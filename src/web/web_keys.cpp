@@ -3,9 +3,6 @@
 #include "base/files.h"
 #include "web/cipher.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <algorithm>
 
 namespace web {
@@ -19,14 +16,6 @@ WebKeysRecord ReadKeys(const Folders& folders, const QString& fileName) {
     if (file.IsUnreadable())
         throw *file.Error;
     return DecodeRecord<WebKeysRecord>(file.Bytes);
-}
-
-/// The file is closed to other users before a byte of it is written.
-bool WriteKeys(const QString& path, const WebKeysRecord& keys) {
-    const QByteArray bytes = EncodeRecord(keys);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 QString ThankYou(const QString& supportAddress) {
@@ -54,7 +43,7 @@ bool RegisterKeys(AppState& state, const TypedKeys& keys) {
         mykeys.Key1 = "Key Not set";
 
     const QString path = FileIn(state.folders.ProgramFolder, HallKeysFile);
-    if (!WriteKeys(path, mykeys)) {
+    if (ReplaceFile(path, EncodeRecord(mykeys), Readers::OwnerOnly)) {
         state.prompts.Tell(NotAbleToSave("Web Keys", path));
         return false;
     }
