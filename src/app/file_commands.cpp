@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include "base/files.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
@@ -9,6 +10,12 @@ namespace {
 /// An untitled tournament is dropped without a question, and a closed one is already on disk.
 bool NeedsSaving(const TourRecord& tour) {
     return !tour.Closed && !IsUntitled(tour);
+}
+
+/// The file holds the open tournament as it is, which a save that failed, or a change made since, belies.
+bool IsOnDisk(const AppState& state) {
+    const FileContents file = ReadFile(state.TourPath, RecordSize<TourRecord>);
+    return !file.Error && file.Bytes == EncodeRecord(state.mytour);
 }
 
 bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
@@ -79,12 +86,18 @@ bool MayExit(AppState& state) {
 
 bool SaveBeforeEnding(AppState& state) {
     const bool startingUp = state.TourPath.isEmpty();
-    if (startingUp || state.simulation || state.mytour.Closed || state.AutoSaveActive())
+    if (startingUp || state.simulation)
         return true;
-    const bool wanted = state.prompts.Confirm(IsUntitled(state.mytour)
-                                                  ? "Would you like to save this new tournament before closing?"
-                                                  : "Auto-save not selected.  Save current tournament before closing?");
-    return !wanted || tournament::SaveTour(state);
+    // Auto-save and the close keep the file up to date only as long as their saves succeed.
+    const bool upToDate = (state.mytour.Closed || state.AutoSaveActive()) && IsOnDisk(state);
+    if (upToDate)
+        return true;
+    QString question = "Auto-save not selected.  Save current tournament before closing?";
+    if (IsUntitled(state.mytour))
+        question = "Would you like to save this new tournament before closing?";
+    else if (state.AutoSaveActive())
+        question = "Save " + state.mytour.FileTitle.Trimmed() + "?";
+    return !state.prompts.Confirm(question) || tournament::SaveTour(state);
 }
 
 } // namespace app

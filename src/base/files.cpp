@@ -1,19 +1,53 @@
 #include "base/files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace {
 
 Failure FailureOf(const QFileDevice& file, Failure::Code code) {
     return {code, QDir::toNativeSeparators(file.fileName()) + ": " + file.errorString()};
+}
+
+/// The new name of a replaced file lives in its folder, which a power cut may find without it unless it is flushed too.
+std::optional<Failure> FlushFolderOf(const QString& path) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+#else
+    const QString folder = QFileInfo(path).absolutePath();
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Some file systems can't flush a folder, and say so; they keep their names by other means.
+    const bool flushed = handle >= 0 && (::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP);
+    const int error = errno;
+    if (handle >= 0)
+        ::close(handle);
+    if (!flushed)
+        return Failure(Failure::InputOutput, QDir::toNativeSeparators(folder) + ": " + qt_error_string(error));
+#endif
+    return std::nullopt;
+}
+
+/// The six random letters that a replacement puts after the name of its temporary copy. The names that people
+/// give are seldom all in small letters; the random ones seldom are.
+bool IsRandomSuffix(QStringView suffix) {
+    constexpr int RandomLetters = 6;
+    const auto isAsciiLetter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
+    return suffix.size() == RandomLetters && std::ranges::all_of(suffix, isAsciiLetter) &&
+           !std::ranges::all_of(suffix, [](QChar c) { return c.isLower(); });
 }
 
 } // namespace
@@ -28,17 +62,33 @@ FileContents ReadFile(const QString& path, qint64 limit) {
     return {.Bytes = bytes};
 }
 
-std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes) {
+std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FailureOf(file, Failure::FileAccess);
-    // commit() alone overlooks a failure to write out what is still buffered.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    // A secret is closed to other users before a byte of it is written.
+    if (readers == Readers::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return FailureOf(file, Failure::FileAccess);
+    // commit() alone overlooks a failure to write out what is still buffered, or to get it onto the disk.
+    if (file.write(bytes) != bytes.size() || !FlushToDisk(file) || !file.commit())
         return FailureOf(file, Failure::InputOutput);
-    return std::nullopt;
+    return FlushFolderOf(path);
 }
 
-bool FlushToDisk(QFile& file) {
+void RemoveLeftoversOf(const QString& path, qint64 recordSize) {
+    const QFileInfo target(path);
+    if (!target.isFile() || recordSize <= 0)
+        return;
+    const QString prefix = target.fileName() + u'.';
+    for (const QFileInfo& copy : target.absoluteDir().entryInfoList({prefix + "??????"}, QDir::Files | QDir::Hidden)) {
+        const QString name = copy.fileName();
+        if (name.startsWith(prefix) && IsRandomSuffix(QStringView(name).sliced(prefix.size())) && copy.size() > 0 &&
+            copy.size() % recordSize == 0 && copy.lastModified() > target.lastModified())
+            QFile::remove(copy.filePath());
+    }
+}
+
+bool FlushToDisk(QFileDevice& file) {
 #ifdef Q_OS_WIN
     return file.flush() && _commit(file.handle()) == 0;
 #else

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class QFile;
+class QFileDevice;
 
 struct FileContents {
     QByteArray Bytes;
@@ -20,12 +20,21 @@ struct FileContents {
 /// At most the first `limit` bytes of a file.
 FileContents ReadFile(const QString& path, qint64 limit);
 
-/// Replaces a file atomically: after a failure or a crash it still holds what it held. Nothing means success.
-/// The failure is `Failure::FileAccess` when the file could not even be opened.
-[[nodiscard]] std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes);
+enum class Readers { Anyone, OwnerOnly };
+
+/// Replaces a file atomically: after a failure or a crash it still holds what it held, and once this returns the new
+/// contents and the name survive a power cut. Nothing means success. The failure is `Failure::FileAccess` when the
+/// file could not even be opened; any failure means that nothing was saved, and is told as such.
+[[nodiscard]] std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
+                                                 Readers readers = Readers::Anyone);
+
+/// Removes what a replacement of `path` that was killed before its last step left beside it: a copy named after it
+/// with a dot and six random letters, holding whole records of `recordSize` bytes, written after `path` itself was.
+/// A file that the operator named so is very unlikely to pass all of that.
+void RemoveLeftoversOf(const QString& path, qint64 recordSize);
 
 /// Makes sure that what was written to an open file has reached the disk.
-[[nodiscard]] bool FlushToDisk(QFile& file);
+[[nodiscard]] bool FlushToDisk(QFileDevice& file);
 
 /// The path of `name` in `folder` (which ends in a separator), spelt as an existing file spells it in any case.
 QString FileIn(const QString& folder, const QString& name);

@@ -2,10 +2,8 @@
 
 #include "base/files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -16,15 +14,6 @@ constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 constexpr int MostCopies = 999;
 
 } // namespace
-
-std::optional<Failure> ReplaceOwnersFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnly))
-        return Failure{Failure::FileAccess, QDir::toNativeSeparators(path) + ": " + file.errorString()};
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return Failure{Failure::InputOutput, QDir::toNativeSeparators(path) + ": " + file.errorString()};
-    return std::nullopt;
-}
 
 std::optional<QString> KeepBeside(const QString& path) {
     const FileContents original = ReadFile(path, std::numeric_limits<qint64>::max());

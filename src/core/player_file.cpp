@@ -116,8 +116,11 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
     record.DatabaseId = id == 1 ? newDatabaseId : "";
     record.RecordCount = id == 1 ? 1 : 0;
     // The record comes before the count that includes it, so a crash between the two loses nobody else.
-    if (!WriteAt(file, id, record) || !FlushToDisk(file) || (id > 1 && !WriteCount(file, id)))
+    if (!WriteAt(file, id, record) || !FlushToDisk(file) || (id > 1 && !WriteCount(file, id))) {
+        // A player who was told that he was not saved must not turn up as a whole record at the next start.
+        file.resize(qint64{count_} * Length);
         return std::nullopt;
+    }
     if (id == 1)
         databaseId_ = record.DatabaseId;
     count_ = id;

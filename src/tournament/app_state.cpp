@@ -14,7 +14,7 @@ template <typename Record>
 bool Save(const Record& record, const QString& what, const QString& path, Prompts& prompts) {
     // The preferences hold the remembered publishing password.
     const bool secret = std::is_same_v<Record, SettingsRecord>;
-    if (!(secret ? ReplaceOwnersFile : ReplaceFile)(path, EncodeRecord(record)))
+    if (!ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone))
         return true;
     prompts.Tell(NotAbleToSave(what, path));
     return false;

@@ -9,12 +9,24 @@
 namespace tournament {
 namespace {
 
-std::optional<Failure> WriteTour(AppState& state) {
+/// True when the record reached the disk; whatever kept it from there, the operator is told about that file.
+bool WriteTour(AppState& state) {
     state.clocks.SaveData(state.mytour);
-    return ReplaceFile(state.TourPath, EncodeRecord(state.mytour));
+    // A save that was killed half-way left its copy beside the file, wherever the tournament was saved.
+    RemoveLeftoversOf(state.TourPath, RecordSize<TourRecord>);
+    if (!ReplaceFile(state.TourPath, EncodeRecord(state.mytour)))
+        return true;
+    state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+    return false;
 }
 
-std::optional<QString> AskForPath(AppState& state) {
+struct ChosenFile {
+    QString Path;
+    /// The name as the operator typed it, without the ".tor" that the path may have been given.
+    QString Title;
+};
+
+std::optional<ChosenFile> AskForFile(AppState& state) {
     const FileRequest request{.For = FileRequest::Save,
                               .Title = state.presentation.AppTitle + " / Saving currently opened Tournament",
                               .Folder = state.folders.DataFolder,
@@ -22,17 +34,18 @@ std::optional<QString> AskForPath(AppState& state) {
                               .Filter = "Tournament File (*.tor)|*.tor"};
     while (const std::optional<QString> chosen = state.prompts.ChooseFile(request)) {
         const QFileInfo file(*chosen);
-        QString name = file.fileName();
+        const QString title = file.fileName();
+        QString name = title;
         if (!name.contains(".tor", Qt::CaseInsensitive))
             name += ".tor";
-        if (name.startsWith("UNTITLED", Qt::CaseInsensitive)) {
+        if (title.startsWith("UNTITLED", Qt::CaseInsensitive)) {
             state.prompts.Tell("Please pick a more meaningfull name then 'Untitled'.");
             continue;
         }
         const QString path = FileIn(file.absolutePath() + u'/', name);
         if (!QFileInfo::exists(path) ||
             state.prompts.Confirm(QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?"))
-            return path;
+            return ChosenFile{path, title};
     }
     return std::nullopt;
 }
@@ -51,48 +64,30 @@ bool SaveTour(AppState& state) {
         return SaveAsTour(state);
 
     emit state.BeginSaving();
-    const std::optional<Failure> failure = WriteTour(state);
+    const bool saved = WriteTour(state);
     emit state.EndSaving();
-    if (!failure)
-        return true;
-    if (failure->Number == Failure::FileAccess)
-        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
-    else
-        state.errors.ReportError(*failure, "SaveTour");
-    return false;
+    return saved;
 }
 
 bool SaveAsTour(AppState& state) {
-    const std::optional<QString> path = AskForPath(state);
-    if (!path)
+    const std::optional<ChosenFile> chosen = AskForFile(state);
+    if (!chosen)
         return false;
 
     TourRecord& tour = state.mytour;
     const TourRecord former = tour;
     const QString formerPath = state.TourPath;
-    UpdateTourName(state, *path);
+    UpdateTourName(state, chosen->Path, chosen->Title);
     if (tour.WebTourId.Raw() == NoWebTourId) {
         tour.WebTourId = UniStr(state.random);
         tour.DatabaseId = state.players.DatabaseId();
     }
-    const std::optional<Failure> failure = WriteTour(state);
-    if (!failure) {
+    if (WriteTour(state)) {
         emit state.TourChanged();
         return true;
     }
-
-    const QString refusedTitle = tour.FileTitle.Raw();
     tour = former;
     state.TourPath = formerPath;
-    if (failure->Number == Failure::FileAccess) {
-        state.prompts.Tell(NotAbleToSave("Tournament", *path));
-    } else {
-        state.prompts.Tell("Unkown error while saving Tournament " + refusedTitle +
-                           ".  Please use the 'Email' button from the next window and include the tournament file "
-                           "(*.tor) as an attachment.  We will investigate the problem promptly.  We apologize for any "
-                           "inconvenience.");
-        state.errors.ReportError(*failure, "SaveAsTour");
-    }
     return false;
 }
 
@@ -101,11 +96,12 @@ void AutoSave(AppState& state) {
         SaveTour(state);
 }
 
-void UpdateTourName(AppState& state, const QString& path) {
+void UpdateTourName(AppState& state, const QString& path, const QString& title) {
+    const QString fileTitle = title.isEmpty() ? QFileInfo(path).fileName() : title;
     state.TourPath = path;
     state.mytour.FilePath = QDir::toNativeSeparators(path);
-    state.mytour.FileTitle = QFileInfo(path).fileName();
-    state.mytour.TourName = DisplayName(QFileInfo(path).fileName());
+    state.mytour.FileTitle = fileTitle;
+    state.mytour.TourName = DisplayName(fileTitle);
 }
 
 } // namespace tournament

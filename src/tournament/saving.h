@@ -13,7 +13,8 @@ bool SaveAsTour(AppState& state);
 /// Saves when auto-save is active, and never a simulation.
 void AutoSave(AppState& state);
 
-/// Ties the open tournament to the file at `path`: its title, its path and its display name.
-void UpdateTourName(AppState& state, const QString& path);
+/// Ties the open tournament to the file at `path`: its title, its path and its display name. The title is the file's
+/// name unless the operator typed another, such as the name without its ".tor".
+void UpdateTourName(AppState& state, const QString& path, const QString& title = {});
 
 } // namespace tournament

@@ -5,6 +5,7 @@
 #include "tournament/loading.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace tournament {
 namespace {
@@ -37,11 +38,37 @@ void MigrateOldData(const Folders& folders) {
         CopyTournaments(oldData.filePath(subfolder), folders.DataFolder + subfolder + u'/');
 }
 
+/// The size of a record of the files that the program replaces whole; 0 for any other file.
+qint64 RecordSizeOf(const QString& name) {
+    if (name.endsWith(".tor", Qt::CaseInsensitive))
+        return RecordSize<TourRecord>;
+    const std::pair<const char*, qint64> files[]{{"Settings.rnd", RecordSize<SettingsRecord>},
+                                                 {"LocHall.hal", RecordSize<HallRecord>},
+                                                 {"Player.plr", RecordSize<PlayerRecord>}};
+    for (const auto& [file, size] : files) {
+        if (name.compare(file, Qt::CaseInsensitive) == 0)
+            return size;
+    }
+    return 0;
+}
+
+/// A save killed at the wrong moment leaves a copy beside its file for ever, unless it is taken away.
+void RemoveLeftovers(const Folders& folders) {
+    QStringList files{FileIn(folders.AppDataFolder + "kordavex/", "Player.plr")};
+    for (QDirIterator file(folders.DataRoot, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        files << file.next();
+    for (const QString& file : files) {
+        if (const qint64 size = RecordSizeOf(QFileInfo(file).fileName()))
+            RemoveLeftoversOf(file, size);
+    }
+}
+
 } // namespace
 
 void OpenData(AppState& state) {
     if (MakeDataFolders(state.folders, state.clock.Now().date().year()))
         MigrateOldData(state.folders);
+    RemoveLeftovers(state.folders);
     if (state.players.Open(state.folders.PlayerPath()) && state.players.StatedCount())
         state.prompts.Tell(MiscountedPlayerFile(state.players), {}, Severity::Exclamation);
 

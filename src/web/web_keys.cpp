@@ -4,8 +4,6 @@
 #include "web/cipher.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -23,14 +21,6 @@ WebKeysRecord ReadKeys(const Folders& folders, const QString& fileName) {
     if (static_cast<std::size_t>(file.Bytes.size()) < RecordSize<WebKeysRecord>)
         return {};
     return DecodeRecord<WebKeysRecord>(file.Bytes);
-}
-
-/// The file is closed to other users before a byte of it is written.
-bool WriteKeys(const QString& path, const WebKeysRecord& keys) {
-    const QByteArray bytes = EncodeRecord(keys);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 QString ThankYou(const QString& supportAddress) {
@@ -58,7 +48,7 @@ bool RegisterKeys(AppState& state, const TypedKeys& keys) {
         mykeys.Key1 = "Key Not set";
 
     const QString path = FileIn(state.folders.ProgramFolder, HallKeysFile);
-    if (!WriteKeys(path, mykeys)) {
+    if (ReplaceFile(path, EncodeRecord(mykeys), Readers::OwnerOnly)) {
         state.prompts.Tell(NotAbleToSave("Web Keys", path));
         return false;
     }

@@ -2,6 +2,7 @@
 #include "app/file_commands.h"
 #include "support/gestures.h"
 #include "support/test_hall.h"
+#include "tournament/saving.h"
 
 namespace {
 
@@ -132,4 +133,20 @@ TEST(ErrorWindow, EndsOnlyOnceTheWantedSaveIsMadeAndShowsOneReportAtATime) {
 
     EXPECT_THAT(seen, ElementsAre("Command", "Command", "ended", "Timer"));
     EXPECT_TRUE(QFile::exists(hall.DataPath("cup.tor")));
+}
+
+TEST_F(FileCommands, EndAsksToSaveWhatAFailedAutoSaveLeftOutAndStaysOpenWhileThatFails) {
+    ChangeSavedTournament(true);
+    hall.BreakDisk();
+    tournament::AutoSave(hall.state);
+    hall.prompts.WillAnswer({Answer::Yes, Answer::Yes});
+
+    EXPECT_FALSE(app::SaveBeforeEnding(hall.state));
+    hall.MendDisk();
+    EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+    EXPECT_TRUE(app::SaveBeforeEnding(hall.state)) << "once the file is up to date";
+
+    const auto failure = BeginsWith("Not able to save Tournament");
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, "Save cup.tor?", failure, "Save cup.tor?"));
+    EXPECT_EQ(SavedFee(), 25);
 }

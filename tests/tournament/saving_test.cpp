@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "support/test_hall.h"
 #include "tournament/saving.h"
 
@@ -20,6 +21,8 @@ TEST(Saving, FirstSaveAsksForARealNameAndAddsTheExtension) {
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Please pick a more meaningfull name then 'Untitled'."));
     EXPECT_EQ(BytesOf(hall.DataPath("old.tor files/spring open.tor")), EncodeRecord(hall.Tour()));
     EXPECT_EQ(hall.Tour().TourName.Trimmed(), "Spring open");
+    EXPECT_EQ(hall.Tour().FileTitle.Trimmed(), "spring open");
+    EXPECT_TRUE(hall.Tour().FilePath.Trimmed().endsWith("spring open.tor"));
     EXPECT_NE(hall.Tour().WebTourId.Raw(), NoWebTourId);
     EXPECT_TRUE(hall.state.AutoSaveActive());
 }
@@ -85,7 +88,25 @@ TEST(Saving, DiskThatFillsUpInMidWriteLeavesTheEarlierFile) {
 
     EXPECT_FALSE(tourSaved);
     EXPECT_FALSE(settingsSaved);
-    EXPECT_THAT(hall.TakeErrors(), ElementsAre(BeginsWith("Procedure: SaveTour. ")));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(NotAbleToSave("Tournament", path),
+                                                      NotAbleToSave("Settings", hall.state.folders.SettingsPath())));
     EXPECT_EQ(BytesOf(path), before);
     EXPECT_THAT(BytesOf(hall.state.folders.SettingsPath()), SizeIs(2030));
+}
+
+TEST(Saving, TakesAwayWhatAKilledSaveLeftBesideTheFileWhereverItIs) {
+    TestHall hall;
+    QDir().mkpath(hall.state.folders.AppDataFolder + "elsewhere");
+    const QString path = hall.state.folders.AppDataFolder + "elsewhere/cup.tor";
+    hall.prompts.WillChoose(path);
+    ASSERT_TRUE(SaveAsTour(hall.state));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadWrite) &&
+                saved.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    saved.close();
+    QFile::copy(path, path + ".QmZkTa");
+
+    ASSERT_TRUE(SaveTour(hall.state));
+
+    EXPECT_THAT(QDir(QFileInfo(path).path()).entryList(QDir::Files), ElementsAre("cup.tor"));
 }

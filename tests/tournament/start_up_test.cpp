@@ -2,6 +2,9 @@
 #include "tournament/start_up.h"
 
 #include <QDir>
+#include <QDirIterator>
+
+#include <map>
 
 TEST(StartUp, FirstStartMakesTheFoldersAndTheThreeFiles) {
     TestMachine machine;
@@ -85,4 +88,53 @@ TEST(StartUp, ReadOnlyFilesAreToldOnceEachAndStillUsed) {
                             "Not able to save Hall, please verify that the file " + hall.DataPath("LocHall.hal") +
                                 " is not read-only and retry."));
     EXPECT_TRUE(HasIdentity(hall.state.myhall));
+}
+
+namespace {
+
+void Touch(const QString& path, int secondsAgo) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST(StartUp, TakesAwayOnlyTheCopiesThatKilledSavesLeftBesideTheirFiles) {
+    TestHall hall;
+    const QString root = hall.state.folders.DataRoot;
+    const QByteArray tour(RecordSize<TourRecord>, 'T');
+    for (const QString name :
+         {"Data/cup.tor", "Data/Tourney2013/spring.TOR", "Data/old events/fall.tor", "PreDrawBackup/BUcup.tor"})
+        WriteBytes(root + name, tour);
+    WriteBytes(root + "Data/notes.txt", "notes");
+    for (QDirIterator file(root, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        Touch(file.next(), 60);
+
+    const std::map<QString, QByteArray> leftovers{
+        {"Data/cup.tor.dhHsJj", tour},
+        {"Data/Tourney2013/spring.TOR.YHRgEp", tour},
+        {"Data/old events/fall.tor.QUxWvb", tour},
+        {"PreDrawBackup/BUcup.tor.aBcdef", tour},
+        {"Settings.rnd.PoiUyt", BytesOf(hall.state.folders.SettingsPath())},
+        {"Data/LocHall.hal.ZZZZZZ", BytesOf(hall.state.folders.HallPath())},
+        {"Data/Player.plr.KjHgFd", QByteArray(3 * RecordSize<PlayerRecord>, 'P')}};
+    const std::map<QString, QByteArray> theOperators{
+        {"Data/cup.tor.backup", tour},   {"Data/cup.tor.Ab1dEf", tour},  {"Data/cup.tor.AbcDefG", tour},
+        {"Data/cup.tor.AbcDe", tour},    {"Data/gone.tor.AbCdEf", tour}, {"Data/cup.tor.AbCdEf", "no record"},
+        {"Data/notes.txt.AbCdEf", tour}, {"Data/cup.tor.OldErr", tour}};
+    for (const auto& files : {leftovers, theOperators}) {
+        for (const auto& [name, bytes] : files)
+            WriteBytes(root + name, bytes);
+    }
+    // Made before the file was last saved, so no copy of a later save.
+    Touch(root + "Data/cup.tor.OldErr", 120);
+
+    tournament::OpenData(hall.state);
+
+    for (const auto& [name, bytes] : leftovers)
+        EXPECT_FALSE(QFile::exists(root + name)) << name.toStdString();
+    for (const auto& [name, bytes] : theOperators)
+        EXPECT_EQ(BytesOf(root + name), bytes) << name.toStdString();
+    EXPECT_EQ(BytesOf(root + "Data/cup.tor"), tour);
 }

@@ -1,0 +1,279 @@
+#include "app/file_commands.h"
+#include "base/files.h"
+#include "core/database_copy.h"
+#include "endurance/random_hall.h"
+#include "stats/exports.h"
+#include "tournament/saving.h"
+#include "web/web_keys.h"
+
+#include <QDirIterator>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <map>
+
+// A full disk shows itself to a program as ENOSPC from one of the calls that write a file and its name. CI has no
+// small file system to fill, so this program puts its own versions of those calls in front of the C library's: they
+// fail as a full disk would, for files below the test's folder, from the chosen step on.
+
+namespace {
+
+enum class Step { Write, Sync, Link, Rename, FolderSync };
+
+const char* NameOf(Step step) {
+    constexpr std::array Names{"Write", "Sync", "Link", "Rename", "FolderSync"};
+    return Names.at(static_cast<std::size_t>(step));
+}
+
+struct FullDisk {
+    /// Below this folder, the step fails; nothing fails while it is empty.
+    std::string Folder;
+    Step At = Step::Write;
+    int Refused = 0;
+};
+
+FullDisk disk;
+
+bool IsOnTheDisk(const char* path) {
+    return !disk.Folder.empty() && path && std::string_view(path).starts_with(disk.Folder);
+}
+
+bool IsOnTheDisk(int handle) {
+    std::array<char, 4096> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(handle);
+    const ssize_t length = readlink(link.c_str(), path.data(), path.size() - 1);
+    return length > 0 && IsOnTheDisk(path.data());
+}
+
+bool Refuses(Step step, bool onTheDisk) {
+    if (disk.At != step || !onTheDisk)
+        return false;
+    ++disk.Refused;
+    errno = ENOSPC;
+    return true;
+}
+
+bool IsFolder(int handle) {
+    struct stat status {};
+    return fstat(handle, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+template <typename Function>
+Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" {
+
+ssize_t write(int handle, const void* bytes, size_t count) {
+    static auto* const real = Real<ssize_t(int, const void*, size_t)>("write");
+    if (!disk.Folder.empty() && Refuses(Step::Write, IsOnTheDisk(handle)))
+        return -1;
+    return real(handle, bytes, count);
+}
+
+int fdatasync(int handle) {
+    static auto* const real = Real<int(int)>("fdatasync");
+    if (!disk.Folder.empty() && Refuses(Step::Sync, IsOnTheDisk(handle)))
+        return -1;
+    return real(handle);
+}
+
+int fsync(int handle) {
+    static auto* const real = Real<int(int)>("fsync");
+    if (!disk.Folder.empty() && Refuses(IsFolder(handle) ? Step::FolderSync : Step::Sync, IsOnTheDisk(handle)))
+        return -1;
+    return real(handle);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
+    static auto* const real = Real<int(int, const char*, int, const char*, int)>("linkat");
+    if (Refuses(Step::Link, IsOnTheDisk(to)))
+        return -1;
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+int rename(const char* from, const char* to) noexcept {
+    static auto* const real = Real<int(const char*, const char*)>("rename");
+    if (Refuses(Step::Rename, IsOnTheDisk(to)))
+        return -1;
+    return real(from, to);
+}
+
+} // extern "C"
+
+namespace {
+
+/// The disk is full from here to the end of the scope.
+class DiskFull {
+public:
+    DiskFull(const QString& folder, Step at) {
+        disk = {.Folder = QFile::encodeName(QFileInfo(folder).canonicalFilePath()).toStdString(), .At = at};
+    }
+    ~DiskFull() { disk.Folder.clear(); }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+    int Refused() const { return disk.Refused; }
+};
+
+using Files = std::map<QString, QByteArray>;
+
+Files FilesBelow(const QString& root) {
+    Files files;
+    for (QDirIterator file(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString path = file.next();
+        files[path] = BytesOf(path);
+    }
+    return files;
+}
+
+struct Writer {
+    const char* Name;
+    /// What the operator is told could not be saved.
+    const char* Subject;
+    enum Way { Replaces, Creates, InPlace };
+    /// A new file takes its name at once, with no rename; a file written in place has no link either.
+    Way Writes;
+    std::function<bool(PlayingHall&)> Command;
+};
+
+void PrintTo(const Writer& writer, std::ostream* out) {
+    *out << writer.Name;
+}
+
+bool Exported(PlayingHall& hall) {
+    stats::ExportGrid(hall.state, {}, stats::ExportFormat::Html);
+    return !hall.shell.Opened.isEmpty();
+}
+
+bool CopiedDatabase(PlayingHall& hall) {
+    hall.prompts.WillAnswer(Answer::Yes);
+    CopyDatabaseFile(hall.state.players, hall.state.folders, hall.prompts, hall.shell);
+    return !hall.shell.Opened.isEmpty();
+}
+
+const Writer Writers[]{
+    {"AutoSave", "Tournament", Writer::Replaces, [](PlayingHall& hall) { return tournament::SaveTour(hall.state); }},
+    {"SaveAs", "Tournament", Writer::Creates,
+     [](PlayingHall& hall) {
+         hall.prompts.WillChoose(hall.DataPath("spring"));
+         if (QFile::exists(hall.DataPath("spring.tor")))
+             hall.prompts.WillAnswer(Answer::Yes);
+         return tournament::SaveAsTour(hall.state);
+     }},
+    {"Hall", "Hall", Writer::Replaces, [](PlayingHall& hall) { return hall.state.SaveHall(); }},
+    {"Preferences", "Settings", Writer::Replaces, [](PlayingHall& hall) { return hall.state.SaveSettings(); }},
+    {"WebKeys", "Web Keys", Writer::Replaces,
+     [](PlayingHall& hall) {
+         return web::RegisterKeys(hall.state, {"user", "secret", "localhost", "halls"});
+     }},
+    {"Export", "Export", Writer::Creates, Exported},
+    {"DatabaseCopy", "Database copy", Writer::Creates, CopiedDatabase},
+    {"NewPlayer", "Player", Writer::InPlace, [](PlayingHall& hall) { return hall.AddPlayer("Eve") > 0; }},
+};
+
+class FullDiskWrite : public testing::TestWithParam<std::tuple<Writer, Step>>, public PlayingHall {};
+
+} // namespace
+
+TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
+    const auto& [writer, step] = GetParam();
+    if ((writer.Writes == Writer::InPlace && step > Step::Sync) ||
+        (writer.Writes == Writer::Creates && step == Step::Rename))
+        GTEST_SKIP() << "not a step of this write";
+    state.mysettings.AutoSave = true;
+    Draw(EliminationFormat::Double, 8);
+    Play(3);
+    ASSERT_TRUE(web::RegisterKeys(state, {"old", "keys", "localhost", "halls"}));
+    const QString root = QDir(state.folders.AppDataFolder + "..").canonicalPath();
+    const Files before = FilesBelow(root);
+    const int players = state.players.Count();
+    prompts.TakeTexts();
+
+    bool saved = true;
+    int refused = 0;
+    {
+        const DiskFull full(root, step);
+        saved = writer.Command(*this);
+        refused = full.Refused();
+    }
+
+    ASSERT_GT(refused, 0) << "the step was never reached";
+    EXPECT_FALSE(saved);
+    const QStringList told = prompts.TakeTexts();
+    ASSERT_THAT(told, Not(IsEmpty()));
+    EXPECT_THAT(told.last(), BeginsWith(QString("Not able to save ") + writer.Subject));
+    EXPECT_THAT(told.first(told.size() - 1), Each(Not(BeginsWith("Not able"))));
+    EXPECT_THAT(shell.Opened, IsEmpty());
+    const Files after = FilesBelow(root);
+    if (step == Step::FolderSync) {
+        // The file was replaced whole, but nobody is told that it is safe; nothing else is there.
+        EXPECT_LE(after.size(), before.size() + 1);
+    } else if (writer.Writes == Writer::InPlace) {
+        // The record may be in the file, but the count that would include it is not.
+        PlayerFile reread;
+        ASSERT_TRUE(reread.Open(state.players.Path()));
+        EXPECT_EQ(reread.Count(), players);
+    } else {
+        EXPECT_EQ(after, before);
+    }
+
+    EXPECT_TRUE(writer.Command(*this)) << "on a disk with room again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FullDiskWrite,
+                         testing::Combine(testing::ValuesIn(Writers),
+                                          testing::Values(Step::Write, Step::Sync, Step::Link, Step::Rename,
+                                                          Step::FolderSync)),
+                         [](const testing::TestParamInfo<FullDiskWrite::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).Name) + NameOf(std::get<1>(info.param));
+                         });
+
+TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
+    Random random(Seed());
+    for (int round = 0; round < Rounds(3); ++round) {
+        PlayingHall hall;
+        hall.state.mysettings.AutoSave = true;
+        hall.Draw(EliminationFormat::Double, 16);
+        std::vector<QByteArray> saved{BytesOf(hall.state.TourPath)};
+        const int fillsAt = random.Between(1, 10);
+        const Step step = Step{random.Between(0, 3)};
+        std::optional<DiskFull> full;
+
+        for (int result = 1; result <= 20; ++result) {
+            if (result == fillsAt)
+                full.emplace(hall.state.folders.AppDataFolder, step);
+            hall.Play(1);
+            tournament::AutoSave(hall.state);
+            const QByteArray onDisk = BytesOf(hall.state.TourPath);
+            if (!full) {
+                saved.push_back(onDisk);
+                continue;
+            }
+            EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Tournament")));
+            EXPECT_EQ(onDisk, saved.back()) << "result " << result << ", full at " << NameOf(step);
+        }
+        EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"cup.tor*"}), ElementsAre("cup.tor"));
+
+        // The operator chooses "End" in the error window and wants the save, which fails while the disk is full.
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_FALSE(app::SaveBeforeEnding(hall.state));
+        full.reset();
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre("Save cup.tor?", BeginsWith("Not able to save Tournament"), "Save cup.tor?"));
+        EXPECT_EQ(BytesOf(hall.state.TourPath), EncodeRecord(hall.Tour()));
+        EXPECT_TRUE(app::SaveBeforeEnding(hall.state)) << "with nothing left to save";
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    }
+}
