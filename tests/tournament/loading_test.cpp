@@ -182,6 +182,33 @@ TEST(Loading, SwappedAliasesStayTwoPlayersAndAnUnreadableRecordRenamesNobody) {
     EXPECT_THAT(hall.TakeErrors(), ElementsAre(BeginsWith("Procedure: SetTour. ")));
 }
 
+TEST(Loading, AnAliasThatTheDatabaseWouldRefuseIsNotTakenOver) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob", "Cy", "Di", "Eve", "Fay"});
+    const QStringList damaged{"", "n/a", "Eve", "Ann", "Eve", "Gus"};
+    for (int id = 1; id <= 6; ++id)
+        hall.state.ChangePlayer(id, [&](PlayerRecord& player) { player.Alias = damaged[id - 1]; });
+
+    OpenEdited(hall, [](TourRecord& tour) {
+        tour.State = TournamentState::InProgress;
+        tour.SlotName[1] = "Ann";
+        tour.SlotName[2] = "Fay";
+    });
+
+    QStringList roster;
+    for (int position = 1; position <= 6; ++position)
+        roster << hall.Tour().RosterAlias[position].Trimmed();
+    // Di's new alias is Ann's, which Ann keeps.
+    EXPECT_THAT(roster, ElementsAre("Ann", "Bob", "Cy", "Di", "Eve", "Gus"));
+    EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Ann");
+    EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), "Gus");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The player database gives Ann the Alias \"\", which cannot be used in this tournament.  "
+                            "This tournament keeps the Alias Ann.",
+                            Mentions("gives Bob the Alias \"n/a\""), Mentions("gives Cy the Alias \"Eve\""),
+                            Mentions("gives Di the Alias \"Ann\""), BeginsWith("Please take note that Alias Fay")));
+}
+
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {
     TestHall hall;
     hall.state.mysettings.ConfirmWinner = false;
