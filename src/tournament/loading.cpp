@@ -48,7 +48,7 @@ void TellOfForeignDatabase(Prompts& prompts, const TourRecord& tour) {
 }
 
 /// A damaged player record may hold what the database editor would refuse as an alias.
-bool IsReservedAlias(const QString& alias) {
+bool CannotBeAlias(const QString& alias) {
     return alias.isEmpty() || alias.compare("Bye", Qt::CaseInsensitive) == 0 ||
            alias.compare("N/A", Qt::CaseInsensitive) == 0;
 }
@@ -74,7 +74,7 @@ void RefuseUnusableAliases(const TourRecord& tour, std::vector<AliasChange>& cha
             const auto clashes = [&](int other) {
                 return other != change.Position && aliasAt(other).compare(change.Now, Qt::CaseInsensitive) == 0;
             };
-            change.Refused = IsReservedAlias(change.Now) || std::ranges::any_of(RosterPositions(tour), clashes);
+            change.Refused = CannotBeAlias(change.Now) || std::ranges::any_of(RosterPositions(tour), clashes);
             refusedOne = refusedOne || change.Refused;
         }
     }
