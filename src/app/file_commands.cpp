@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 
 #include "base/files.h"
+#include "bracket/results.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
@@ -60,6 +61,8 @@ bool OpenTournament(AppState& state, const CloseSimulator& closeSim) {
     const tournament::Opening opening = tournament::OpenTour(state, *path);
     if (opening == tournament::Opening::Refused)
         tournament::LoadTour(state);
+    if (opening == tournament::Opening::Opened)
+        bracket::CompleteResults(state);
     return opening != tournament::Opening::Failed && !state.mytour.IsDrawn();
 }
 

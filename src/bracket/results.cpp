@@ -5,8 +5,12 @@
 #include "bracket/identity.h"
 #include "setup/prizes.h"
 #include "setup/ratings.h"
+#include "tournament/saving.h"
+
+#include <QDate>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace bracket {
@@ -33,10 +37,14 @@ void Append(PlayerRecord& player, const HistoryEntry& entry) {
     *place = entry;
 }
 
-void NoteOnRoster(AppState& state, int position, int group) {
-    TourRecord& tour = state.mytour;
+void NotePlace(TourRecord& tour, int position, int group) {
     tour.RosterNumbers(TourRecord::FinalPlace, 0) = PlacesRecorded;
     tour.RosterNumbers(TourRecord::FinalPlace, position) = static_cast<std::int16_t>(group);
+}
+
+/// The rating and level with which the player leaves the tournament.
+void NoteLevel(AppState& state, int position) {
+    TourRecord& tour = state.mytour;
     const std::optional<PlayerRecord> player = state.players.Read(tour.RosterPlayerId[position]);
     if (!player)
         return;
@@ -46,15 +54,83 @@ void NoteOnRoster(AppState& state, int position, int group) {
     tour.RosterLevel[position] = setup::Classification{setup::Ispro(state, position).Level, paidProFee}.RosterLevel();
 }
 
-/// False when the operator gives up.
-bool WriteHistory(AppState& state, int id, const HistoryEntry& entry) {
-    while (!state.players.Change(id, [&](PlayerRecord& player) { Append(player, entry); })) {
+/// Every field of the entry is worked out from the closed record alone, so it comes out the same at every opening.
+bool IsSameEntry(const HistoryEntry& held, const HistoryEntry& entry) {
+    return held.Used && held.Date == entry.Date && held.Tournament == entry.Tournament && held.Place == entry.Place &&
+           std::abs(held.Prize - entry.Prize) < 0.005;
+}
+
+std::optional<QDate> DateOf(const HistoryEntry& entry) {
+    const QDate date = QDate::fromString(entry.Date.Trimmed().simplified(), "MMM d/yy");
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+/// A full history that holds only later tournaments has dropped this one already, or would have.
+bool HasRoomFor(const PlayerRecord& player, const HistoryEntry& entry) {
+    const auto history = std::span(player.History).subspan(1);
+    if (std::ranges::any_of(history, [](const HistoryEntry& held) { return !held.Used; }))
+        return true;
+    const std::optional<QDate> date = DateOf(entry);
+    return !date || std::ranges::any_of(history, [&](const HistoryEntry& held) {
+        const std::optional<QDate> heldDate = DateOf(held);
+        return !heldDate || *heldDate <= *date;
+    });
+}
+
+bool Lacks(const PlayerRecord& player, const HistoryEntry& entry) {
+    return std::ranges::none_of(player.History, [&](const HistoryEntry& held) { return IsSameEntry(held, entry); }) &&
+           HasRoomFor(player, entry);
+}
+
+enum class Written { Yes, AlreadyThere, GivenUp };
+
+/// What is already written of a close that ran before is left as it is.
+enum class Close { First, Again };
+
+Written WriteHistory(AppState& state, int id, const HistoryEntry& entry, Close close) {
+    bool lacking = false;
+    const auto add = [&](PlayerRecord& player) {
+        lacking = close == Close::First || Lacks(player, entry);
+        if (lacking)
+            Append(player, entry);
+    };
+    while (!state.players.Change(id, add)) {
         const QString text = "Not able to save player tournament date, please verify that the file " +
                              state.players.Path() + " is not read-only and retry.";
         if (state.prompts.Ask(text, Buttons::RetryCancel) != Answer::Retry)
-            return false;
+            return Written::GivenUp;
     }
-    return true;
+    return lacking ? Written::Yes : Written::AlreadyThere;
+}
+
+/// Adds the tournament to the histories, and notes on the roster the place of every ranked player and the level of
+/// each one written. Gives how many were written.
+int WriteHistories(AppState& state, Close close) {
+    TourRecord& tour = state.mytour;
+    int written = 0;
+    bool writing = true;
+    for (const ResultGroup& group : ListResults(state)) {
+        for (const QString& alias : group.Aliases) {
+            const std::optional<int> position = PositionOfAlias(tour, alias);
+            if (!position)
+                continue;
+            NotePlace(tour, *position, group.Group);
+            // Once closed, a level on the roster is the one the player had at the close.
+            if (close == Close::First)
+                NoteLevel(state, *position);
+            const int id = tour.RosterPlayerId[*position];
+            if (!writing || !state.players.Holds(id))
+                continue;
+            const Written outcome = WriteHistory(state, id, EntryFor(tour, group), close);
+            writing = outcome != Written::GivenUp;
+            if (outcome != Written::Yes)
+                continue;
+            if (close == Close::Again)
+                NoteLevel(state, *position);
+            ++written;
+        }
+    }
+    return written;
 }
 
 } // namespace
@@ -118,19 +194,23 @@ void RecordResults(AppState& state) {
         state.prompts.Tell("Original database missing, cannot record player's history.");
         return;
     }
-    bool writing = true;
-    for (const ResultGroup& group : ListResults(state)) {
-        for (const QString& alias : group.Aliases) {
-            const std::optional<int> position = PositionOfAlias(state.mytour, alias);
-            if (!position)
-                continue;
-            NoteOnRoster(state, *position, group.Group);
-            const int id = state.mytour.RosterPlayerId[*position];
-            if (writing && state.players.Holds(id))
-                writing = WriteHistory(state, id, EntryFor(state.mytour, group));
-        }
-    }
+    WriteHistories(state, Close::First);
     emit state.PlayersChanged();
+}
+
+int CompleteResults(AppState& state) {
+    if (!state.mytour.Closed || !state.DatabaseSupport || state.IsSimulation())
+        return 0;
+    const int written = WriteHistories(state, Close::Again);
+    if (written == 0)
+        return 0;
+    emit state.PlayersChanged();
+    tournament::SaveTour(state);
+    state.prompts.Tell(
+        "The results of " + state.mytour.TourName.Trimmed() + " were missing from " +
+        (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
+        ".  They have now been recorded.");
+    return written;
 }
 
 } // namespace bracket

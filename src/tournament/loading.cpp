@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <vector>
+
 namespace tournament {
 namespace {
 
@@ -44,8 +47,41 @@ void TellOfForeignDatabase(Prompts& prompts, const TourRecord& tour) {
                                    "will now open..."));
 }
 
+/// A damaged player record may hold what the database editor would refuse as an alias.
+bool CannotBeAlias(const QString& alias) {
+    return alias.isEmpty() || alias.compare("Bye", Qt::CaseInsensitive) == 0 ||
+           alias.compare("N/A", Qt::CaseInsensitive) == 0;
+}
+
+struct AliasChange {
+    int Position = 0;
+    QString Before, Now;
+    bool Refused = false;
+};
+
+/// Refuses the changes that would leave a blank, a reserved word or two players of one alias on the roster. Each
+/// refusal keeps an alias that others may then clash with, so this goes on until nothing more is refused.
+void RefuseUnusableAliases(const TourRecord& tour, std::vector<AliasChange>& changes) {
+    const auto aliasAt = [&](int position) {
+        const auto change = std::ranges::find(changes, position, &AliasChange::Position);
+        return change != changes.end() && !change->Refused ? change->Now : tour.RosterAlias[position].Trimmed();
+    };
+    for (bool refusedOne = true; refusedOne;) {
+        refusedOne = false;
+        for (AliasChange& change : changes) {
+            if (change.Refused)
+                continue;
+            const auto clashes = [&](int other) {
+                return other != change.Position && aliasAt(other).compare(change.Now, Qt::CaseInsensitive) == 0;
+            };
+            change.Refused = CannotBeAlias(change.Now) || std::ranges::any_of(RosterPositions(tour), clashes);
+            refusedOne = refusedOne || change.Refused;
+        }
+    }
+}
+
 void TakeOverChangedAliases(AppState& state, TourRecord& tour) {
-    QHash<QString, QString> changes;
+    std::vector<AliasChange> changes;
     for (const int position : RosterPositions(tour)) {
         const int id = tour.RosterPlayerId[position];
         const std::optional<PlayerRecord> player = state.players.Read(id);
@@ -57,17 +93,26 @@ void TakeOverChangedAliases(AppState& state, TourRecord& tour) {
                                      "SetTour");
             continue;
         }
-        const QString before = tour.RosterAlias[position].Trimmed();
-        const QString now = player->Alias.Trimmed();
-        if (before == now)
+        if (const QString before = tour.RosterAlias[position].Trimmed(), now = player->Alias.Trimmed(); before != now)
+            changes.push_back({position, before, now});
+    }
+    RefuseUnusableAliases(tour, changes);
+
+    QHash<QString, QString> renames;
+    for (const AliasChange& change : changes) {
+        if (change.Refused) {
+            state.prompts.Tell("The player database gives " + change.Before + " the Alias \"" + change.Now +
+                               "\", which cannot be used in this tournament.  This tournament keeps the Alias " +
+                               change.Before + ".");
             continue;
-        state.prompts.Tell("Please take note that Alias " + before + " has been changed to " + now +
+        }
+        state.prompts.Tell("Please take note that Alias " + change.Before + " has been changed to " + change.Now +
                            " since the last time this tournament was loaded.  This tournament will now reflect the "
                            "new ID " +
-                           now + ".");
-        changes[before] = now;
+                           change.Now + ".");
+        renames[change.Before] = change.Now;
     }
-    RenamePlayers(tour, changes);
+    RenamePlayers(tour, renames);
 }
 
 /// The record is made ready on the side, so timers that tick behind a message still see the last tournament whole.

@@ -5,6 +5,8 @@
 #include "core/player_record.h"
 #include "tournament/defaults.h"
 
+#include <algorithm>
+
 namespace tournament {
 namespace {
 
@@ -28,10 +30,32 @@ void LimitChoice(T& value, std::type_identity_t<T> last) {
     Limit(value, T{}, last, T{});
 }
 
+/// What the set-up's boxes let an amount be, and what it becomes when a file holds anything else.
+struct AmountRange {
+    double TourRecord::*Field;
+    double Lowest, Highest, Otherwise;
+};
+
+constexpr double MaxFee = 9999;
+constexpr double MaxAddedMoney = 99999;
+
+constexpr AmountRange AmountRanges[] = {
+    {&TourRecord::EntryFee, 0, MaxFee, NotSet},    {&TourRecord::GreenFee, 0, MaxFee, 0},
+    {&TourRecord::ProExtraFee, 0, MaxFee, 0},      {&TourRecord::PrizePercent, 0, 100, 100},
+    {&TourRecord::TicketCost, 0, 1000, 0},         {&TourRecord::StartingPot, 0, 100000, NotSet},
+    {&TourRecord::CalcuttaAllotment, 1, 100, 100},
+};
+
+/// A wager is typed in whole digits, eight of them.
+constexpr double MaxWager = 99999999;
+
 void NormalizeAmounts(TourRecord& tour) {
-    Limit(tour.EntryFee, 0, MaxAmount, NotSet);
-    Limit(tour.StartingPot, 0, MaxAmount, NotSet);
-    Limit(tour.CalcuttaAllotment, 0, 100, 100);
+    for (const AmountRange& range : AmountRanges)
+        Limit(tour.*range.Field, range.Lowest, range.Highest, range.Otherwise);
+    // A matched bar holds the registrations, which the box's limit doesn't bind.
+    Limit(tour.AddedMoney, 0, tour.BarMatch == BarMatchOn ? MaxAmount : MaxAddedMoney, 0);
+    for (int position = 1; position <= MaxPlayers; ++position)
+        Limit(tour.RosterCalcuttaAmount[position], 0, MaxWager, 0);
     ForEachReal(tour, [](double& amount) { Limit(amount, -MaxAmount, MaxAmount, 0); });
 }
 
@@ -54,7 +78,7 @@ void NormalizeChoices(TourRecord& tour) {
 void NormalizeRaces(TourRecord& tour) {
     LimitChoice(tour.RaceTable[0], static_cast<int>(RaceMode::ByHandicap));
     for (int round = 1; round <= RaceRounds; ++round)
-        LimitChoice(tour.RaceTable[round], MaxRace);
+        tour.RaceTable[round] = std::clamp<std::int16_t>(tour.RaceTable[round], 1, MaxRace);
 
     if (tour.Handicap == HandicapMode::NotChosen)
         tour.HandicapTable = 0;

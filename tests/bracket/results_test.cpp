@@ -2,6 +2,9 @@
 #include "bracket/races.h"
 #include "bracket/results.h"
 #include "support/playing_hall.h"
+#include "tournament/saving.h"
+
+#include <ranges>
 
 using namespace bracket;
 
@@ -101,6 +104,75 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
     const auto failure = BeginsWith("Not able to save player tournament date");
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure));
     EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 3), 3);
+}
+
+TEST(History, OpeningAClosedTournamentWritesOnlyTheEntriesThatItsCloseLeftOut) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    hall.PlayToChampion();
+    const auto lastEntry = [&](const QString& alias) { return hall.HistoryOf(alias).back(); };
+    const auto drop = [&](const QString& alias) {
+        hall.state.ChangePlayer(
+            hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)], [](PlayerRecord& player) {
+                auto newest = std::ranges::find(player.History | std::views::drop(1), Flag{false}, &HistoryEntry::Used);
+                (--newest)->Used = false;
+            });
+    };
+    // Cy played a tournament of the same name on another day.
+    HistoryEntry elsewhere;
+    elsewhere.Used = true;
+    elsewhere.Date = "Feb 27/10";
+    elsewhere.Tournament = "Cup";
+    elsewhere.Place = "1st place";
+    hall.state.ChangePlayer(3, [&](PlayerRecord& player) { player.History[1] = elsewhere; });
+    hall.PlayToClose();
+    const HistoryEntry annsEntry = lastEntry("Ann");
+    const HistoryEntry cysEntry = lastEntry("Cy");
+    drop("Ann");
+    drop("Cy");
+    // Di has played so many tournaments since that this one has left his history.
+    elsewhere.Date = "Apr 2/10";
+    hall.state.ChangePlayer(
+        4, [&](PlayerRecord& player) { std::fill(player.History.begin() + 1, player.History.end(), elsewhere); });
+    hall.Tour().RosterNumbers(TourRecord::FinalPlace, 0) = 0;
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    hall.prompts.TakeTexts();
+
+    EXPECT_EQ(CompleteResults(hall.state), 2);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The results of Cup were missing from 2 players' records.  They have now been recorded."));
+    ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(1));
+    EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann")[0]), EncodeRecord(annsEntry));
+    EXPECT_THAT(hall.HistoryOf("Bob"), SizeIs(1));
+    ASSERT_THAT(hall.HistoryOf("Cy"), SizeIs(2));
+    EXPECT_EQ(EncodeRecord(hall.HistoryOf("Cy")[1]), EncodeRecord(cysEntry));
+    for (const HistoryEntry& entry : hall.HistoryOf("Di"))
+        EXPECT_EQ(entry.Date.Trimmed(), "Apr 2/10");
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RosterNumbers(TourRecord::FinalPlace, 0),
+              PlacesRecorded);
+
+    const QByteArray players = BytesOf(hall.state.players.Path());
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+}
+
+TEST(History, NothingIsCompletedOfAnOpenTournamentASimulationOrAnotherDatabasesOne) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
+    hall.PlayToChampion();
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+
+    hall.Tour().Closed = true;
+    hall.state.DatabaseSupport = false;
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    hall.state.DatabaseSupport = true;
+    hall.state.simulation = Simulation{};
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+
+    EXPECT_THAT(hall.HistoryOf("Ann"), IsEmpty());
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
 }
 
 TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {

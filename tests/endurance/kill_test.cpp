@@ -1,4 +1,6 @@
+#include "app/file_commands.h"
 #include "endurance/random_hall.h"
+#include "play/result_desk.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "window/ui/pool.h"
@@ -9,6 +11,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 namespace {
@@ -27,7 +30,97 @@ void Step(PlayingHall& hall, app::Program& program, int step) {
     hall.AddPlayer(Newcomer(step));
 }
 
+/// The entries of every player, by Id#.
+std::vector<std::vector<QByteArray>> Histories(const PlayerFile& players) {
+    std::vector<std::vector<QByteArray>> histories(players.Count() + 1);
+    for (int id = 1; id <= players.Count(); ++id) {
+        const PlayerRecord player = players.Read(id).value();
+        for (const HistoryEntry& entry : player.History) {
+            if (entry.Used)
+                histories[id].push_back(EncodeRecord(entry));
+        }
+    }
+    return histories;
+}
+
+/// Through the menu, as the operator would open it again after the program died.
+void OpenAgain(PlayingHall& hall, const QString& path) {
+    tournament::LoadTour(hall.state);
+    hall.prompts.WillChoose(path);
+    app::OpenTournament(hall.state, [] {});
+}
+
 } // namespace
+
+TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, Players);
+    hall.PlayToChampion();
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QString tourPath = hall.state.TourPath;
+    const QString playerPath = hall.state.players.Path();
+    const QByteArray completed = BytesOf(tourPath);
+    const QByteArray players = BytesOf(playerPath);
+    play::ResultDesk desk(hall.state, [](const play::Confirmation&) { return true; });
+    const auto startClosing = [&] {
+        WriteBytes(tourPath, completed);
+        WriteBytes(playerPath, players);
+        EXPECT_TRUE(hall.state.players.Open(playerPath));
+        EXPECT_EQ(tournament::OpenTour(hall.state, tourPath), tournament::Opening::Opened);
+        hall.prompts.TakeTexts();
+        const pid_t child = fork();
+        if (child == 0) {
+            desk.CloseTour();
+            _exit(0);
+        }
+        return child;
+    };
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t whole = startClosing();
+    ASSERT_GE(whole, 0);
+    waitpid(whole, nullptr, 0);
+    const auto wholeClose = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(hall.state.players.Open(playerPath));
+    const std::vector<std::vector<QByteArray>> recorded = Histories(hall.state.players);
+    for (int id = 1; id <= Players; ++id)
+        ASSERT_THAT(recorded[id], SizeIs(1)) << "Id# " << id;
+
+    Random random(Seed());
+    int interrupted = 0;
+    const int rounds = Rounds(5);
+    for (int round = 0; round < rounds; ++round) {
+        const pid_t child = startClosing();
+        ASSERT_GE(child, 0);
+        std::this_thread::sleep_for(wholeClose * random.Fraction());
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const bool closed = DecodeRecord<TourRecord>(BytesOf(tourPath)).Closed;
+        ASSERT_TRUE(hall.state.players.Open(playerPath));
+        const auto left = Histories(hall.state.players);
+        const auto missing = std::ranges::count_if(left.begin() + 1, left.end(), [](auto& h) { return h.empty(); });
+        interrupted += closed && missing > 0 && missing < Players;
+
+        OpenAgain(hall, tourPath);
+        const QStringList told = hall.prompts.TakeTexts();
+        const QByteArray completedHistories = BytesOf(playerPath);
+        for (int id = 1; id <= Players; ++id) {
+            EXPECT_EQ(Histories(hall.state.players)[id], closed ? recorded[id] : std::vector<QByteArray>())
+                << "Id# " << id << " after a kill with " << missing << " missing";
+        }
+        EXPECT_EQ(told.filter("They have now been recorded.").size(), closed && missing > 0 ? 1 : 0)
+            << told.join('\n').toStdString();
+        if (closed && missing > 0) {
+            EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(tourPath)).RosterNumbers(TourRecord::FinalPlace, 0),
+                      PlacesRecorded);
+        }
+
+        OpenAgain(hall, tourPath);
+        EXPECT_EQ(BytesOf(playerPath), completedHistories);
+    }
+    std::cout << "Closes killed while writing histories: " << interrupted << " of " << rounds << std::endl;
+}
 
 TEST(Kill, EveryFileHoldsTheStateFromJustBeforeOrJustAfterTheLastCommand) {
     PlayingHall hall;

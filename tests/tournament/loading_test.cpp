@@ -83,6 +83,45 @@ TEST(Loading, ImpossibleValuesCountAsNotSet) {
     EXPECT_EQ(hall.Tour().Racing(), RaceMode::ByRound);
 }
 
+TEST(Loading, ValuesOutsideWhatTheirBoxesTakeAreBroughtBack) {
+    const struct {
+        const char* What;
+        std::function<void(TourRecord&)> Damage;
+        std::function<double(const TourRecord&)> Read;
+        double Becomes;
+    } cases[] = {
+        {"prize 150 %", [](TourRecord& t) { t.PrizePercent = 150; }, [](auto& t) { return t.PrizePercent; }, 100},
+        {"entry fee 12000", [](TourRecord& t) { t.EntryFee = 12000; }, [](auto& t) { return t.EntryFee; }, NotSet},
+        {"green fee -20", [](TourRecord& t) { t.GreenFee = -20; }, [](auto& t) { return t.GreenFee; }, 0},
+        {"pro fee NaN", [](TourRecord& t) { t.ProExtraFee = std::nan(""); }, [](auto& t) { return t.ProExtraFee; }, 0},
+        {"added -100", [](TourRecord& t) { t.AddedMoney = -100; }, [](auto& t) { return t.AddedMoney; }, 0},
+        {"added 100000", [](TourRecord& t) { t.AddedMoney = 100000; }, [](auto& t) { return t.AddedMoney; }, 0},
+        {"matched bar 150000",
+         [](TourRecord& t) {
+             t.BarMatch = BarMatchOn;
+             t.AddedMoney = 150000;
+         },
+         [](auto& t) { return t.AddedMoney; }, 150000},
+        {"ticket -5", [](TourRecord& t) { t.TicketCost = -5; }, [](auto& t) { return t.TicketCost; }, 0},
+        {"pot 200000", [](TourRecord& t) { t.StartingPot = 200000; }, [](auto& t) { return t.StartingPot; }, NotSet},
+        {"allotment 0", [](TourRecord& t) { t.CalcuttaAllotment = 0; }, [](auto& t) { return t.CalcuttaAllotment; },
+         100},
+        {"wager -50", [](TourRecord& t) { t.RosterCalcuttaAmount[3] = -50; },
+         [](auto& t) { return t.RosterCalcuttaAmount[3]; }, 0},
+        {"race 0", [](TourRecord& t) { t.RaceTable[2] = 0; },
+         [](auto& t) { return static_cast<double>(t.RaceTable[2]); }, 1},
+        {"race 40", [](TourRecord& t) { t.RaceTable[6] = 40; },
+         [](auto& t) { return static_cast<double>(t.RaceTable[6]); }, 25},
+        {"fee in range", [](TourRecord& t) { t.GreenFee = 9999; }, [](auto& t) { return t.GreenFee; }, 9999},
+    };
+    TestHall hall;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        ASSERT_EQ(OpenEdited(hall, expected.Damage), Opening::Opened);
+        EXPECT_EQ(expected.Read(hall.Tour()), expected.Becomes);
+    }
+}
+
 TEST(Loading, OlderRevisionsAreUpgradedAndKeepTheirLosersOrder) {
     const struct {
         QString Mark, Becomes;
@@ -141,6 +180,33 @@ TEST(Loading, SwappedAliasesStayTwoPlayersAndAnUnreadableRecordRenamesNobody) {
     EXPECT_EQ(hall.Tour().TablePlayer1[0].Trimmed(), "Bob");
     EXPECT_EQ(hall.Tour().RosterAlias[3].Trimmed(), "Cy");
     EXPECT_THAT(hall.TakeErrors(), ElementsAre(BeginsWith("Procedure: SetTour. ")));
+}
+
+TEST(Loading, AnAliasThatTheDatabaseWouldRefuseIsNotTakenOver) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob", "Cy", "Di", "Eve", "Fay"});
+    const QStringList damaged{"", "n/a", "Eve", "Ann", "Eve", "Gus"};
+    for (int id = 1; id <= 6; ++id)
+        hall.state.ChangePlayer(id, [&](PlayerRecord& player) { player.Alias = damaged[id - 1]; });
+
+    OpenEdited(hall, [](TourRecord& tour) {
+        tour.State = TournamentState::InProgress;
+        tour.SlotName[1] = "Ann";
+        tour.SlotName[2] = "Fay";
+    });
+
+    QStringList roster;
+    for (int position = 1; position <= 6; ++position)
+        roster << hall.Tour().RosterAlias[position].Trimmed();
+    // Di's new alias is Ann's, which Ann keeps.
+    EXPECT_THAT(roster, ElementsAre("Ann", "Bob", "Cy", "Di", "Eve", "Gus"));
+    EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Ann");
+    EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), "Gus");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The player database gives Ann the Alias \"\", which cannot be used in this tournament.  "
+                            "This tournament keeps the Alias Ann.",
+                            Mentions("gives Bob the Alias \"n/a\""), Mentions("gives Cy the Alias \"Eve\""),
+                            Mentions("gives Di the Alias \"Ann\""), BeginsWith("Please take note that Alias Fay")));
 }
 
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {
