@@ -11,6 +11,37 @@
 
 namespace reports {
 
+QString ReportLabel(ReportId id, bool bracket64) {
+    switch (id) {
+    case ReportId::TourSheet:
+        return "PrintDraw";
+    case ReportId::LargeTourSheet:
+        return bracket64 ? "PrintGridLarge64" : "PrintGridLarge32";
+    case ReportId::Chart:
+        return bracket64 ? "PrintGridSmall64" : "PrintGridSmall32";
+    case ReportId::Roster:
+    case ReportId::ScorecardFull:
+    case ReportId::ScorecardShort:
+        return "PrintPlayerList";
+    case ReportId::Flyer:
+        return "PrintFlyer";
+    case ReportId::Ranking:
+        return "PrintResults";
+    case ReportId::BreakPool:
+        return "PrintBreak";
+    case ReportId::CalcuttaListing:
+        return "Short Calcutta";
+    case ReportId::CalcuttaReport:
+    case ReportId::CalcuttaReceipt:
+    case ReportId::MatchResults:
+    case ReportId::HandicapTable1:
+    case ReportId::HandicapTable2:
+    case ReportId::HandicapTable3:
+        break;
+    }
+    return "PrintTour";
+}
+
 Dispatcher::Dispatcher(AppState& state) : state_(state) {
     AddPlain(ReportId::Roster, PrintRosterList);
     AddPlain(ReportId::Flyer, PrintFlyer);
@@ -47,7 +78,8 @@ void Dispatcher::DrawCopies(PrintTarget& target, ReportRequest request, int copi
             target.NewPage();
         target.Font = {Face::Courier, 8};
         target.Fill = BoxGrey;
-        state_.errors.Guard("PrintTour", [&] { reports_.at(request.Id)(target, request); });
+        state_.errors.Guard(ReportLabel(request.Id, state_.Bracket64()),
+                            [&] { reports_.at(request.Id)(target, request); });
         if (target.Pages().empty())
             return;
         request.OnLowerHalf = false;

@@ -12,6 +12,10 @@ namespace reports {
 /// Draws one copy, with `NewPage` between its pages. To refuse, it tells the operator why and draws nothing.
 using Report = std::function<void(PrintTarget& target, const ReportRequest& request)>;
 
+/// What a failure while drawing `id` is reported under. The reports that catch nothing of their own leave it to the
+/// dispatcher's label.
+QString ReportLabel(ReportId id, bool bracket64);
+
 /// The table of reports. It starts with those of this folder; the sheets and the Calcutta add theirs.
 class Dispatcher {
 public:

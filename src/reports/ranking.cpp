@@ -20,11 +20,12 @@ constexpr ListStyle HardResults{.Top = 2300,
 
 } // namespace
 
-void PrintResults(PrintTarget& target, const AppState& state) {
+void PrintResults(PrintTarget& target, AppState& state) {
     PrintHeader(target, state);
     PrintFitted(target, bracket::RankingTitle(state), Centered, 12, Bold, 1700, PageRoom(target));
     PF(target, Dashes(200), Centered, 8, Regular, 2000);
-    PrintRankingList(target, state, HardResults);
+    // The list reads the player file for every name; whatever it drew stays, and the footing still follows.
+    state.errors.Guard("HardResults", [&] { PrintRankingList(target, state, HardResults); });
     PrintFooting(target, state, StatusLine::Printed);
 }
 

@@ -6,6 +6,6 @@
 namespace reports {
 
 /// Who stands in which place group, and what each group is paid.
-void PrintResults(PrintTarget& target, const AppState& state);
+void PrintResults(PrintTarget& target, AppState& state);
 
 } // namespace reports

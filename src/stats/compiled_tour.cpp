@@ -47,9 +47,6 @@ std::span<const char* const> PlaceLabels(bool single) {
 CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts)
     : tour_(tour), prizes_(setup::PrizesOf(tour)) {
     setup::WarnOfMissingRange(tour, prompts);
-    // Only what the table itself pays counts as a prize.
-    if (prizes_.Lines.front().Percent == 0)
-        prizes_.Lines.clear();
     if (tour.HasCalcutta())
         calcutta_ = calcutta::ComputeCalcutta(tour);
 

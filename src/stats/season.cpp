@@ -24,7 +24,7 @@ void Season::ShowTourResults(const Row& tournament) {
     const QString& path = files_.at(tournament.Key);
     const std::optional<TourRecord> tour = ReadWholeTour(path);
     if (!tour)
-        state_.prompts.Tell("Only file of type *.tor can be open.", "Can't open");
+        state_.prompts.Tell(WhyNoTour(path));
     else if (!tour->Closed)
         state_.prompts.Tell("This tour is not completed or closed.");
     else if (!IsOfThisDatabase(*tour))

@@ -1,5 +1,6 @@
 #include "stats/tour_folder.h"
 
+#include "base/files.h"
 #include "tournament/tour_file.h"
 #include "tournament/upgrades.h"
 
@@ -52,6 +53,13 @@ std::optional<TourRecord> ReadWholeTour(const QString& path) {
         tournament::Normalize(*tour);
     }
     return tour;
+}
+
+QString WhyNoTour(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (ReadFile(path, 1).Error)
+        return shown + " cannot be read.";
+    return shown + " is not a tournament file, or is damaged.";
 }
 
 } // namespace stats

@@ -23,5 +23,7 @@ QStringList TourFilesIn(const QString& folder);
 
 /// Brought up to date and within range. Nothing for a file that is unreadable, cut short or no tournament.
 std::optional<TourRecord> ReadWholeTour(const QString& path);
+/// What to tell the operator when `ReadWholeTour` of `path` gave nothing.
+QString WhyNoTour(const QString& path);
 
 } // namespace stats

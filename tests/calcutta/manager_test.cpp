@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "calcutta/ui/calcutta_window.h"
 #include "hall/ui/payout_editor.h"
 #include "support/gestures.h"
@@ -55,7 +56,8 @@ protected:
 TEST_F(Manager, ASaleShowsInTheListingAndThePrizesAndIsSavedOnClosing) {
     Pick("Bob");
     EXPECT_EQ(TextOf(*window, "lblAlias"), "Now auctionning: Bob");
-    TypeWager("pat o-neil", "700");
+    Enter(*window, "txtWager_0", "pat o-neil");
+    Type(*window, "txtWager_4", "700");
     Type(*window, "txtWager_3", "pat@example.com, evenings");
     Click(*window, "chkSplit");
     Click(*window, "optPaid_1");
@@ -139,7 +141,7 @@ TEST_F(Manager, ABidderWhoseNameIsOnlyTypedKeepsHisSpellingAndHisDetails) {
         bidder.Street = "1 Elm Street";
     });
     Pick("Bob");
-    TypeWager("pat mccoy", "20");
+    TypeWager("Pat McCoy", "20");
     Type(*window, "txtWager_5", "cash");
     Click(*window, "Command6");
     EXPECT_EQ(Tour().RosterCalcuttaOwner[2].Trimmed(), "Pat McCoy");
@@ -161,6 +163,43 @@ TEST_F(Manager, AClickInTheAmountMakesWayForANewBid) {
     Click(*window, "txtWager_4");
     QTest::keyClicks(&Find(*window, "txtWager_4"), "75");
     EXPECT_EQ(TextOf(*window, "txtWager_4"), "75");
+}
+
+TEST_F(Manager, LeavingTheNameWhileTheOwnerListShowsKeepsItAsTyped) {
+    Pick("Ann");
+    Click(*window, "txtWager_0");
+    QTest::keyClicks(&Find(*window, "txtWager_0"), "bo");
+    ASSERT_TRUE(Find(*window, "cmbPlayer").isVisible());
+    QTest::keyClick(&Find(*window, "txtWager_0"), Qt::Key_Tab);
+    EXPECT_EQ(TextOf(*window, "txtWager_0"), "bo");
+
+    // Enter closes the list first, and the name is then left as usual.
+    Enter(*window, "txtWager_0", "zed o-neil");
+    EXPECT_FALSE(Find(*window, "cmbPlayer").isVisible());
+    EXPECT_EQ(TextOf(*window, "txtWager_0"), "Zed O-Neil");
+}
+
+TEST_F(Manager, AStoredWagerIsShownAndRegisteredWholeAndOnlyEightDigitsAreTyped) {
+    Tour().RosterCalcuttaOwner[1] = "Pat Lee";
+    Tour().RosterCalcuttaAmount[1] = 123456.78;
+    Tour().RosterCalcuttaOwner[2] = "Sam Jones";
+    Tour().RosterCalcuttaAmount[2] = 1000000;
+    Open();
+    for (const auto& [alias, position, shown] : {std::tuple{"Ann", 1, "123456.78"}, {"Bob", 2, "1000000.00"}}) {
+        Pick(alias);
+        EXPECT_EQ(TextOf(*window, "txtWager_4"), shown);
+        prompts.WillAnswer(Answer::No);
+        Click(*window, "Command6");
+        prompts.TakeTexts();
+        EXPECT_EQ(TextOf(*window, "txtWager_4"), shown);
+        EXPECT_EQ(Tour().RosterCalcuttaAmount[position], FixC(shown));
+    }
+
+    Click(*window, "txtWager_4");
+    QTest::keyClicks(&Find(*window, "txtWager_4"), "1234567890");
+    EXPECT_EQ(TextOf(*window, "txtWager_4"), "12345678");
+    QTest::keyClicks(&Find(*window, "txtWager_4"), "x");
+    EXPECT_EQ(LastMessage(), "Only Digits are accepted in this field.");
 }
 
 TEST_F(Manager, AClickThatPicksNobodyLeavesTheMarkOnTheCompetitorInHand) {

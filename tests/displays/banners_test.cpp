@@ -4,6 +4,7 @@
 #include "support/test_hall.h"
 #include "support/timers.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace displays;
@@ -106,4 +107,52 @@ TEST(Banners, EditorLoadsSwapsDeletesAndSavesOnExit) {
     EXPECT_TRUE(saved.BannerPath[1].IsBlank());
     EXPECT_EQ(saved.BannerPath[4].Trimmed(), large);
     EXPECT_FALSE(saved.BannerKeepRatio[4]);
+}
+
+TEST(Banners, ADraggedPathShowsItsOutlineUnderThePointerUntilItIsDropped) {
+    TestHall hall;
+    hall.state.mysettings.BannerPath[1] = hall.DataPath("first.jpg");
+    BannerPictures pictures;
+    frmBanner editor(hall.state, pictures, nullptr);
+    ShowWindow(editor);
+    QWidget& first = Find(editor, "lblBanLoc_1");
+    const QWidget& fourth = Find(editor, "lblBanLoc_4");
+    const QWidget& outline = Find(editor, "shpDrag");
+    const QPoint hold(30, 5);
+    const QPoint over = first.mapFromParent(fourth.geometry().topLeft()) + hold;
+    EXPECT_FALSE(outline.isVisible());
+
+    QTest::mousePress(&first, Qt::LeftButton, {}, hold);
+    for (const QPoint& at : {QPoint(40, 60), over}) {
+        QMouseEvent move(QEvent::MouseMove, at, first.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&first, &move);
+        EXPECT_TRUE(outline.isVisible());
+        EXPECT_EQ(outline.geometry(), first.geometry().translated(at - hold));
+    }
+    QTest::mouseRelease(&first, Qt::LeftButton, {}, over);
+
+    EXPECT_FALSE(outline.isVisible());
+    EXPECT_THAT(hall.state.mysettings.BannerPath[4].Trimmed(), FinishesWith("first.jpg"));
+    EXPECT_TRUE(hall.state.mysettings.BannerPath[1].IsBlank());
+}
+
+TEST(Banners, AnEmptySlotShowsTheFillItWasGivenWhateverIsClickedNext) {
+    TestHall hall;
+    BannerPictures pictures;
+    frmBanner editor(hall.state, pictures, nullptr);
+    ShowWindow(editor);
+    const auto swatch = [&] {
+        QWidget& shown = Find(editor, "lblBack_3");
+        return shown.grab().toImage().pixelColor(shown.rect().center());
+    };
+
+    hall.prompts.WillChoose(Rgb(0, 128, 0));
+    Click(editor, "lblBack_3");
+    EXPECT_EQ(swatch(), QColor(0, 128, 0));
+    for (const char* control : {"chkRatio_3", "cmdView_3", "chkRatio_3"}) {
+        Click(editor, control);
+        EXPECT_EQ(swatch(), QColor(0, 128, 0)) << control;
+    }
+    EXPECT_EQ(TextOf(editor, "lblError"), "No banner at position 3");
+    EXPECT_TRUE(hall.state.mysettings.BannerKeepRatio[3]);
 }

@@ -198,7 +198,58 @@ TEST(Dispatcher, AFailingReportIsReportedAndKeepsWhatItDrew) {
     PrintTarget target = BlankPaper();
 
     EXPECT_TRUE(dispatcher.PrintTour(target, {Chart}));
-    EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("PrintTour")));
+    EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("Procedure: PrintGridSmall32.")));
+}
+
+/// Paper on which measuring a text that holds `word` fails, as a printer's driver might.
+class FaultyMetrics final : public Metrics {
+public:
+    explicit FaultyMetrics(QString word) : word_(std::move(word)) {}
+
+    double TextWidth(const QString& text, const Typeface& font) const override {
+        if (text.contains(word_))
+            throw Failure(Failure::InputOutput, "The printer went away");
+        return PaintedMetrics().TextWidth(text, font);
+    }
+    std::optional<TwipsSize> PictureSize(const QString& path) const override {
+        return PaintedMetrics().PictureSize(path);
+    }
+
+private:
+    QString word_;
+};
+
+TEST(Dispatcher, AFailingReportIsReportedUnderItsOwnLabelAndStillGivesAPage) {
+    BusyHall hall(4);
+    hall.Play(MatchCount);
+    const QString hallName = hall.state.myhall.HallName.Trimmed();
+    const QString winner = hall.Tour().RosterAlias[1].Trimmed();
+    for (const auto& [id, word, label] : std::initializer_list<std::tuple<ReportId, QString, QString>>{
+             {Roster, hallName, "PrintPlayerList"},
+             {ScorecardFull, hallName, "PrintPlayerList"},
+             {ScorecardShort, hallName, "PrintPlayerList"},
+             {Flyer, hallName, "PrintFlyer"},
+             {Ranking, hallName, "PrintResults"},
+             {Ranking, winner, "HardResults"},
+             {BreakPool, hallName, "PrintBreak"},
+             {MatchResults, hallName, "PrintTour"},
+             {HandicapTable2, hallName, "PrintTour"},
+         }) {
+        const FaultyMetrics metrics(word);
+        PrintTarget target(PrintedSize(Paper::Letter), metrics);
+
+        EXPECT_TRUE(Dispatcher(hall.state).PrintTour(target, {.Id = id, .Match = Semifinal}));
+        EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("Procedure: " + label + ".")))
+            << static_cast<int>(id) << " failing on " << word.toStdString();
+    }
+}
+
+TEST(Dispatcher, TheSheetsAndTheCalcuttaReportUnderTheirOwnLabels) {
+    EXPECT_EQ(ReportLabel(TourSheet, true), "PrintDraw");
+    EXPECT_EQ(ReportLabel(LargeTourSheet, false), "PrintGridLarge32");
+    EXPECT_EQ(ReportLabel(Chart, false), "PrintGridSmall32");
+    EXPECT_EQ(ReportLabel(CalcuttaListing, true), "Short Calcutta");
+    EXPECT_EQ(ReportLabel(CalcuttaReceipt, true), "PrintTour");
 }
 
 } // namespace

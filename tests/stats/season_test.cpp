@@ -4,6 +4,7 @@
 #include "stats/compiled_tour.h"
 #include "stats/exports.h"
 #include "stats/player_grid.h"
+#include "stats/tour_folder.h"
 
 using namespace stats;
 
@@ -31,6 +32,28 @@ TEST_F(Statistics, ResultsShowThePlacesAndPrizesThatWerePaid) {
     for (const QString& id : CellsUnder(season.Details, "ID#"))
         paid << FormatMoney(state.players.Read(id.toInt())->History[1].Prize);
     EXPECT_EQ(CellsUnder(season.Details, "Fee Prize"), paid);
+}
+
+TEST_F(Statistics, WhenNoRangeServesTheFieldTheResultsShowTheWholePurseThatFirstPlaceTook) {
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        AddPlayer(alias, "5");
+    Enrol("fall.tor", EliminationFormat::Double, {1, 2, 3});
+    Tour().BarMatch = BarMatchOn;
+    Tour().PrizePercent = 70;
+    Tour().PayoutTable = {};
+    Finish();
+    Season season = OpenSeason();
+
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+
+    QStringList paid;
+    for (const QString& id : CellsUnder(season.Details, "ID#"))
+        paid << FormatMoney(state.players.Read(id.toInt())->History[1].Prize);
+    EXPECT_THAT(paid, ElementsAre(Not("0.00"), "0.00", "0.00"));
+    EXPECT_EQ(CellsUnder(season.Details, "Fee Prize"), paid);
+    const CompiledTour compiled(*ReadWholeTour(DataPath("fall.tor")), DataPath("fall.tor"), prompts);
+    EXPECT_THAT(compiled.PlaceSummary(state.players), Contains(BeginsWith(paid[0] + " / 1st place / Ann")));
+    EXPECT_THAT(prompts.TakeTexts(), Each(BeginsWith("Could not match a player range")));
 }
 
 TEST_F(Statistics, PointsAddUpOverTheFolderAndCompilingTwiceChangesNothing) {
@@ -71,6 +94,26 @@ TEST_F(Statistics, DamagedAndForeignFilesArePassedOver) {
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Wrong player database."));
     EXPECT_THAT((std::array{TotalOf(1), TotalOf(2), TotalOf(3)}), ElementsAre(11, 0, 0));
     EXPECT_EQ(BytesOf(state.players.Path()).size(), size);
+}
+
+TEST_F(Statistics, AListedFileThatCannotBeReadWhenChosenIsToldSoAndShowsNothing) {
+    PlayTwoTournaments();
+    const QByteArray spring = BytesOf(DataPath("spring.tor"));
+    WriteBytes(DataPath("cut.tor"), spring);
+    WriteBytes(DataPath("gone.tor"), spring);
+    Season season = OpenSeason();
+    ASSERT_THAT(season.Tournaments.Rows, SizeIs(4));
+    season.ShowTourResults(season.Tournaments.Rows[2]);
+    const Table shown = season.Details;
+    WriteBytes(DataPath("cut.tor"), spring.left(1000));
+    QFile::remove(DataPath("gone.tor"));
+
+    for (const auto& [row, message] :
+         {std::pair{0, "cut.tor is not a tournament file, or is damaged."}, {1, "gone.tor cannot be read."}}) {
+        season.ShowTourResults(season.Tournaments.Rows[row]);
+        EXPECT_EQ(LastMessage(), QDir::toNativeSeparators(DataPath(message)));
+        EXPECT_EQ(season.Details.Rows.size(), shown.Rows.size());
+    }
 }
 
 TEST_F(Statistics, AnEmptyFolderKeepsTheTotalsAndOneWithNothingClosedClearsThem) {
@@ -134,7 +177,7 @@ TEST_F(Statistics, AHistorySharesOutTheCalcuttaAndCarriesNoPrizeOver) {
                 ElementsAre("Spring         ", "Mar 13/10", "1st place", "0006", "Ann     ", "Ann Smith", "5", "0001",
                             "   49.00", "   12.00", "   61.00", "Pat Lee        ", "Y", "   12.00"));
     EXPECT_THAT(CellsUnder(season.Details, "Split"), ElementsAre("Y", "N", "Y"));
-    EXPECT_THAT(CellsUnder(season.Details, "Total Payout"), ElementsAre("61.00", "00.00", "00.00"));
+    EXPECT_THAT(CellsUnder(season.Details, "Total Payout"), ElementsAre("61.00", "00.00", "70.00"));
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Could not match a player range")));
 }
 

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
@@ -25,6 +26,7 @@ constexpr auto Help = "Enter individual wager information in this section.  If p
 constexpr int Margin = 90;
 constexpr int FieldLeft = 930;
 constexpr int FieldWidth = 2400;
+constexpr int TypedAmountLength = 8;
 
 } // namespace
 
@@ -47,11 +49,19 @@ void WagerFrame::AddFields() {
     AddWagerField(Memo, 6, "Memo:", 1650);
     fields_[IdCard]->setMaxLength(25);
     fields_[Memo]->setMaxLength(35);
-    fields_[Amount]->setMaxLength(8);
-    // Only digits are typed, but the amount is shown with its cents.
-    fields_[Amount]->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString("[0-9]*[%1]?[0-9]*").arg(DecimalSeparator())), this));
-    fields_[Amount]->Show(FormatMoney(0));
+    // Only digits are typed, at most eight of them, but a stored amount is shown whole, with its cents: a length
+    // limit of the box itself would cut what the program shows, and the cut text would be stored back.
+    EntryField* amount = fields_[Amount];
+    amount->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("(?=.{0,%1}$)[0-9]*[%2]?[0-9]*").arg(TypedAmountLength).arg(DecimalSeparator())),
+        this));
+    Intercept(amount, QEvent::KeyPress, [amount](QEvent& event) {
+        const QString typed = static_cast<QKeyEvent&>(event).text();
+        const bool digit = typed.size() == 1 && typed.front() >= u'0' && typed.front() <= u'9';
+        return digit && !amount->isReadOnly() &&
+               amount->text().size() - amount->selectedText().size() >= TypedAmountLength;
+    });
+    amount->Show(FormatMoney(0));
     // A new bid replaces the old one: typed after its cents, it would be rounded away unnoticed.
     Intercept(fields_[Amount], QEvent::MouseButtonRelease, [amount = fields_[Amount]](QEvent&) {
         if (amount->hasFocus())
@@ -141,6 +151,9 @@ bool WagerFrame::Refuse(WagerPart part, bool tell) {
 
 void WagerFrame::CommitField(Field index) {
     EntryField* field = fields_[index];
+    // The name is still being looked up: the operator has not chosen its spelling yet.
+    if (index == Name && owners_->isVisible())
+        return;
     const Bidder* bidder = owners_->Selected();
     if (index == Amount)
         field->Show(FormatMoney(FixC(field->text())));
@@ -158,6 +171,8 @@ void WagerFrame::ConfirmField(Field index) {
         return;
     }
     owners_->hide();
+    if (listShown)
+        CommitField(Name);
     window()->setFocus();
     if (!listShown)
         state_.prompts.Tell("Hit \"Register wager info\" once finish editing.");

@@ -66,6 +66,11 @@ frmBanner::frmBanner(AppState& state, BannerPictures& pictures, QWidget* parent)
         AddRow(slot);
     AddPreview();
     AddRotationControls();
+    dragOutline_ = Make<QFrame>("shpDrag", this);
+    dragOutline_->setFrameStyle(QFrame::Box);
+    dragOutline_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetForeColor(dragOutline_, White);
+    dragOutline_->hide();
     AddButton(this, "Command1", "Exit", {10200, 2460, 1380, 300}, [this] { close(); });
     Refresh();
 }
@@ -245,14 +250,23 @@ bool frmBanner::eventFilter(QObject* pathLabel, QEvent* event) {
     const auto slotOf = [this](const QObject* label) {
         return static_cast<int>(std::ranges::find(rows_, label, &Row::Path) - rows_.begin());
     };
+    auto* source = static_cast<QLabel*>(pathLabel);
+    const auto pointer = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint(); };
+    if (event->type() == QEvent::MouseMove && dragOutline_->isVisible()) {
+        dragOutline_->move(source->mapToParent(pointer() - dragHold_));
+        return true;
+    }
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
         return Dialog::eventFilter(pathLabel, event);
 
-    auto* source = static_cast<QLabel*>(pathLabel);
     const bool dragging = event->type() == QEvent::MouseButtonPress;
     source->setCursor(dragging ? Qt::DragMoveCursor : Qt::OpenHandCursor);
+    dragHold_ = pointer();
+    dragOutline_->setGeometry(source->geometry());
+    dragOutline_->setVisible(dragging);
+    dragOutline_->raise();
     runTimer_.stop();
-    const QWidget* target = childAt(source->mapToParent(static_cast<QMouseEvent*>(event)->position().toPoint()));
+    const QWidget* target = childAt(source->mapToParent(pointer()));
     if (!dragging && target && slotOf(target) <= BannerSlotCount)
         Swap(slotOf(source), slotOf(target));
     Refresh();

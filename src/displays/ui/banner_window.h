@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -60,6 +61,10 @@ private:
     QLabel* imageSize_ = nullptr;
     QLabel* resizedTo_ = nullptr;
     QPushButton* runButton_ = nullptr;
+    /// Follows the pointer while a path is dragged.
+    QFrame* dragOutline_ = nullptr;
+    /// Where the pointer took hold of the dragged path, in its own coordinates.
+    QPoint dragHold_;
 
     int markedSlot_ = 0;
     Preview preview_ = Preview::Logo;
