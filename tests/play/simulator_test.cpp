@@ -77,6 +77,24 @@ TEST_F(SimulatorTest, FourPlayersOnTwoTablesTakeThreeHours) {
     EXPECT_EQ(TextOf(window, "Label2"), "03:00 hrs");
 }
 
+TEST_F(SimulatorTest, TheBoardKeepsTheNoticeOfARunUntilTheOperatorPlaysOnOrStartsAgain) {
+    using Lines = std::array<QString, 6>;
+    const Lines generating{"", "Generating", "tournament", "simulation", "results.", ""};
+    Assign(1, "8", "2");
+    Click(window, "cmdFake_1");
+    EXPECT_EQ(bracket::StatusLines(hall.state), generating);
+    simulator.TakeOverByHand();
+    EXPECT_EQ(bracket::StatusLines(hall.state)[0], "0 in progress");
+
+    Click(window, "Command3");
+    Assign(1, "8", "2");
+    Click(window, "cmdFake_0");
+    TickUntilStopped(window, "Timer8");
+    EXPECT_EQ(bracket::StatusLines(hall.state), (Lines{"", "Running Auto", "tournament", "simulation.", "", ""}));
+    Click(window, "Command3");
+    EXPECT_EQ(bracket::StatusLines(hall.state)[0], "0 in progress");
+}
+
 TEST_F(SimulatorTest, RunTakesOverAMatchPlacedByHandAndPlaysASecondFinal) {
     Assign(1, "4", "2");
     ASSERT_TRUE(DropMatch(hall.state, simulator, 0, *hall.NextMatch()));
