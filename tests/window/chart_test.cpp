@@ -2,8 +2,10 @@
 #include "play/simulator.h"
 #include "support/timers.h"
 #include "toolkit/form.h"
+#include "tournament/loading.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QPaintEvent>
 
@@ -165,6 +167,19 @@ TEST(LoserLabels, ASimulationPlacesThemWithItsPlayersAsARealTournamentDoes) {
         EXPECT_EQ(labels.back().Slot, last.Slot);
         EXPECT_EQ(labels.back().Text, last.Text);
     }
+}
+
+TEST(Search, KeepsTheChoiceWhilePlayGoesOnAndStartsAfreshWhenATournamentIsLoaded) {
+    ChartRoom room;
+    room.Draw(EliminationFormat::Double, 4);
+    Choose(room.pool, "cmbSearch", "Clara");
+    room.Win("Clara");
+    EXPECT_EQ(TextOf(room.pool, "cmbSearch"), "Clara");
+
+    tournament::OpenTour(room.state, room.state.TourPath);
+
+    EXPECT_EQ(TextOf(room.pool, "cmbSearch"), "<FIND>");
+    EXPECT_EQ(Find<QComboBox>(room.pool, "cmbSearch").count(), 5);
 }
 
 TEST(Search, BlinksThePlayersSlotsAndRepaintsNothingElse) {
