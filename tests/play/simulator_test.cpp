@@ -123,6 +123,26 @@ TEST_F(SimulatorTest, SteppingAsksNoConfirmationAndLeavesTheKeyboardOffTheRaces)
     EXPECT_FALSE(Find(window, "txtOF_0").hasFocus());
 }
 
+TEST_F(SimulatorTest, AssigningAndRunningTakeTheKeyboardOffARaceThatWasClicked) {
+    const auto strayDigit = [this] {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, Qt::Key_7);
+    };
+    Click(window, "OptSim_1");
+    Choose(window, "cmbTable", "2 table");
+    for (const QString command : {"cmdSimAssign", "cmdFake_2", "cmdSTP"}) {
+        Click(window, "txtOF_0");
+        ASSERT_TRUE(Find(window, "txtOF_0").hasFocus());
+        Click(window, command);
+        strayDigit();
+
+        EXPECT_FALSE(Find(window, "txtOF_0").hasFocus()) << command.toStdString();
+        EXPECT_EQ(TextOf(window, "txtOF_0"), "2");
+    }
+    EXPECT_EQ(hall.Tour().RaceTable[1], 2);
+    EXPECT_FALSE(hall.state.simulation->RacesChanged);
+}
+
 TEST_F(SimulatorTest, SwitchFollowsTheNumberOfPlayers) {
     Click(window, "OptSim_2");
     Choose(window, "cmbSim", "40  players");
