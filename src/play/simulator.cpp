@@ -67,6 +67,7 @@ void Simulator::Forget() {
     showingRaces_ = tablesFixed_ = runsSpent_ = runEnded_ = false;
     ticks_ = 0;
     StopRun();
+    ForgetNotice();
 }
 
 void Simulator::Reset() {
@@ -200,15 +201,25 @@ void Simulator::FillTables() {
 void Simulator::StopRun() {
     run_.reset();
     state_.simulation->Running = false;
-    state_.simulation->Notice.reset();
+}
+
+void Simulator::ForgetNotice() {
+    if (state_.simulation)
+        state_.simulation->Notice.reset();
 }
 
 void Simulator::TakeOverByHand() {
     if (!state_.simulation)
         return;
     StopRun();
+    ForgetNotice();
     runsSpent_ = true;
     emit state_.TourChanged();
+}
+
+void Simulator::TablesSwitched() {
+    runsSpent_ = false;
+    ForgetNotice();
 }
 
 QString Simulator::ClockText() const {

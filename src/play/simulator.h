@@ -42,8 +42,8 @@ public:
     void Compile();
     /// The operator has opened a player's menu: no run may start or step on until the next reset.
     void TakeOverByHand();
-    /// A table was switched by hand, which offers the runs again.
-    void TablesSwitched() { runsSpent_ = false; }
+    /// A table was switched by hand, which offers the runs again and has the status board count once more.
+    void TablesSwitched();
 
     /// It is playing by itself, so the operator must keep his hands off.
     bool IsRunning() const { return state_.simulation && state_.simulation->Running; }
@@ -67,6 +67,8 @@ private:
     void PlayGame();
     void FillTables();
     void StopRun();
+    /// The notice of a run stays on the status board after it, until the operator plays on or starts again.
+    void ForgetNotice();
     void Forget();
 
     AppState& state_;

@@ -42,7 +42,9 @@ QString Explanation(ChartMark::Kind kind) {
 std::vector<LoserLabel> LoserLabelsOf(const AppState& state) {
     const TourRecord& tour = state.mytour;
     std::vector<LoserLabel> labels;
-    if (IsUntitled(tour) || tour.Elimination == EliminationFormat::NotChosen)
+    // A simulation is never titled, and it labels its places once its made-up players are on the chart.
+    const bool labelled = state.simulation ? tour.IsDrawn() : !IsUntitled(tour);
+    if (!labelled || tour.Elimination == EliminationFormat::NotChosen)
         return labels;
     const int players = state.EntryCount();
     for (int slot = tour.IsSingle() ? 97 : 193; slot <= (tour.IsSingle() ? 125 : 251); slot += 2)

@@ -31,7 +31,7 @@ struct LoserLabel {
     QString Text;
 };
 
-/// For the matches that put their loser out. An untitled tournament has none.
+/// For the matches that put their loser out. An untitled tournament has none, unless it is a simulation under way.
 std::vector<LoserLabel> LoserLabelsOf(const AppState& state);
 
 } // namespace window

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -14,7 +16,7 @@ constexpr int Patience = 60'000;
 class RealProgram : public testing::Test {
 protected:
     void SetUp() override {
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24"});
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen_});
         ASSERT_TRUE(server_.waitForReadyRead(Patience)) << "Xvfb did not start";
         environment_.insert("DISPLAY", ":" + server_.readLine().trimmed());
         environment_.insert("QT_QPA_PLATFORM", "xcb");
@@ -23,7 +25,7 @@ protected:
     }
 
     void TearDown() override {
-        for (QProcess* process : {&program, &server_}) {
+        for (QProcess* process : {&program, &windowManager_, &server_}) {
             process->terminate();
             process->waitForFinished();
         }
@@ -36,11 +38,19 @@ protected:
         program.start(QCoreApplication::applicationDirPath() + "/../kordavex", {});
     }
 
+    void StartWindowManager() {
+        windowManager_.setProcessEnvironment(environment_);
+        windowManager_.start("openbox", {});
+        ASSERT_TRUE(windowManager_.waitForStarted(Patience)) << "openbox did not start";
+    }
+
     /// What xdotool printed; nothing when it failed.
-    std::optional<QString> Xdotool(const QStringList& commands) {
+    std::optional<QString> Xdotool(const QStringList& commands) { return Run("xdotool", commands); }
+
+    std::optional<QString> Run(const QString& program, const QStringList& commands) {
         QProcess tool;
         tool.setProcessEnvironment(environment_);
-        tool.start("xdotool", commands);
+        tool.start(program, commands);
         if (!tool.waitForFinished(Patience) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
             return std::nullopt;
         return tool.readAllStandardOutput().trimmed();
@@ -68,13 +78,63 @@ protected:
     }
 
     QProcess program;
+    /// As Xvfb takes it.
+    QString screen_ = "1024x768x24";
 
 private:
     QProcess server_;
+    QProcess windowManager_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
 };
 
+/// The main window under a window manager, on a screen of each size that it is laid out for.
+class RealDesktop : public RealProgram, public testing::WithParamInterface<QSize> {
+protected:
+    RealDesktop() { screen_ = QString("%1x%2x24").arg(GetParam().width()).arg(GetParam().height()); }
+
+    /// The main window with its frame, once the window manager has put it in one.
+    std::optional<QRect> Framed(const QString& window) {
+        const auto numbers = [](const QString& text, const QString& pattern) {
+            QList<int> found;
+            for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
+                found << match.captured(1).toInt();
+            return found;
+        };
+        const std::optional<QString> extents = Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+        const std::optional<QString> client = Run("xwininfo", {"-id", window});
+        if (!extents || !client)
+            return std::nullopt;
+        const QList<int> frame = numbers(*extents, R"((\d+)(?:,|$))");
+        const QList<int> inside = numbers(*client, R"((?:Absolute upper-left [XY]|Width|Height):\s+(-?\d+))");
+        if (frame.size() != 4 || inside.size() != 4)
+            return std::nullopt;
+        return QRect(inside[0], inside[1], inside[2], inside[3]).adjusted(-frame[0], -frame[2], frame[1], frame[3]);
+    }
+};
+
 } // namespace
+
+TEST_P(RealDesktop, TheWholeMainWindowFrameIncludedIsOnTheScreen) {
+    StartWindowManager();
+    const PlayingHall hall;
+    Start(hall);
+    const std::optional<QString> window = Focus("Untitled.tor$");
+    ASSERT_TRUE(window);
+
+    const QSize laidOut = GetParam().width() < FullLayoutWidth ? QSize(800, 567) : QSize(1024, 764);
+    std::optional<QRect> framed;
+    for (const QDeadlineTimer deadline(Patience); !deadline.hasExpired(); QThread::msleep(100)) {
+        framed = Framed(*window);
+        if (framed && framed->size() == laidOut)
+            break;
+    }
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(framed->size(), laidOut);
+    EXPECT_TRUE(QRect(QPoint(0, 0), GetParam()).contains(*framed))
+        << framed->x() << "," << framed->y() << " " << framed->width() << "x" << framed->height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RealDesktop, testing::Values(QSize(1024, 768), QSize(800, 600)));
 
 TEST_F(RealProgram, FirstStartMakesItsFilesAndAsksForTheHall) {
     const TestMachine machine;

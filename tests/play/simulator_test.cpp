@@ -77,6 +77,24 @@ TEST_F(SimulatorTest, FourPlayersOnTwoTablesTakeThreeHours) {
     EXPECT_EQ(TextOf(window, "Label2"), "03:00 hrs");
 }
 
+TEST_F(SimulatorTest, TheBoardKeepsTheNoticeOfARunUntilTheOperatorPlaysOnOrStartsAgain) {
+    using Lines = std::array<QString, 6>;
+    const Lines generating{"", "Generating", "tournament", "simulation", "results.", ""};
+    Assign(1, "8", "2");
+    Click(window, "cmdFake_1");
+    EXPECT_EQ(bracket::StatusLines(hall.state), generating);
+    simulator.TakeOverByHand();
+    EXPECT_EQ(bracket::StatusLines(hall.state)[0], "0 in progress");
+
+    Click(window, "Command3");
+    Assign(1, "8", "2");
+    Click(window, "cmdFake_0");
+    TickUntilStopped(window, "Timer8");
+    EXPECT_EQ(bracket::StatusLines(hall.state), (Lines{"", "Running Auto", "tournament", "simulation.", "", ""}));
+    Click(window, "Command3");
+    EXPECT_EQ(bracket::StatusLines(hall.state)[0], "0 in progress");
+}
+
 TEST_F(SimulatorTest, RunTakesOverAMatchPlacedByHandAndPlaysASecondFinal) {
     Assign(1, "4", "2");
     ASSERT_TRUE(DropMatch(hall.state, simulator, 0, *hall.NextMatch()));
@@ -103,6 +121,26 @@ TEST_F(SimulatorTest, SteppingAsksNoConfirmationAndLeavesTheKeyboardOffTheRaces)
 
     EXPECT_TRUE(hall.Tour().ConfirmWins);
     EXPECT_FALSE(Find(window, "txtOF_0").hasFocus());
+}
+
+TEST_F(SimulatorTest, AssigningAndRunningTakeTheKeyboardOffARaceThatWasClicked) {
+    const auto strayDigit = [this] {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, Qt::Key_7);
+    };
+    Click(window, "OptSim_1");
+    Choose(window, "cmbTable", "2 table");
+    for (const QString command : {"cmdSimAssign", "cmdFake_2", "cmdSTP"}) {
+        Click(window, "txtOF_0");
+        ASSERT_TRUE(Find(window, "txtOF_0").hasFocus());
+        Click(window, command);
+        strayDigit();
+
+        EXPECT_FALSE(Find(window, "txtOF_0").hasFocus()) << command.toStdString();
+        EXPECT_EQ(TextOf(window, "txtOF_0"), "2");
+    }
+    EXPECT_EQ(hall.Tour().RaceTable[1], 2);
+    EXPECT_FALSE(hall.state.simulation->RacesChanged);
 }
 
 TEST_F(SimulatorTest, SwitchFollowsTheNumberOfPlayers) {

@@ -53,6 +53,25 @@ TEST_F(Tables, OnlyAFreeLitTableTakesAMatchAndItIsSavedAtOnce) {
     EXPECT_TRUE(Find(panel, "lblTimer_2").isVisible());
 }
 
+TEST_F(Tables, TheNumberRaceAndClockTakeNoDropAndThePlayersOnlyAMatch) {
+    QWidget& table = Find(panel, "picTable_1");
+    const auto on = [&](const QString& label) { return std::optional(Find(panel, label).geometry().center()); };
+    const int next = *bracket::UpdateStatus(hall.Tour()).NextCall;
+    Click(panel, "picTable_1");
+    Drop(table, Dragged::Rack, next, on("TabNum_1"));
+    Drop(table, Dragged::Rack, next, on("lblOF_1"));
+    EXPECT_FALSE(IsBusy(hall.Tour(), 1));
+
+    DropNext("picTable_1");
+    Drop(table, Dragged::Player, 1, on("lblP1_1"));
+    Drop(table, Dragged::Player, 1, on("lblP2_1"));
+    Drop(table, Dragged::Rack, next, on("lblTimer_1"));
+    Drop(table, Dragged::Rack, next, on("lblP2_1"));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("This table is already taken."));
+    EXPECT_TRUE(IsBusy(hall.Tour(), 1));
+}
+
 TEST_F(Tables, ClockBuzzesOnceWhenItPassesItsTimeEvenAcrossMidnight) {
     hall.state.mysettings.OvertimeBuzz = true;
     hall.clock.Advance(4h);

@@ -1,8 +1,11 @@
 #include "chart_room.h"
+#include "play/simulator.h"
 #include "support/timers.h"
 #include "toolkit/form.h"
+#include "tournament/loading.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QPaintEvent>
 
@@ -139,6 +142,44 @@ TEST(SingleFinal, RemovesTheSecondFinalUntilThereIsAChampion) {
     EXPECT_THAT(room.LastMessage(), BeginsWith("You may no longer modify this option"));
     EXPECT_TRUE(room.Tour().SingleFinal);
     EXPECT_TRUE(Find<QCheckBox>(room.pool, "chkKO").isChecked());
+}
+
+TEST(LoserLabels, ASimulationPlacesThemWithItsPlayersAsARealTournamentDoes) {
+    ChartRoom room;
+    play::Simulator simulator(room.state);
+    simulator.Open();
+    struct Case {
+        EliminationFormat Format;
+        int First, Count;
+        LoserLabel Last;
+    };
+    for (const auto& [format, first, count, last] : {Case{EliminationFormat::Single, 97, 15, {125, "L2nd"}},
+                                                     Case{EliminationFormat::Double, 193, 31, {253, "L-2nd "}}}) {
+        simulator.Reset();
+        simulator.ChooseFormat(format);
+        EXPECT_THAT(LoserLabelsOf(room.state), IsEmpty());
+
+        simulator.Assign();
+
+        const std::vector<LoserLabel> labels = LoserLabelsOf(room.state);
+        ASSERT_EQ(std::ssize(labels), count);
+        EXPECT_EQ(labels.front().Slot, first);
+        EXPECT_EQ(labels.back().Slot, last.Slot);
+        EXPECT_EQ(labels.back().Text, last.Text);
+    }
+}
+
+TEST(Search, KeepsTheChoiceWhilePlayGoesOnAndStartsAfreshWhenATournamentIsLoaded) {
+    ChartRoom room;
+    room.Draw(EliminationFormat::Double, 4);
+    Choose(room.pool, "cmbSearch", "Clara");
+    room.Win("Clara");
+    EXPECT_EQ(TextOf(room.pool, "cmbSearch"), "Clara");
+
+    tournament::OpenTour(room.state, room.state.TourPath);
+
+    EXPECT_EQ(TextOf(room.pool, "cmbSearch"), "<FIND>");
+    EXPECT_EQ(Find<QComboBox>(room.pool, "cmbSearch").count(), 5);
 }
 
 TEST(Search, BlinksThePlayersSlotsAndRepaintsNothingElse) {

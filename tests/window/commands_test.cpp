@@ -1,5 +1,6 @@
 #include "chart_room.h"
 #include "support/timers.h"
+#include "toolkit/placing.h"
 #include "tournament/saving.h"
 
 #include <QAction>
@@ -150,9 +151,16 @@ TEST(Tables, OnANarrowScreenTheChartScrollsBesideThem) {
     EXPECT_FALSE(IsEnabled(room.pool, "mnuRun"));
 
     Click(room.pool, "lblCom_8");
-    for (const char* bar : {"HScroll1", "VScroll1"})
-        QTest::keyClick(&Find(room.pool, bar), Qt::Key_End);
-    EXPECT_EQ(room.Chart().pos(), QPoint(-227, -187));
+    const QWidget& viewport = Find(room.pool, "PicSc");
+    // Without a frame, and with what a window manager's frame takes of the window.
+    for (const QSize frame : {QSize(0, 0), QSize(2, 21)}) {
+        room.pool.setFixedSize(toolkit::ToQSize({12000, 8500}) - frame);
+        EXPECT_LE(Find(room.pool, "HScroll1").geometry().bottom(), room.pool.centralWidget()->rect().bottom());
+        for (const char* bar : {"HScroll1", "VScroll1"})
+            QTest::keyClick(&Find(room.pool, bar), Qt::Key_End);
+        EXPECT_EQ(room.Chart().x(), -227);
+        EXPECT_EQ(room.Chart().geometry().bottom(), viewport.rect().bottom()) << "the foot of the chart is in sight";
+    }
 
     Click(room.pool, "lblCom_8");
     EXPECT_EQ(room.Chart().x(), 0);

@@ -42,11 +42,11 @@ SimulatorPanel::SimulatorPanel(AppState& state, Simulator& simulator, QWidget* p
     AddRaces();
     AddTitleBar();
     // A control that is disabled with the keyboard on it would hand it to a race box, where a stray digit changes the
-    // race.
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!qobject_cast<QLineEdit*>(control))
-            control->setFocusPolicy(Qt::NoFocus);
-    }
+    // race. The race boxes take the keyboard only when they are clicked, and give it up when the play starts.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->setFocusPolicy(qobject_cast<QLineEdit*>(control) ? Qt::ClickFocus : Qt::NoFocus);
+    connect(&simulator, &Simulator::Assigned, this, &SimulatorPanel::LeaveRaces);
+    connect(&simulator, &Simulator::RunEnded, this, &SimulatorPanel::LeaveRaces);
 
     connect(&state, &AppState::TourChanged, this, &SimulatorPanel::Refresh);
     Refresh();
@@ -131,13 +131,18 @@ void SimulatorPanel::AddRunControls() {
     using enum Simulator::Mode;
     const auto addRunButton = [this](Simulator::Mode mode, const QString& caption, int left) {
         const int index = static_cast<int>(mode);
-        runButtons_[index] = AddButton(Indexed("cmdFake", index), caption, {left, 3135, 645, 300},
-                                       [this, mode] { simulator_.FakeStart(mode); });
+        runButtons_[index] = AddButton(Indexed("cmdFake", index), caption, {left, 3135, 645, 300}, [this, mode] {
+            LeaveRaces();
+            simulator_.FakeStart(mode);
+        });
     };
     addRunButton(Result, "Result", 360);
     addRunButton(Auto, "Auto", 1050);
     addRunButton(Step, "Step", 1740);
-    stepButton_ = AddButton("cmdSTP", "Stp", {1740, 3495, 645, 300}, [this] { simulator_.Compile(); });
+    stepButton_ = AddButton("cmdSTP", "Stp", {1740, 3495, 645, 300}, [this] {
+        LeaveRaces();
+        simulator_.Compile();
+    });
 
     const Form form(this);
     auto* heading = form.Put<Label>("Label3_3", {300, 3525, 1260, 240}, "Time required");
@@ -250,6 +255,12 @@ void SimulatorPanel::RefreshRun() {
         autoTimer_.stop();
         window()->unsetCursor();
     }
+}
+
+void SimulatorPanel::LeaveRaces() {
+    // The window's own record of where its keyboard is, which outlives its being inactive.
+    if (QWidget* focused = window()->focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 void SimulatorPanel::SetMinimised(bool minimised) {

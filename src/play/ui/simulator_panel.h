@@ -36,6 +36,8 @@ private:
     void Refresh();
     void RefreshSetUp();
     void RefreshRun();
+    /// Takes the keyboard off the race boxes, where a stray digit would change a race.
+    void LeaveRaces();
     void SetMinimised(bool minimised);
     void AskToClose();
 

@@ -120,12 +120,35 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
         emit Clicked();
 }
 
+std::optional<Dragged> TableView::DropAt(QPoint position, const QMimeData* data) const {
+    const QWidget* under = childAt(position);
+    if (under == number_ || under == race_ || under == clock_)
+        return std::nullopt;
+    if (DraggedSlot(data, Dragged::Rack))
+        return Dragged::Rack;
+    // A name dropped on the players of a busy table is let fall; the table itself explains what to drag.
+    if (DraggedSlot(data, Dragged::Player) && under != players_[0] && under != players_[1])
+        return Dragged::Player;
+    return std::nullopt;
+}
+
 void TableView::dragEnterEvent(QDragEnterEvent* event) {
-    if (DraggedSlot(event->mimeData(), Dragged::Rack) || DraggedSlot(event->mimeData(), Dragged::Player))
+    dragMoveEvent(event);
+}
+
+void TableView::dragMoveEvent(QDragMoveEvent* event) {
+    if (DropAt(event->position().toPoint(), event->mimeData()))
         event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TableView::dropEvent(QDropEvent* event) {
+    const std::optional<Dragged> dropped = DropAt(event->position().toPoint(), event->mimeData());
+    if (!dropped) {
+        event->ignore();
+        return;
+    }
     event->acceptProposedAction();
     const std::optional<int> rack = DraggedSlot(event->mimeData(), Dragged::Rack);
     // The drop may raise a message, which has to wait until the drag is over.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/drags.h"
 #include "tournament/app_state.h"
 
 #include <QWidget>
@@ -33,10 +34,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void AddHelp();
+    /// What a drop at `position` would bring: nothing on the number, the race or the clock.
+    std::optional<toolkit::Dragged> DropAt(QPoint position, const QMimeData* data) const;
     QString PlayerAt(int seat) const;
 
     AppState& state_;

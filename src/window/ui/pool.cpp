@@ -15,6 +15,8 @@
 #include "window/web_links.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace window {
 
@@ -47,7 +49,7 @@ bool StopsTheBoard(Command command) {
 
 Pool::Pool(AppState& state) : state_(state), wasSqueezed_(IsSqueezed()) {
     setObjectName("Pool");
-    setFixedSize(ToQSize(state.IsCompact() ? CompactSize : FullSize));
+    setFixedSize(ToQSize(WholeSize()));
     move(0, 0);
 
     menus_ = new Menus(state, this);
@@ -179,6 +181,29 @@ void Pool::SetAdvertising(bool running) {
 
 void Pool::PopBannerMenu() {
     menus_->PopBannerMenu();
+}
+
+TwipsSize Pool::WholeSize() const {
+    return state_.IsCompact() ? CompactSize : FullSize;
+}
+
+bool Pool::event(QEvent* event) {
+    const bool shown = event->type() == QEvent::Show;
+    if (shown && !placed_) {
+        placed_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().topLeft());
+    }
+    // The frame is known once the window manager has put the window in it, which moves the window.
+    if (shown || event->type() == QEvent::Move)
+        FitInFrame();
+    return QMainWindow::event(event);
+}
+
+void Pool::FitInFrame() {
+    const QSize client = ToQSize(WholeSize()).shrunkBy(windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    if (client != size())
+        setFixedSize(client);
 }
 
 void Pool::closeEvent(QCloseEvent* event) {

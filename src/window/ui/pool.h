@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/twips.h"
 #include "tournament/app_state.h"
 #include "window/commands.h"
 #include "window/ui/blinker.h"
@@ -85,9 +86,14 @@ signals:
     void PopMenuOpening();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// The size that the window is laid out for, frame included.
+    TwipsSize WholeSize() const;
+    /// Gives the client area what the frame leaves of that size.
+    void FitInFrame();
     void AnswerOwnCommands();
     void Dispatch(Command command);
     void ShowTable();
@@ -110,6 +116,7 @@ private:
     std::function<bool()> mayClose_;
     bool tablesShown_ = false;
     bool wasSqueezed_;
+    bool placed_ = false;
 };
 
 } // namespace window

@@ -24,17 +24,19 @@ SearchBox::SearchBox(AppState& state, QWidget* parent)
     list_->addItem("<FIND>");
 
     connect(list_, &QComboBox::activated, this, &SearchBox::Choose);
-    connect(&state, &AppState::TourChanged, this, &SearchBox::Refresh);
-    Refresh();
+    // A tournament that is loaded starts the search afresh, even with the same players as the one before it.
+    connect(&state, &AppState::TourLoaded, this, &SearchBox::Refill);
+    connect(&state, &AppState::TourChanged, this, [this] {
+        if (SearchableAliases(state_) != aliases_)
+            Refill();
+    });
+    Refill();
 }
 
-void SearchBox::Refresh() {
-    const QStringList aliases = SearchableAliases(state_);
-    if (aliases == aliases_)
-        return;
-    aliases_ = aliases;
+void SearchBox::Refill() {
+    aliases_ = SearchableAliases(state_);
     list_->model()->removeRows(1, list_->count() - 1);
-    list_->addItems(aliases);
+    list_->addItems(aliases_);
     list_->setCurrentIndex(0);
 }
 

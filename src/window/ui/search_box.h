@@ -17,7 +17,8 @@ signals:
     void Sought(const QString& alias);
 
 private:
-    void Refresh();
+    /// "<FIND>" followed by the players on the chart, with "<FIND>" chosen.
+    void Refill();
     void Choose(int index);
 
     AppState& state_;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int Top = 300;
 constexpr int BarThickness = 300;
+constexpr TwipsSize CompactChart{11700, 10725};
 
 QScrollBar* MakeBar(const QString& name, Qt::Orientation orientation, int range, QWidget* parent) {
     auto* bar = Make<QScrollBar>(name, parent, orientation);
@@ -31,26 +32,38 @@ Viewport::Viewport(bool compact, QWidget* parent)
     setObjectName("PicSc");
     connect(across_, &QScrollBar::valueChanged, this, &Viewport::ScrollAcross);
     connect(down_, &QScrollBar::valueChanged, this, [this](int twips) { chart_->move(chart_->x(), -ToPixels(twips)); });
+    parent->installEventFilter(this);
     MakeRoomForTables(false);
+}
+
+bool Viewport::eventFilter(QObject* watched, QEvent* event) {
+    // The window's frame, once it is known, takes its share of the room.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        MakeRoomForTables(tablesShown_);
+    return QWidget::eventFilter(watched, event);
 }
 
 void Viewport::SetChart(QWidget* chart) {
     chart_ = chart;
     chart->setParent(this);
-    Place(chart, compact_ ? TwipsRect{0, 0, 11700, 10725} : TwipsRect{0, 0, 15360, 10905});
+    Place(chart, compact_ ? TwipsRect{0, 0, CompactChart.Width, CompactChart.Height} : TwipsRect{0, 0, 15360, 10905});
     chart->lower();
 }
 
 void Viewport::MakeRoomForTables(bool tablesShown) {
+    tablesShown_ = tablesShown;
     if (!compact_) {
         Place(this, {0, Top, 15360, 10905});
         return;
     }
-    // The frame reaches down to the foot of the window, or to the bar that scrolls across.
-    const TwipsRect frame = tablesShown ? TwipsRect{0, Top, 8055, 7620} : TwipsRect{0, Top, 12000, 7920};
+    // The frame reaches down to the foot of the window, or to the bar that scrolls across. What the window's own frame
+    // takes of its height, the bar that scrolls down gives back, down to the foot of the chart.
+    const int foot = ToTwipsPoint({0, parentWidget()->height()}).Y - (tablesShown ? BarThickness : 0);
+    const TwipsRect frame{0, Top, tablesShown ? 8055 : 12000, foot - Top};
     Place(this, frame);
     Place(down_, {frame.Width - BarThickness, 0, BarThickness, frame.Height});
     Place(across_, {0, frame.Bottom(), frame.Width, BarThickness});
+    down_->setRange(0, std::max(0, CompactChart.Height - frame.Height));
     down_->show();
     across_->setVisible(tablesShown);
     if (!tablesShown)

@@ -20,8 +20,12 @@ public:
     /// Moves the chart to the left by `twips`.
     void ScrollAcross(int twips);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool compact_;
+    bool tablesShown_ = false;
     QWidget* chart_ = nullptr;
     QScrollBar* across_;
     QScrollBar* down_;
