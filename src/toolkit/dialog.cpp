@@ -2,9 +2,18 @@
 
 #include "toolkit/entry_field.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace toolkit {
+namespace {
+
+bool HasControlBox(const QWidget& window) {
+    const Qt::WindowFlags flags = window.windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
+} // namespace
 
 Dialog::Dialog(const QString& name, const QString& title, QWidget* parent) : QDialog(parent) {
     setObjectName(name);
@@ -24,6 +33,15 @@ void Dialog::reject() {
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
     event->ignore();
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    // Only the desktop's close comes as a spontaneous event; `close()` from the program still closes.
+    if (event->spontaneous() && !HasControlBox(*this)) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 QWidget* FrontWindow(QWidget* otherwise) {
