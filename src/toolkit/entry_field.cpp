@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace toolkit {
@@ -76,6 +79,45 @@ private:
     QString accepted_;
     mutable bool telling_ = false;
 };
+
+namespace {
+
+/// A box of several lines has no validator: a change that brings in a character outside the code page is undone as
+/// soon as the document reports it, before anything that listens to the box's text sees it.
+class DocumentGuard : public QObject {
+public:
+    DocumentGuard(QTextDocument* document, Prompts& prompts)
+        : QObject(document), document_(document), prompts_(prompts), accepted_(document->toPlainText()) {
+        connect(document, &QTextDocument::contentsChange, this, &DocumentGuard::Check);
+    }
+
+private:
+    void Check(int position, int removed, int added) {
+        if (undoing_)
+            return;
+        const QString text = document_->toPlainText();
+        const QString outside = FirstOutsideCodePage(text.mid(position, added));
+        if (outside.isEmpty()) {
+            accepted_ = text;
+            return;
+        }
+        const QScopedValueRollback guard(undoing_, true);
+        QTextCursor change(document_);
+        change.joinPreviousEditBlock();
+        change.setPosition(position);
+        change.setPosition(std::min(position + added, static_cast<int>(text.size())), QTextCursor::KeepAnchor);
+        change.insertText(accepted_.mid(position, removed));
+        change.endEditBlock();
+        QTimer::singleShot(0, this, [this, outside] { prompts_.Tell(CodePageRefusal(outside)); });
+    }
+
+    QTextDocument* document_;
+    Prompts& prompts_;
+    QString accepted_;
+    bool undoing_ = false;
+};
+
+} // namespace
 
 EntryField::EntryField(Keys keys, Prompts& prompts, QWidget* parent)
     : QLineEdit(parent), keys_(keys), prompts_(prompts), guard_(new CodePageGuard(this, prompts)),
@@ -181,6 +223,14 @@ void KeepToCodePage(QLineEdit* box, Prompts& prompts) {
 void KeepToCodePage(QComboBox* box, Prompts& prompts) {
     if (QLineEdit* text = box->lineEdit())
         KeepToCodePage(text, prompts);
+}
+
+void KeepToCodePage(QPlainTextEdit* box, Prompts& prompts) {
+    new DocumentGuard(box->document(), prompts);
+}
+
+void KeepToCodePage(QTextEdit* box, Prompts& prompts) {
+    new DocumentGuard(box->document(), prompts);
 }
 
 void FocusAndSelect(QLineEdit* field) {

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 class QComboBox;
+class QPlainTextEdit;
+class QTextEdit;
 
 namespace toolkit {
 
@@ -69,8 +71,10 @@ QString CodePageRefusal(const QString& character);
 /// Refuses, with `CodePageRefusal`, a character of the code page's lack that is typed, pasted or dropped into `box`,
 /// which keeps what it had. An `EntryField` does so by itself; call this after giving `box` a validator of its own.
 void KeepToCodePage(QLineEdit* box, Prompts& prompts);
-/// The same for the text of an editable combo box.
+/// The same for the text of an editable combo box, and for boxes of several lines.
 void KeepToCodePage(QComboBox* box, Prompts& prompts);
+void KeepToCodePage(QPlainTextEdit* box, Prompts& prompts);
+void KeepToCodePage(QTextEdit* box, Prompts& prompts);
 
 /// Hands the operator a field in which his next key replaces the text.
 void FocusAndSelect(QLineEdit* field);

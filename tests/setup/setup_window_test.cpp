@@ -182,15 +182,24 @@ TEST_F(SetupWindow, ProFeeLevelsStayOpenUntilTheFocusGoesToAnotherControl) {
 }
 
 TEST_F(SetupWindow, TextThatTheFileCantHoldIsRefusedWhereItIsTyped) {
+    const auto typeOutsideCodePage = [this](const QString& name) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "Ł");
+        QApplication::sendEvent(&Find(window, name), &key);
+        QApplication::processEvents();
+    };
     Type(window, "txtTime", "Doors at seven");
-    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "Ł");
-    QApplication::sendEvent(&Find(window, "txtTime"), &key);
-    QApplication::processEvents();
+    typeOutsideCodePage("txtTime");
+    Click(window, "lblComment_1");
+    Type(window, "txtPublic", "No jeans");
+    typeOutsideCodePage("txtPublic");
     Click(window, "txtFee");
 
-    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("The character Ł can't be stored; please use another."));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("The character Ł can't be stored; please use another.",
+                                                 "The character Ł can't be stored; please use another."));
     EXPECT_EQ(TextOf(window, "txtTime"), "Doors at seven");
     EXPECT_EQ(Tour().DrawNote.Trimmed(), "Doors at seven");
+    EXPECT_EQ(TextOf(window, "txtPublic"), "No jeans");
+    EXPECT_EQ(Tour().PublicNote.Trimmed(), "No jeans");
 }
 
 TEST_F(SetupWindow, ClosedTournamentKeepsItsPayout) {

@@ -8,6 +8,7 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/tones.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -15,10 +16,13 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace toolkit;
 
@@ -80,59 +84,80 @@ TEST(EntryField, NoButtonStaysPressedAfterAMessageRaisedByClickingIt) {
     EXPECT_FALSE(button->isDown());
 }
 
-/// The ways in which the operator can bring a text into a box.
-const std::vector<std::pair<const char*, std::function<void(QLineEdit&, const QString&)>>> WaysIn = {
+/// The ways in which the operator can bring a text into a box, at its end.
+const std::vector<std::pair<const char*, std::function<void(QWidget&, const QString&)>>> WaysIn = {
     {"typed",
-     [](QLineEdit& box, const QString& text) {
+     [](QWidget& box, const QString& text) {
          for (const QChar character : text) {
              QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, character);
              QApplication::sendEvent(&box, &key);
          }
      }},
     {"pasted",
-     [](QLineEdit& box, const QString& text) {
+     [](QWidget& box, const QString& text) {
          QApplication::clipboard()->setText(text);
          QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
      }},
     {"dropped",
-     [](QLineEdit& box, const QString& text) {
+     [](QWidget& box, const QString& text) {
+         auto* area = qobject_cast<QAbstractScrollArea*>(&box);
+         QWidget& target = area ? *area->viewport() : box;
          QMimeData dragged;
          dragged.setText(text);
-         const QPoint end(box.width() - 2, box.height() / 2);
+         // Just after the last character.
+         const QPoint end = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
          QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-         QApplication::sendEvent(&box, &enter);
+         QApplication::sendEvent(&target, &enter);
          QDragMoveEvent move(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-         QApplication::sendEvent(&box, &move);
+         QApplication::sendEvent(&target, &move);
          QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-         QApplication::sendEvent(&box, &drop);
+         QApplication::sendEvent(&target, &drop);
      }},
     {"composed",
-     [](QLineEdit& box, const QString& text) {
+     [](QWidget& box, const QString& text) {
          QInputMethodEvent composed;
          composed.setCommitString(text);
          QApplication::sendEvent(&box, &composed);
      }},
 };
 
+QString TextIn(const QWidget& box) {
+    return box.property(box.property("plainText").isValid() ? "plainText" : "text").toString();
+}
+
 TEST(EntryField, RefusesACharacterThatTheRecordsCantHoldHoweverItComesIn) {
     ScriptedPrompts prompts;
     Dialog window("window", {}, nullptr);
     auto* field = Make<EntryField>("alias", &window, Keys::Any, prompts);
+    auto* lines = Make<QPlainTextEdit>("story", &window);
+    KeepToCodePage(lines, prompts);
+    auto* message = Make<QTextEdit>("message", &window);
+    KeepToCodePage(message, prompts);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* box : std::initializer_list<QWidget*>{field, lines, message})
+        layout->addWidget(box);
     ShowWindow(window);
 
-    for (const auto& [way, bring] : WaysIn) {
-        field->setText("Nowak");
-        field->setFocus();
-        field->end(false);
-        bring(*field, "Ł");
-        QApplication::processEvents();
-        EXPECT_EQ(field->text(), "Nowak") << way;
-        EXPECT_THAT(prompts.TakeTexts(), ElementsAre("The character Ł can't be stored; please use another.")) << way;
+    for (QWidget* box : std::initializer_list<QWidget*>{field, lines, message}) {
+        const std::string name = box->objectName().toStdString();
+        for (const auto& [way, bring] : WaysIn) {
+            box->setProperty(box == field ? "text" : "plainText", "Nowak");
+            box->setFocus();
+            if (box == field)
+                field->end(false);
+            else
+                QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            bring(*box, "Ł");
+            QApplication::processEvents();
+            EXPECT_EQ(TextIn(*box), "Nowak") << name << " " << way;
+            EXPECT_THAT(prompts.TakeTexts(), ElementsAre("The character Ł can't be stored; please use another."))
+                << name << " " << way;
 
-        bring(*field, " Šimon €5");
-        QApplication::processEvents();
-        EXPECT_EQ(field->text(), "Nowak Šimon €5") << way;
-        EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << way;
+            bring(*box, " Šimon €5");
+            QApplication::processEvents();
+            EXPECT_EQ(TextIn(*box), "Nowak Šimon €5") << name << " " << way;
+            EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << name << " " << way;
+        }
     }
 }
 
