@@ -8,8 +8,11 @@
 namespace toolkit {
 namespace {
 
+/// A window without a frame has none either.
 bool HasControlBox(const QWidget& window) {
     const Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint))
+        return false;
     return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
 }
 

@@ -214,12 +214,14 @@ public:
 TEST(Dialog, WithoutAControlBoxIgnoresTheDesktopsCloseButNotTheProgramsOwn) {
     Dialog boxed("boxed", {}, nullptr);
     WithoutControlBox bare;
-    for (Dialog* window : {&boxed, static_cast<Dialog*>(&bare)}) {
+    Dialog frameless("frameless", {}, nullptr);
+    frameless.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    for (Dialog* window : {&boxed, static_cast<Dialog*>(&bare), &frameless}) {
         ShowWindow(*window);
         // What the desktop's close box, or Alt+F4, comes to.
         QCloseEvent close;
         QApplication::sendEvent(window->windowHandle(), &close);
-        EXPECT_EQ(window->isVisible(), window == &bare) << window->objectName().toStdString();
+        EXPECT_EQ(window->isVisible(), window != &boxed) << window->objectName().toStdString();
     }
     EXPECT_TRUE(bare.close());
     EXPECT_FALSE(bare.isVisible());
