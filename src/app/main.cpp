@@ -5,6 +5,7 @@
 #include "toolkit/desktop_shell.h"
 #include "toolkit/loudspeaker.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/modal_windows.h"
 #include "toolkit/theme.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     app::GuardedApplication application(argc, argv);
     toolkit::ApplyTheme();
+    toolkit::KeepModalWindowsInView();
 
     const Presentation presentation = SetupSport(Sport::Pool);
     QApplication::setWindowIcon(toolkit::ArtIcon(presentation.Art("icon")));

@@ -2,9 +2,21 @@
 
 #include "toolkit/entry_field.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace toolkit {
+namespace {
+
+/// A window without a frame has none either.
+bool HasControlBox(const QWidget& window) {
+    const Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(Qt::FramelessWindowHint))
+        return false;
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
+} // namespace
 
 Dialog::Dialog(const QString& name, const QString& title, QWidget* parent) : QDialog(parent) {
     setObjectName(name);
@@ -24,6 +36,15 @@ void Dialog::reject() {
 
 void Dialog::keyPressEvent(QKeyEvent* event) {
     event->ignore();
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    // Only the desktop's close comes as a spontaneous event; `close()` from the program still closes.
+    if (event->spontaneous() && !HasControlBox(*this)) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 QWidget* FrontWindow(QWidget* otherwise) {

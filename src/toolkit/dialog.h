@@ -21,12 +21,14 @@ public:
     void reject() override;
 
 protected:
+    /// The window is left only by its own buttons: a close from the desktop, which may still offer one, does nothing.
     void RemoveCloseBox() { setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
 
     /// The window's closing questions and checks; false keeps it open.
     virtual bool MayClose() { return true; }
 
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 /// The parent for a window that is about to open: the modal one in front, or else `otherwise`.

@@ -4,7 +4,13 @@
 
 #include <QLineEdit>
 
+class QComboBox;
+class QPlainTextEdit;
+class QTextEdit;
+
 namespace toolkit {
+
+class CodePageGuard;
 
 /// The keys that a field takes; any other is dropped with a message.
 enum class Keys {
@@ -31,6 +37,9 @@ public:
     /// Number fields do so from the start.
     void SetSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
 
+    /// In place of QLineEdit's: `rules` comes on top of the code page, which the field keeps to in any case.
+    void setValidator(const QValidator* rules);
+
 signals:
     /// Once per edit, and on every Enter or Esc. The handler may show messages and `Show` a corrected value.
     void Committed();
@@ -48,12 +57,24 @@ private:
 
     Keys keys_;
     Prompts& prompts_;
+    CodePageGuard* guard_;
     QString refusal_;
     bool escapeCommits_ = true;
     bool selectsOnEntry_;
     bool enteredByMouse_ = false;
     bool committing_ = false;
 };
+
+/// The message on a character that the records' code page lacks.
+QString CodePageRefusal(const QString& character);
+
+/// Refuses, with `CodePageRefusal`, a character of the code page's lack that is typed, pasted or dropped into `box`,
+/// which keeps what it had. An `EntryField` does so by itself; call this after giving `box` a validator of its own.
+void KeepToCodePage(QLineEdit* box, Prompts& prompts);
+/// The same for the text of an editable combo box, and for boxes of several lines.
+void KeepToCodePage(QComboBox* box, Prompts& prompts);
+void KeepToCodePage(QPlainTextEdit* box, Prompts& prompts);
+void KeepToCodePage(QTextEdit* box, Prompts& prompts);
 
 /// Hands the operator a field in which his next key replaces the text.
 void FocusAndSelect(QLineEdit* field);

@@ -6,6 +6,7 @@
 #include "toolkit/theme.h"
 #include "tournament/loading.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 
 #include <cmath>
@@ -71,6 +72,21 @@ TEST(Wheel, EveryRegisteredPlayerWinsOnceAndStaysOffAfterReopening) {
     Click(window, "cmdreset");
     tournament::OpenTour(hall.state, path);
     EXPECT_THAT(WheelCandidates(hall.state), ElementsAre(1, 2, 3));
+}
+
+TEST(Wheel, ClosesByItsOwnButtonOnly) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    frmWheel window(hall.state, nullptr);
+    ShowWindow(window);
+
+    // What the close box or Alt+F4 of a desktop that draws one all the same comes to.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
+    EXPECT_TRUE(window.isVisible());
+
+    Click(window, "cmdClose");
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(Wheel, PlayerMarkedByHandIsLeftOutAndASimulationSavesNothing) {

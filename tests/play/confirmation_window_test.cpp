@@ -3,6 +3,7 @@
 #include "support/playing_hall.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QTest>
 
 namespace play {
@@ -64,6 +65,17 @@ TEST_F(ConfirmationWindow, StoresGamesAndScoresOnlyWhenTheyPassItsChecks) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_THAT(Recorded(), ElementsAre(2, NotSet, 0));
     EXPECT_EQ(TextOf(Open(Confirmation::Edit), "txtMatch"), "2");
+}
+
+TEST_F(ConfirmationWindow, TheDesktopsCloseBoxIsNoAnswer) {
+    Open();
+    // What the close box or Alt+F4 of a desktop that draws one all the same comes to.
+    QCloseEvent close;
+    QApplication::sendEvent(window->windowHandle(), &close);
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Submit("2", "7", "2"), "");
+    EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
 TEST_F(ConfirmationWindow, AnUnknownRaceAcceptsAnyGames) {

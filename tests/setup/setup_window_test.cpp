@@ -6,6 +6,9 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -157,6 +160,46 @@ TEST_F(SetupWindow, RefusedControlsGoBack) {
     EXPECT_THAT(TextsOf({"txtFee", "cmbEntry"}), ElementsAre("10.00", "04"));
     EXPECT_TRUE(IsChecked("chkWho_0"));
     EXPECT_FALSE(IsChecked("chkSwitch_3") || IsShown("PicAdvise"));
+}
+
+TEST_F(SetupWindow, ProFeeLevelsStayOpenUntilTheFocusGoesToAnotherControl) {
+    Click(window, "Label1_7");
+    auto& levels = Find<QComboBox>(window, "cmbTlevel");
+    levels.showPopup();
+    // A desktop's window system takes the focus from the list twice as its pop-up opens.
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::OtherFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(&levels, &out);
+    }
+    EXPECT_TRUE(levels.isVisible());
+    EXPECT_FALSE(Find(window, "cmbMin").hasFocus());
+
+    levels.hidePopup();
+    EXPECT_TRUE(levels.isVisible());
+    Click(window, "txtFee");
+    EXPECT_FALSE(levels.isVisible());
+    EXPECT_TRUE(IsShown("Label1_7"));
+}
+
+TEST_F(SetupWindow, TextThatTheFileCantHoldIsRefusedWhereItIsTyped) {
+    const auto typeOutsideCodePage = [this](const QString& name) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "Ł");
+        QApplication::sendEvent(&Find(window, name), &key);
+        QApplication::processEvents();
+    };
+    Type(window, "txtTime", "Doors at seven");
+    typeOutsideCodePage("txtTime");
+    Click(window, "lblComment_1");
+    Type(window, "txtPublic", "No jeans");
+    typeOutsideCodePage("txtPublic");
+    Click(window, "txtFee");
+
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("The character Ł can't be stored; please use another.",
+                                                 "The character Ł can't be stored; please use another."));
+    EXPECT_EQ(TextOf(window, "txtTime"), "Doors at seven");
+    EXPECT_EQ(Tour().DrawNote.Trimmed(), "Doors at seven");
+    EXPECT_EQ(TextOf(window, "txtPublic"), "No jeans");
+    EXPECT_EQ(Tour().PublicNote.Trimmed(), "No jeans");
 }
 
 TEST_F(SetupWindow, ClosedTournamentKeepsItsPayout) {

@@ -1,5 +1,6 @@
 #include "support/offscreen_application.h"
 
+#include "toolkit/modal_windows.h"
 #include "toolkit/theme.h"
 
 OffscreenApplication::OffscreenApplication(int& argc, char** argv) {
@@ -14,6 +15,7 @@ OffscreenApplication::OffscreenApplication(int& argc, char** argv) {
     application_.emplace(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit::ApplyTheme();
+    toolkit::KeepModalWindowsInView();
 
     // The offscreen platform remarks on everything that it leaves to a window manager.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {

@@ -8,11 +8,21 @@
 #include "toolkit/message_boxes.h"
 #include "toolkit/tones.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
 
 using namespace toolkit;
 
@@ -50,6 +60,193 @@ TEST(EntryField, CommitsOncePerEditAndNeverClosesItsWindow) {
     WithModal([&] { window.close(); },
               [](QWidget& box) { EXPECT_EQ(static_cast<QMessageBox&>(box).textFormat(), Qt::PlainText); });
     EXPECT_EQ(commits.size(), 2);
+}
+
+TEST(EntryField, NoButtonStaysPressedAfterAMessageRaisedByClickingIt) {
+    MessageBoxes prompts("Kordavex");
+    Dialog window("window", {}, nullptr);
+    auto* field = Make<EntryField>("percent", &window, Keys::Digits, prompts);
+    auto* button = Make<QPushButton>("update", &window);
+    button->move(0, 40);
+    // A refusal hands the field back once the click is over.
+    QObject::connect(field, &EntryField::Committed, [&] {
+        prompts.Tell("Too high");
+        QTimer::singleShot(0, field, qOverload<>(&QWidget::setFocus));
+    });
+    ShowWindow(window);
+    Type(window, "percent", "150");
+
+    // The message takes the release of the click that raised it.
+    WithModal([&] { QTest::mousePress(button, Qt::LeftButton); },
+              [&](QWidget&) { QTest::mouseRelease(button, Qt::LeftButton); });
+    QApplication::processEvents();
+
+    EXPECT_FALSE(button->isDown());
+}
+
+/// The ways in which the operator can bring a text into a box, at its end.
+const std::vector<std::pair<const char*, std::function<void(QWidget&, const QString&)>>> WaysIn = {
+    {"typed",
+     [](QWidget& box, const QString& text) {
+         for (const QChar character : text) {
+             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, character);
+             QApplication::sendEvent(&box, &key);
+         }
+     }},
+    {"pasted",
+     [](QWidget& box, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"dropped",
+     [](QWidget& box, const QString& text) {
+         auto* area = qobject_cast<QAbstractScrollArea*>(&box);
+         QWidget& target = area ? *area->viewport() : box;
+         QMimeData dragged;
+         dragged.setText(text);
+         // Just after the last character.
+         const QPoint end = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+         QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(&target, &enter);
+         QDragMoveEvent move(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(&target, &move);
+         QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(&target, &drop);
+     }},
+    {"composed",
+     [](QWidget& box, const QString& text) {
+         QInputMethodEvent composed;
+         composed.setCommitString(text);
+         QApplication::sendEvent(&box, &composed);
+     }},
+};
+
+QString TextIn(const QWidget& box) {
+    return box.property(box.property("plainText").isValid() ? "plainText" : "text").toString();
+}
+
+TEST(EntryField, RefusesACharacterThatTheRecordsCantHoldHoweverItComesIn) {
+    ScriptedPrompts prompts;
+    Dialog window("window", {}, nullptr);
+    auto* field = Make<EntryField>("alias", &window, Keys::Any, prompts);
+    auto* lines = Make<QPlainTextEdit>("story", &window);
+    KeepToCodePage(lines, prompts);
+    auto* message = Make<QTextEdit>("message", &window);
+    KeepToCodePage(message, prompts);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* box : std::initializer_list<QWidget*>{field, lines, message})
+        layout->addWidget(box);
+    ShowWindow(window);
+
+    for (QWidget* box : std::initializer_list<QWidget*>{field, lines, message}) {
+        const std::string name = box->objectName().toStdString();
+        for (const auto& [way, bring] : WaysIn) {
+            box->setProperty(box == field ? "text" : "plainText", "Nowak");
+            box->setFocus();
+            if (box == field)
+                field->end(false);
+            else
+                QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            bring(*box, "Ł");
+            QApplication::processEvents();
+            EXPECT_EQ(TextIn(*box), "Nowak") << name << " " << way;
+            EXPECT_THAT(prompts.TakeTexts(), ElementsAre("The character Ł can't be stored; please use another."))
+                << name << " " << way;
+
+            bring(*box, " Šimon €5");
+            QApplication::processEvents();
+            EXPECT_EQ(TextIn(*box), "Nowak Šimon €5") << name << " " << way;
+            EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << name << " " << way;
+        }
+    }
+}
+
+TEST(EntryField, KeepsToTheCodePageOverAValidatorOfItsOwnAndInOtherBoxes) {
+    ScriptedPrompts prompts;
+    Dialog window("window", {}, nullptr);
+    auto* postal = Make<EntryField>("postal", &window, Keys::Any, prompts);
+    // Upper case turns a micro sign, which the code page has, into a Greek capital, which it lacks.
+    class Capitals : public QValidator {
+    public:
+        using QValidator::QValidator;
+        State validate(QString& input, int&) const override {
+            input = input.toUpper();
+            return Acceptable;
+        }
+    };
+    postal->setValidator(new Capitals(postal));
+    auto* digits = Make<EntryField>("race", &window, Keys::Digits, prompts);
+    auto* plain = Make<QLineEdit>("plain", &window);
+    plain->setValidator(new Capitals(plain));
+    KeepToCodePage(plain, prompts);
+    auto* list = Make<QComboBox>("state", &window);
+    list->setEditable(true);
+    KeepToCodePage(list, prompts);
+    ShowWindow(window);
+
+    for (QLineEdit* box : {static_cast<QLineEdit*>(postal), plain, list->lineEdit()}) {
+        for (const QString text : {"ab", "µ", "Ő"}) {
+            box->insert(text);
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(postal->text(), "AB");
+    EXPECT_EQ(plain->text(), "AB");
+    EXPECT_EQ(list->currentText(), "abµ");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(CodePageRefusal("Μ"), CodePageRefusal("Ő"), CodePageRefusal("Μ"),
+                                                 CodePageRefusal("Ő"), CodePageRefusal("Ő")));
+
+    digits->insert("7x");
+    EXPECT_EQ(digits->text(), "");
+    digits->insert("7");
+    EXPECT_EQ(digits->text(), "7");
+}
+
+namespace {
+
+class WithoutControlBox : public Dialog {
+public:
+    explicit WithoutControlBox(QWidget* owner = nullptr) : Dialog("bare", {}, owner) { RemoveCloseBox(); }
+};
+
+} // namespace
+
+TEST(Dialog, WithoutAControlBoxIgnoresTheDesktopsCloseButNotTheProgramsOwn) {
+    Dialog boxed("boxed", {}, nullptr);
+    WithoutControlBox bare;
+    Dialog frameless("frameless", {}, nullptr);
+    frameless.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    for (Dialog* window : {&boxed, static_cast<Dialog*>(&bare), &frameless}) {
+        ShowWindow(*window);
+        // What the desktop's close box, or Alt+F4, comes to.
+        QCloseEvent close;
+        QApplication::sendEvent(window->windowHandle(), &close);
+        EXPECT_EQ(window->isVisible(), window != &boxed) << window->objectName().toStdString();
+    }
+    EXPECT_TRUE(bare.close());
+    EXPECT_FALSE(bare.isVisible());
+}
+
+TEST(Dialog, AModalWindowMinimisedAllTheSameComesBackWithItsOwner) {
+    MessageBoxes prompts("Kordavex");
+    QWidget owner;
+    ShowWindow(owner);
+    const auto minimiseBoth = [&](QWidget& modal) {
+        modal.setWindowState(Qt::WindowMinimized);
+        owner.setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        EXPECT_FALSE(modal.isMinimized() || owner.isMinimized()) << modal.metaObject()->className();
+        EXPECT_TRUE(modal.isVisible());
+    };
+    WithoutControlBox window(&owner);
+    WithModal([&] { window.exec(); }, minimiseBoth);
+    ShowWindow(owner);
+    WithModal([&] { prompts.Tell("Saved"); }, minimiseBoth);
+
+    // A window that blocks nothing is the desktop's to minimise.
+    owner.setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_TRUE(owner.isMinimized());
 }
 
 TEST(Shell, OpensOnlyWebAndMailAddressesWithTheirValuesEncoded) {

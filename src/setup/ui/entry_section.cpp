@@ -5,7 +5,8 @@
 #include "setup/ui/count_list.h"
 #include "toolkit/form.h"
 
-#include <QFocusEvent>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace setup {
@@ -38,8 +39,11 @@ EntrySection::EntrySection(AppState& state, QWidget* parent) : Section("Frame4",
         ShowProLevels(false);
     });
     proLevels_->hide();
-    Intercept(proLevels_, QEvent::FocusOut, [this](QEvent& event) {
-        if (static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason)
+    // Opening the list's pop-up takes the focus away, once or twice and for various reasons as the desktop goes; only
+    // the focus passing to another control of the window puts the caption back.
+    Intercept(proLevels_, QEvent::FocusOut, [this](QEvent&) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!proLevels_->view()->isVisible() && focus && focus != proLevels_ && focus->window() == window())
             ShowProLevels(false);
         return false;
     });

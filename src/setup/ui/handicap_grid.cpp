@@ -58,6 +58,7 @@ HandicapGridView::HandicapGridView(AppState& state, QWidget* parent)
     connect(&state, &AppState::HallChanged, this, qOverload<>(&QWidget::update));
 
     editor_->hide();
+    KeepToCodePage(editor_, state.prompts);
     editor_->setFrame(false);
     editor_->setAlignment(Qt::AlignCenter);
     editor_->setFont(ToQFont(CellType));

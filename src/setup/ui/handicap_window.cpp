@@ -4,6 +4,7 @@
 #include "setup/handicap_tables.h"
 #include "setup/ui/handicap_grid.h"
 #include "setup/ui/option_group.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/theme.h"
 
 #include <QBoxLayout>
@@ -101,6 +102,7 @@ OptionGroup* frmHand::MakeOptions(const QString& name, const QStringList& captio
 QLayout* frmHand::MakeStory() {
     story_ = Make<QPlainTextEdit>("txtStory", this);
     story_->setTabChangesFocus(true);
+    KeepToCodePage(story_, state_.prompts);
     story_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(story_, &QPlainTextEdit::textChanged, this, [this] {
         KeepWithinRecord(story_);

@@ -1,5 +1,6 @@
 #include "setup/ui/notes_section.h"
 
+#include "toolkit/entry_field.h"
 #include "toolkit/theme.h"
 
 namespace setup {
@@ -56,6 +57,7 @@ QWidget* NotesSection::MakeFootnote() {
     auto* page = new QWidget(this);
     footnote_ = Make<FootnoteBox>("txtPublic", page, tour_.PublicNote.Capacity);
     footnote_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    toolkit::KeepToCodePage(footnote_, state_.prompts);
     connect(footnote_, &FootnoteBox::Edited, this, [this] {
         tour_.PublicNote = footnote_->toPlainText().trimmed();
         emit state_.TourChanged();
