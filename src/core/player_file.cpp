@@ -133,9 +133,13 @@ bool PlayerFile::CopyTo(const QString& path) const {
 }
 
 QString MiscountedPlayerFile(const PlayerFile& players) {
+    const int stated = players.StatedCount().value_or(players.Count());
+    // Fewer stated than held puts the next new player over one of them; more stated means some are lost already.
+    const QString reason = stated < players.Count() ? ", so that no new player is written over one of them." : ".";
     return QString("The player database %1 gives its number of players as %2, but it holds %3 whole records.  The "
-                   "program goes by the %3 records, so that no new player is written over one of them.")
+                   "program goes by the %3 records%4")
         .arg(QDir::toNativeSeparators(players.Path()))
-        .arg(players.StatedCount().value_or(players.Count()))
-        .arg(players.Count());
+        .arg(stated)
+        .arg(players.Count())
+        .arg(reason);
 }

@@ -196,6 +196,26 @@ TEST_F(HallWindow, RegionsCanBeTypedIntoTheirLists) {
     EXPECT_EQ(TextOf(*window, "cmbCountry"), "United Kingdom");
 }
 
+TEST_F(HallWindow, ARegionThatTheFileCantHoldIsRefusedWhereItIsTyped) {
+    const auto typeInto = [this](QWidget& box) {
+        QTest::keyClicks(&box, "Lodz");
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "\u0141");
+        QApplication::sendEvent(&box, &key);
+        QApplication::processEvents();
+        EXPECT_EQ(LastMessage(), "The character \u0141 can't be stored; please use another.");
+    };
+    Choose(*window, "cmbState", " Select State");
+    QTest::mouseClick(Find(*window, "cmbState").findChild<QLineEdit*>(), Qt::LeftButton);
+    typeInto(Find(*window, "cmbState"));
+    EXPECT_EQ(TextOf(*window, "cmbState"), "Lodz");
+
+    QTest::keyClicks(&Find(*window, "cmbCountry"), "Poland");
+    ASSERT_TRUE(Find(*window, "txtInfo_3").isVisible());
+    QTest::mouseClick(&Find(*window, "txtInfo_3"), Qt::LeftButton);
+    typeInto(Find(*window, "txtInfo_3"));
+    EXPECT_EQ(TextOf(*window, "txtInfo_3"), "Lodz");
+}
+
 TEST_F(HallWindow, RegistrationNeedsAnAddressAndTheAddressCanBeRemoved) {
     Click(*window, "Check2");
     EXPECT_THAT(LastMessage(), Mentions("prior to setting this option"));

@@ -116,7 +116,7 @@ void IdentityPanel::AddAddress() {
     AddHelpMark(state_, this, HelpTopic::HallName, {2475, 540});
     Capitalising(AddStoredBox(1, BoxAt(825), hall.Street));
     Capitalising(AddStoredBox(2, BoxAt(1125), hall.City));
-    region_ = Form(this).Put<RegionPicker>("picRegion", {2745, 1425, 3510, 600}, hall);
+    region_ = Form(this).Put<RegionPicker>("picRegion", {2745, 1425, 3510, 600}, hall, state_.prompts);
     for (QWidget* box : region_->findChildren<QWidget*>())
         box->setFont(ToQFont(SmallBoldFont));
     AddStoredBox(4, BoxAt(2070), hall.Postal)->setValidator(new Capitals(this));

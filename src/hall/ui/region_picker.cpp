@@ -1,6 +1,7 @@
 #include "hall/ui/region_picker.h"
 
 #include "hall/regions.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/form.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ QString ChoiceOf(const QComboBox* list) {
 
 } // namespace
 
-RegionPicker::RegionPicker(const HallRecord& hall, QWidget* parent) : QWidget(parent) {
+RegionPicker::RegionPicker(const HallRecord& hall, Prompts& prompts, QWidget* parent) : QWidget(parent) {
     constexpr TwipsRect StatePlace{0, 315, 3510, 285};
     const Form form(this);
     country_ = form.Put<QComboBox>("cmbCountry", {0, 0, 3510, 285});
@@ -67,6 +68,8 @@ RegionPicker::RegionPicker(const HallRecord& hall, QWidget* parent) : QWidget(pa
     state_->setEditable(true);
     state_->setInsertPolicy(QComboBox::NoInsert);
     state_->lineEdit()->setMaxLength(StateLength);
+    toolkit::KeepToCodePage(state_, prompts);
+    toolkit::KeepToCodePage(otherState_, prompts);
     // What is typed replaces the invitation, wherever in it the click fell.
     Intercept(state_, QEvent::KeyPress, [this](QEvent&) {
         if (ChoiceOf(state_).isEmpty())

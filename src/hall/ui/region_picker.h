@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/prompts.h"
 #include "core/hall_record.h"
 
 #include <QWidget>
@@ -13,7 +14,7 @@ namespace hall {
 class RegionPicker : public QWidget {
     Q_OBJECT
 public:
-    RegionPicker(const HallRecord& hall, QWidget* parent);
+    RegionPicker(const HallRecord& hall, Prompts& prompts, QWidget* parent);
 
     /// Empty until one is chosen.
     QString Country() const;

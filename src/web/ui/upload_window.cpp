@@ -131,6 +131,7 @@ void frmUpload::AddLogin() {
 QLineEdit* frmUpload::AddLoginBox(const QString& name, int top) {
     auto* box = Form(this).Put<QLineEdit>(name, {1695, top, 1500, 300});
     box->setMaxLength(LongestLogin);
+    toolkit::KeepToCodePage(box, state_.prompts);
     return box;
 }
 

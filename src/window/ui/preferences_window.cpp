@@ -1,5 +1,6 @@
 #include "window/ui/preferences_window.h"
 
+#include "toolkit/entry_field.h"
 #include "toolkit/form.h"
 #include "window/preferences.h"
 #include "window/ui/color_scheme_panel.h"
@@ -168,6 +169,7 @@ QLayout* frmSettings::MakeOptions() {
 QLayout* frmSettings::MakeMessageBox(int number, Text<120>& message) {
     auto* box = Make<QTextEdit>(Indexed("txtMyMess", number), this);
     box->setAcceptRichText(false);
+    toolkit::KeepToCodePage(box, state_.prompts);
     box->setTabChangesFocus(true);
     box->setFont(ToQFont({Face::Courier, 9, true}));
     box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
