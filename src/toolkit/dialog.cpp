@@ -8,10 +8,10 @@
 namespace toolkit {
 namespace {
 
-/// A window without a frame has none either.
+/// A window without a frame has none either, nor has a splash.
 bool HasControlBox(const QWidget& window) {
     const Qt::WindowFlags flags = window.windowFlags();
-    if (flags.testFlag(Qt::FramelessWindowHint))
+    if (flags.testFlag(Qt::FramelessWindowHint) || window.windowType() == Qt::SplashScreen)
         return false;
     return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
 }

@@ -196,12 +196,8 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
     // A message box or a menu only borrows the focus: the edit goes on afterwards.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason || !isModified())
         return;
-    // Taken before the commit, whose handler may move the focus on, at once or later, and away from the button.
-    const QPointer<QAbstractButton> clicked =
-        event->reason() == Qt::MouseFocusReason ? qobject_cast<QAbstractButton*>(QApplication::focusWidget()) : nullptr;
+    const ClickedButtonRelease release(event->reason());
     Commit();
-    if (clicked)
-        QTimer::singleShot(0, clicked, [clicked] { ReleaseAbandonedButton(clicked); });
 }
 
 void EntryField::mousePressEvent(QMouseEvent* event) {
@@ -231,6 +227,17 @@ void KeepToCodePage(QPlainTextEdit* box, Prompts& prompts) {
 
 void KeepToCodePage(QTextEdit* box, Prompts& prompts) {
     new DocumentGuard(box->document(), prompts);
+}
+
+ClickedButtonRelease::ClickedButtonRelease(Qt::FocusReason reason)
+    // Taken now: what raises the message may move the focus on, at once or later, and away from the button.
+    : clicked_(reason == Qt::MouseFocusReason ? qobject_cast<QAbstractButton*>(QApplication::focusWidget()) : nullptr) {
+}
+
+ClickedButtonRelease::~ClickedButtonRelease() {
+    // The button takes its press only once the message is gone.
+    if (clicked_)
+        QTimer::singleShot(0, clicked_, [clicked = clicked_] { ReleaseAbandonedButton(clicked); });
 }
 
 void FocusAndSelect(QLineEdit* field) {

@@ -2,7 +2,9 @@
 
 #include "base/prompts.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -75,6 +77,19 @@ void KeepToCodePage(QLineEdit* box, Prompts& prompts);
 void KeepToCodePage(QComboBox* box, Prompts& prompts);
 void KeepToCodePage(QPlainTextEdit* box, Prompts& prompts);
 void KeepToCodePage(QTextEdit* box, Prompts& prompts);
+
+/// Held while a box that was left by a click on a button commits: a message box that comes between the press and the
+/// release swallows the release, and the button would stay drawn pressed.
+class ClickedButtonRelease {
+public:
+    explicit ClickedButtonRelease(Qt::FocusReason reason);
+    ~ClickedButtonRelease();
+    ClickedButtonRelease(const ClickedButtonRelease&) = delete;
+    ClickedButtonRelease& operator=(const ClickedButtonRelease&) = delete;
+
+private:
+    QPointer<QAbstractButton> clicked_;
+};
 
 /// Hands the operator a field in which his next key replaces the text.
 void FocusAndSelect(QLineEdit* field);

@@ -99,7 +99,9 @@ std::optional<QString> MessageBoxes::ChooseFile(const FileRequest& request) {
 }
 
 std::optional<Color> MessageBoxes::ChooseColor(Color current) {
-    const QColor chosen = QColorDialog::getColor(ToQColor(current), FrontWindow());
+    // Qt's own dialog, like the file dialogs: a desktop's native one would be out of reach of the program's windows.
+    const QColor chosen =
+        QColorDialog::getColor(ToQColor(current), FrontWindow(), {}, QColorDialog::DontUseNativeDialog);
     return chosen.isValid() ? std::optional(FromQColor(chosen)) : std::nullopt;
 }
 

@@ -216,7 +216,9 @@ TEST(Dialog, WithoutAControlBoxIgnoresTheDesktopsCloseButNotTheProgramsOwn) {
     WithoutControlBox bare;
     Dialog frameless("frameless", {}, nullptr);
     frameless.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    for (Dialog* window : {&boxed, static_cast<Dialog*>(&bare), &frameless}) {
+    Dialog splash("splash", {}, nullptr);
+    splash.setWindowFlags(Qt::SplashScreen);
+    for (Dialog* window : {&boxed, static_cast<Dialog*>(&bare), &frameless, &splash}) {
         ShowWindow(*window);
         // What the desktop's close box, or Alt+F4, comes to.
         QCloseEvent close;

@@ -42,6 +42,11 @@ TEST(WebKeys, AreStoredAsTypedForTheOwnersEyesOnly) {
     EXPECT_EQ(TextOf(dialog, "txtKey_0"), "");
 
     Type(dialog, "txtKey_1", "  Z[\\ ");
+    // A key that the file can't hold would be stored with a '?' in it.
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "\u0141");
+    QApplication::sendEvent(&Find(dialog, "txtKey_1"), &key);
+    QApplication::processEvents();
+    EXPECT_EQ(hall.prompts.TakeTexts().value(0), "The character \u0141 can't be stored; please use another.");
     Type(dialog, "txtKey_2", "a-very-long-host.example.com");
     Click(dialog, "Command1");
 

@@ -67,8 +67,10 @@ HandicapGridView::HandicapGridView(AppState& state, QWidget* parent)
     Intercept(editor_, QEvent::FocusOut, [this](QEvent& event) {
         // A message box or a menu only borrows the focus.
         const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            const ClickedButtonRelease release(reason);
             CloseEditor();
+        }
         return false;
     });
 }

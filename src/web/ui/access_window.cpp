@@ -1,6 +1,7 @@
 #include "web/ui/access_window.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/entry_field.h"
 #include "toolkit/theme.h"
 #include "web/ui/captions.h"
 
@@ -45,6 +46,7 @@ void frmAccess::AddKeyBox(int index) {
     AddCaption(this, Indexed("Label1", index), QString("Enter Web Key #%1:").arg(index + 1),
                {345, top, 1410, KeySpacing}, {.Family = Face::Serif}, Qt::AlignRight | Qt::AlignVCenter);
     keyBoxes_[index] = Form(this).Put<QLineEdit>(Indexed("txtKey", index), {1800, top, 1140, KeySpacing});
+    KeepToCodePage(keyBoxes_[index], state_.prompts);
 }
 
 void frmAccess::ShowRegisteredKeys() {
