@@ -16,15 +16,20 @@
 namespace bracket {
 namespace {
 
-HistoryEntry EntryFor(const TourRecord& tour, const ResultGroup& group) {
+/// The tournament's name as an entry holds it.
+QString EntryName(const TourRecord& tour) {
     constexpr int Room = decltype(HistoryEntry::Tournament)::Capacity;
     const QString name = tour.TourName.Trimmed();
+    return name.size() > Room ? name.left(Room - 3) + "..." : name;
+}
+
+HistoryEntry EntryFor(const TourRecord& tour, const ResultGroup& group, const QString& name) {
     HistoryEntry entry;
     entry.Used = true;
     entry.Date = ShortDrawDate(tour);
     entry.Prize = group.Prize;
     entry.Place = group.Label;
-    entry.Tournament = name.size() > Room ? name.left(Room - 3) + "..." : name;
+    entry.Tournament = name;
     return entry;
 }
 
@@ -54,15 +59,59 @@ void NoteLevel(AppState& state, int position) {
     tour.RosterLevel[position] = setup::Classification{setup::Ispro(state, position).Level, paidProFee}.RosterLevel();
 }
 
-/// Every field of the entry is worked out from the closed record alone, so it comes out the same at every opening.
-bool IsSameEntry(const HistoryEntry& held, const HistoryEntry& entry) {
-    return held.Used && held.Date == entry.Date && held.Tournament == entry.Tournament && held.Place == entry.Place &&
+/// Date, place and prize are worked out from the closed record alone, so they come out the same at every opening.
+bool IsSameResult(const HistoryEntry& held, const HistoryEntry& entry) {
+    return held.Used && held.Date == entry.Date && held.Place == entry.Place &&
            std::abs(held.Prize - entry.Prize) < 0.005;
 }
 
+bool IsSameEntry(const HistoryEntry& held, const HistoryEntry& entry) {
+    return IsSameResult(held, entry) && held.Tournament == entry.Tournament;
+}
+
+/// The name is rebuilt from the file's name at every opening, so a copy, a Save as or a rename gives the entries that
+/// the close wrote another name than the tournament has now. The name they were written under is then the one that
+/// the roster's own results (this date, each player's place and prize) carry most often: this tournament's name is on
+/// every entry that it wrote, while another event of the same day shares a name only with the players who happened to
+/// finish it in the same place for the same prize. A tie goes to the name of the player that the close writes first,
+/// who holds this tournament's entry if it wrote any. When the present name is on one of them, it is kept, so that
+/// such a coincidence can't hide a missing entry.
+QString WrittenName(const AppState& state, const std::vector<ResultGroup>& groups) {
+    const TourRecord& tour = state.mytour;
+    const QString present = EntryName(tour);
+    QStringList names;
+    QHash<QString, int> counts;
+    for (const ResultGroup& group : groups) {
+        const HistoryEntry result = EntryFor(tour, group, present);
+        for (const QString& alias : group.Aliases) {
+            const std::optional<int> position = PositionOfAlias(tour, alias);
+            const std::optional<PlayerRecord> player =
+                position ? state.players.Read(tour.RosterPlayerId[*position]) : std::nullopt;
+            if (!player)
+                continue;
+            for (const HistoryEntry& held : std::span(player->History).subspan(1)) {
+                if (!IsSameResult(held, result))
+                    continue;
+                const QString name = held.Tournament.Trimmed();
+                if (name == present)
+                    return present;
+                if (counts[name]++ == 0)
+                    names << name;
+            }
+        }
+    }
+    const auto most = std::ranges::max_element(names, std::less{}, [&](const QString& name) { return counts[name]; });
+    return most == names.end() ? present : *most;
+}
+
+/// An entry keeps the last two digits of the year. The draw's year is chosen between 2003 and 2050, so those are of
+/// this century, and later ones can only be of the last.
 std::optional<QDate> DateOf(const HistoryEntry& entry) {
+    constexpr int LastChosenYear = 50;
     const QDate date = QDate::fromString(entry.Date.Trimmed().simplified(), "MMM d/yy");
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    if (!date.isValid())
+        return std::nullopt;
+    return date.year() % 100 <= LastChosenYear ? date.addYears(100) : date;
 }
 
 /// A full history that holds only later tournaments has dropped this one already, or would have.
@@ -107,9 +156,12 @@ Written WriteHistory(AppState& state, int id, const HistoryEntry& entry, Close c
 /// each one written. Gives how many were written.
 int WriteHistories(AppState& state, Close close) {
     TourRecord& tour = state.mytour;
+    const std::vector<ResultGroup> groups = ListResults(state);
+    // The entries that a close left out are written under the name of those it wrote, so that they are found again.
+    const QString name = close == Close::First ? EntryName(tour) : WrittenName(state, groups);
     int written = 0;
     bool writing = true;
-    for (const ResultGroup& group : ListResults(state)) {
+    for (const ResultGroup& group : groups) {
         for (const QString& alias : group.Aliases) {
             const std::optional<int> position = PositionOfAlias(tour, alias);
             if (!position)
@@ -121,7 +173,7 @@ int WriteHistories(AppState& state, Close close) {
             const int id = tour.RosterPlayerId[*position];
             if (!writing || !state.players.Holds(id))
                 continue;
-            const Written outcome = WriteHistory(state, id, EntryFor(tour, group), close);
+            const Written outcome = WriteHistory(state, id, EntryFor(tour, group, name), close);
             writing = outcome != Written::GivenUp;
             if (outcome != Written::Yes)
                 continue;
@@ -201,15 +253,25 @@ void RecordResults(AppState& state) {
 int CompleteResults(AppState& state) {
     if (!state.mytour.Closed || !state.DatabaseSupport || state.IsSimulation())
         return 0;
+    const TourRecord before = state.mytour;
     const int written = WriteHistories(state, Close::Again);
-    if (written == 0)
+    if (written > 0)
+        emit state.PlayersChanged();
+    // A close cut short after its histories, or whose last save failed, left the places off the file.
+    if (written == 0 && EncodeRecord(state.mytour) == EncodeRecord(before))
         return 0;
-    emit state.PlayersChanged();
-    tournament::SaveTour(state);
-    state.prompts.Tell(
-        "The results of " + state.mytour.TourName.Trimmed() + " were missing from " +
-        (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
-        ".  They have now been recorded.");
+    emit state.TourChanged();
+    const bool saved = tournament::SaveTour(state);
+    const QString name = state.mytour.TourName.Trimmed();
+    if (written > 0) {
+        state.prompts.Tell(
+            "The results of " + name + " were missing from " +
+            (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
+            (saved ? QString(".  They have now been recorded.")
+                   : QString(".  They have now been recorded there, but the tournament file could not be saved.")));
+    } else if (saved) {
+        state.prompts.Tell("The final places of " + name + " were missing from its file.  They have now been saved.");
+    }
     return written;
 }
 

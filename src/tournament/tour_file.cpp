@@ -37,13 +37,14 @@ struct AmountRange {
 };
 
 constexpr double MaxFee = 9999;
-constexpr double MaxAddedMoney = 99999;
+/// A matched bar holds the registrations, entry and pro fees of a full field; unticking it keeps that amount.
+constexpr double MaxAddedMoney = MaxPlayers * (MaxFee + MaxFee);
 
 constexpr AmountRange AmountRanges[] = {
     {&TourRecord::EntryFee, 0, MaxFee, NotSet},    {&TourRecord::GreenFee, 0, MaxFee, 0},
     {&TourRecord::ProExtraFee, 0, MaxFee, 0},      {&TourRecord::PrizePercent, 0, 100, 100},
     {&TourRecord::TicketCost, 0, 1000, 0},         {&TourRecord::StartingPot, 0, 100000, NotSet},
-    {&TourRecord::CalcuttaAllotment, 1, 100, 100},
+    {&TourRecord::CalcuttaAllotment, 1, 100, 100}, {&TourRecord::AddedMoney, 0, MaxAddedMoney, 0},
 };
 
 /// A wager is typed in whole digits, eight of them.
@@ -52,8 +53,6 @@ constexpr double MaxWager = 99999999;
 void NormalizeAmounts(TourRecord& tour) {
     for (const AmountRange& range : AmountRanges)
         Limit(tour.*range.Field, range.Lowest, range.Highest, range.Otherwise);
-    // A matched bar holds the registrations, which the box's limit doesn't bind.
-    Limit(tour.AddedMoney, 0, tour.BarMatch == BarMatchOn ? MaxAmount : MaxAddedMoney, 0);
     for (int position = 1; position <= MaxPlayers; ++position)
         Limit(tour.RosterCalcuttaAmount[position], 0, MaxWager, 0);
     ForEachReal(tour, [](double& amount) { Limit(amount, -MaxAmount, MaxAmount, 0); });
@@ -71,7 +70,10 @@ void NormalizeChoices(TourRecord& tour) {
     Limit(tour.MinEntries, 2, MaxPlayers, 2);
     Limit(tour.PlayersPerTeam, 1, MaxTeamMembers, 1);
     Limit(tour.WebStatus, 0, 4, NotSet);
-    Limit(tour.TicketsToDraw, 0, 99, NotSet);
+    // The box stores 1 for a count below 1.
+    if (tour.TicketsToDraw != NotSet && tour.TicketsToDraw < 1)
+        tour.TicketsToDraw = 1;
+    Limit(tour.TicketsToDraw, 1, 99, NotSet);
     Limit(tour.MinutesPerGame, 0, 999, DefaultMinutesPerGame);
 }
 

@@ -2,7 +2,11 @@
 #include "bracket/races.h"
 #include "bracket/results.h"
 #include "support/playing_hall.h"
+#include "tournament/loading.h"
 #include "tournament/saving.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <ranges>
 
@@ -12,6 +16,21 @@ namespace {
 
 void Rate(TestHall& hall, int position, const QString& rating) {
     hall.state.ChangePlayer(hall.Tour().RosterPlayerId[position], [&](PlayerRecord& player) { player.Level = rating; });
+}
+
+/// Takes the newest entry out of the player's history, as a close cut short before him leaves it.
+void DropNewest(PlayingHall& hall, const QString& alias) {
+    hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)], [](PlayerRecord& player) {
+        auto newest = std::ranges::find(player.History | std::views::drop(1), Flag{false}, &HistoryEntry::Used);
+        (--newest)->Used = false;
+    });
+}
+
+QStringList TournamentsOf(const PlayingHall& hall, const QString& alias) {
+    QStringList names;
+    for (const HistoryEntry& entry : hall.HistoryOf(alias))
+        names << entry.Tournament.Trimmed();
+    return names;
 }
 
 } // namespace
@@ -173,6 +192,111 @@ TEST(History, NothingIsCompletedOfAnOpenTournamentASimulationOrAnotherDatabasesO
 
     EXPECT_THAT(hall.HistoryOf("Ann"), IsEmpty());
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+}
+
+TEST(History, ACopyUnderAnotherNameCompletesTheEntriesUnderTheNameTheyWereWrittenWith) {
+    for (const QString copy : {"cup 2024.tor", "CUP.tor"}) {
+        SCOPED_TRACE(copy.toStdString());
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+        hall.PlayToClose();
+        const HistoryEntry annsEntry = hall.HistoryOf("Ann").back();
+        // Bob played a second event that evening and finished it in the same place for the same prize.
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")],
+                                [](PlayerRecord& player) {
+                                    player.History[2] = player.History[1];
+                                    player.History[1].Tournament = "League";
+                                });
+        DropNewest(hall, "Ann");
+        DropNewest(hall, "Bob");
+        const QString path = hall.DataPath(copy);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(hall.state.TourPath, path));
+        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+        hall.prompts.TakeTexts();
+
+        EXPECT_EQ(CompleteResults(hall.state), 2);
+
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(FinishesWith("were missing from 2 players' records.  They have "
+                                             "now been recorded.")));
+        ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(1));
+        EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann")[0]), EncodeRecord(annsEntry));
+        EXPECT_THAT(TournamentsOf(hall, "Bob"), ElementsAre("League", "Cup"));
+        EXPECT_THAT(TournamentsOf(hall, "Cy"), ElementsAre("Cup"));
+        EXPECT_THAT(TournamentsOf(hall, "Di"), ElementsAre("Cup"));
+        EXPECT_EQ(CompleteResults(hall.state), 0);
+    }
+}
+
+TEST(History, APlaceNoteThatTheFileLacksIsSavedAndAFailedSaveIsNotCalledARecord) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    hall.PlayToClose();
+    std::vector<int> noted;
+    for (int position = 0; position <= 4; ++position)
+        noted.push_back(hall.Tour().RosterNumbers(TourRecord::FinalPlace, position));
+    // The close was cut short after its last history, and the statistics have marked the file since.
+    for (int position = 1; position <= 4; ++position)
+        hall.Tour().RosterNumbers(TourRecord::FinalPlace, position) = 0;
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    DropNewest(hall, "Cy");
+    // The file is opened from a stick that is pulled out before the completed places are saved.
+    const QString stick = hall.DataPath("stick/"), path = stick + "cup.tor";
+    const QByteArray file = BytesOf(hall.state.TourPath);
+    const auto insertStick = [&] {
+        ASSERT_TRUE(QDir().mkpath(stick));
+        WriteBytes(path, file);
+        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+        hall.prompts.TakeTexts();
+    };
+    const auto placesOnFile = [&] {
+        std::vector<int> places;
+        const TourRecord onFile = DecodeRecord<TourRecord>(BytesOf(path));
+        for (int position = 0; position <= 4; ++position)
+            places.push_back(onFile.RosterNumbers(TourRecord::FinalPlace, position));
+        return places;
+    };
+    insertStick();
+    ASSERT_TRUE(QDir(stick).removeRecursively());
+
+    EXPECT_EQ(CompleteResults(hall.state), 1);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(BeginsWith("Not able to save Tournament"),
+                            "The results of Cup were missing from one player's record.  They have now been recorded "
+                            "there, but the tournament file could not be saved."));
+    insertStick();
+
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The final places of Cup were missing from its file.  They have now been saved."));
+    EXPECT_EQ(placesOnFile(), noted);
+    for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+    ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+    hall.prompts.TakeTexts();
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+}
+
+TEST(History, AFullHistoryOfTheLastCenturyStillTakesTheMissingEntry) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
+    hall.PlayToClose();
+    const HistoryEntry annsEntry = hall.HistoryOf("Ann").back();
+    HistoryEntry older = annsEntry;
+    older.Date = "Dec 30/99";
+    older.Tournament = "Winter";
+    hall.state.ChangePlayer(
+        hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Ann")],
+        [&](PlayerRecord& player) { std::fill(player.History.begin() + 1, player.History.end(), older); });
+
+    EXPECT_EQ(CompleteResults(hall.state), 1);
+
+    ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(25));
+    EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann").back()), EncodeRecord(annsEntry));
 }
 
 TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {

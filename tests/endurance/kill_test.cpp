@@ -83,6 +83,14 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
     const auto wholeClose = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(hall.state.players.Open(playerPath));
     const std::vector<std::vector<QByteArray>> recorded = Histories(hall.state.players);
+    const auto placesOn = [&] {
+        const TourRecord tour = DecodeRecord<TourRecord>(BytesOf(tourPath));
+        std::vector<int> places;
+        for (int position = 0; position <= Players; ++position)
+            places.push_back(tour.RosterNumbers(TourRecord::FinalPlace, position));
+        return places;
+    };
+    const std::vector<int> placed = placesOn();
     for (int id = 1; id <= Players; ++id)
         ASSERT_THAT(recorded[id], SizeIs(1)) << "Id# " << id;
 
@@ -111,9 +119,8 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         }
         EXPECT_EQ(told.filter("They have now been recorded.").size(), closed && missing > 0 ? 1 : 0)
             << told.join('\n').toStdString();
-        if (closed && missing > 0) {
-            EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(tourPath)).RosterNumbers(TourRecord::FinalPlace, 0),
-                      PlacesRecorded);
+        if (closed) {
+            EXPECT_EQ(placesOn(), placed) << "after a kill with " << missing << " missing";
         }
 
         OpenAgain(hall, tourPath);
