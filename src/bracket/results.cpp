@@ -126,9 +126,12 @@ bool HasRoomFor(const PlayerRecord& player, const HistoryEntry& entry) {
     });
 }
 
+bool Holds(const PlayerRecord& player, const HistoryEntry& entry) {
+    return std::ranges::any_of(player.History, [&](const HistoryEntry& held) { return IsSameEntry(held, entry); });
+}
+
 bool Lacks(const PlayerRecord& player, const HistoryEntry& entry) {
-    return std::ranges::none_of(player.History, [&](const HistoryEntry& held) { return IsSameEntry(held, entry); }) &&
-           HasRoomFor(player, entry);
+    return !Holds(player, entry) && HasRoomFor(player, entry);
 }
 
 enum class Written { Yes, AlreadyThere, GivenUp };
@@ -138,14 +141,21 @@ enum class Close { First, Again };
 
 Written WriteHistory(AppState& state, int id, const HistoryEntry& entry, Close close) {
     bool lacking = false;
+    bool retrying = false;
     const auto add = [&](PlayerRecord& player) {
-        lacking = close == Close::First || Lacks(player, entry);
+        // A write that failed may still have reached the record: a retry must not add the entry a second time.
+        if (close == Close::First)
+            lacking = !retrying || !Holds(player, entry);
+        else
+            lacking = Lacks(player, entry);
         if (lacking)
             Append(player, entry);
     };
-    while (!state.players.Change(id, add)) {
+    for (;; retrying = true) {
+        if (state.players.Change(id, add))
+            break;
         const QString text = "Not able to save player tournament date, please verify that the file " +
-                             state.players.Path() + " is not read-only and retry.";
+                             QDir::toNativeSeparators(state.players.Path()) + " is not read-only and retry.";
         if (state.prompts.Ask(text, Buttons::RetryCancel) != Answer::Retry)
             return Written::GivenUp;
     }

@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 #include "base/files.h"
+#include "bracket/results.h"
 #include "core/database_copy.h"
 #include "endurance/random_hall.h"
 #include "stats/exports.h"
@@ -276,4 +277,26 @@ TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
         EXPECT_TRUE(app::SaveBeforeEnding(hall.state)) << "with nothing left to save";
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     }
+}
+
+TEST(FullDisk, AHistoryWhoseFlushFailsIsWrittenOnceHoweverOftenItIsRetried) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    hall.Tour().Closed = true;
+    // The record reaches the file each time; only getting it onto the disk fails.
+    hall.prompts.WillAnswer(Answer::Retry);
+    hall.prompts.WillAnswer(Answer::Retry);
+    hall.prompts.WillAnswer(Answer::Cancel);
+    {
+        const DiskFull full(hall.state.players.Path(), Step::Sync);
+        bracket::RecordResults(hall.state);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(), Each(BeginsWith("Not able to save player tournament date")));
+
+    // Only the first one written got that far before Cancel.
+    std::size_t entries = 0;
+    for (const QString alias : {"Ann", "Bob", "Cy"})
+        entries += hall.HistoryOf(alias).size();
+    EXPECT_EQ(entries, 1);
 }
