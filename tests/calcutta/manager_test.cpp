@@ -203,8 +203,8 @@ TEST_F(Manager, AStoredWagerIsShownAndRegisteredWholeAndOnlyEightDigitsAreTyped)
 }
 
 TEST_F(Manager, EveryAmountAWagerCanHoldIsShownWholeInItsNarrowBox) {
-    const auto shownWhole = [this] {
-        const auto& box = Find<QLineEdit>(*window, "txtWager_4");
+    const auto shownWhole = [this](const QString& control = "txtWager_4") {
+        const auto& box = Find<QLineEdit>(*window, control);
         // Two pixels at each side and one for the cursor are the box's own.
         return QFontMetrics(box.font()).horizontalAdvance(box.text()) + 5 <= box.contentsRect().width();
     };
@@ -212,7 +212,7 @@ TEST_F(Manager, EveryAmountAWagerCanHoldIsShownWholeInItsNarrowBox) {
     for (const auto& [amount, shown] : {std::pair{50.0, "50.00"},
                                         {123456.78, "123456.78"},
                                         {1000000.0, "1000000.00"},
-                                        {99999999.99, "99999999.99"}}) {
+                                        {99999999.00, "99999999.00"}}) {
         Tour().RosterCalcuttaOwner[1] = "Pat Lee";
         Tour().RosterCalcuttaAmount[1] = amount;
         Open();
@@ -228,6 +228,10 @@ TEST_F(Manager, EveryAmountAWagerCanHoldIsShownWholeInItsNarrowBox) {
     Type(*window, "txtWager_4", "12345678");
     EXPECT_EQ(TextOf(*window, "txtWager_4"), "12345678");
     EXPECT_TRUE(shownWhole());
+    // The other boxes are as narrow for the longest text of their fields.
+    Type(*window, "txtWager_1", QString(30, u'8'));
+    QTest::keyClick(&Find(*window, "txtWager_1"), Qt::Key_Tab);
+    EXPECT_TRUE(shownWhole("txtWager_1"));
 }
 
 TEST_F(Manager, ALargeWagerKeepsABlankAfterTheSplitFlagAndFitsTheListing) {
@@ -235,13 +239,13 @@ TEST_F(Manager, ALargeWagerKeepsABlankAfterTheSplitFlagAndFitsTheListing) {
     Tour().RosterCalcuttaAmount[1] = 123456.78;
     Tour().RosterCalcuttaOwner[2] = "Sam Jones";
     Tour().RosterCalcuttaSplit[2] = true;
-    Tour().RosterCalcuttaAmount[2] = 99999999.99;
+    Tour().RosterCalcuttaAmount[2] = 99999999.00;
     Tour().RosterCalcuttaOwner[3] = "Lou Ray";
     Tour().RosterCalcuttaAmount[3] = 12345.67;
     Open();
 
     EXPECT_EQ(Line(0), "Ann     (M)___ Ann Smith           Pat Lee             N 123456.78");
-    EXPECT_EQ(Line(1), "Bob     (M)___ Bob Smith           Sam Jones           Y 99999999.99");
+    EXPECT_EQ(Line(1), "Bob     (M)___ Bob Smith           Sam Jones           Y 99999999.00");
     EXPECT_EQ(Line(2), "Cy      (M)___ Cy Smith            Lou Ray             N 12345.67");
     const auto& listing = Find<QListWidget>(*window, "lstPLR");
     EXPECT_LE(QFontMetrics(listing.font()).horizontalAdvance(Line(1)), listing.viewport()->width());

@@ -27,9 +27,6 @@ constexpr int Margin = 90;
 constexpr int FieldLeft = 930;
 constexpr int FieldWidth = 2400;
 constexpr int TypedAmountLength = 8;
-/// The amount's box is narrow: a long amount is shown in a smaller face rather than scrolled out of sight.
-constexpr double SmallestAmountPoints = 6;
-
 /// The characters that the tournament keeps of a roster array's text.
 template <typename PerPositionText>
 constexpr int Kept(const PerPositionText&) {
@@ -76,11 +73,6 @@ void WagerFrame::AddFields() {
         const bool digit = typed.size() == 1 && typed.front() >= u'0' && typed.front() <= u'9';
         return digit && !amount->isReadOnly() &&
                amount->text().size() - amount->selectedText().size() >= TypedAmountLength;
-    });
-    connect(amount, &EntryField::textChanged, this, [amount](const QString& text) {
-        // The cursor takes a pixel, and the box keeps two at each side.
-        const int room = amount->contentsRect().width() - 5;
-        amount->setFont(ToQFont(ShrunkToFit(TextFont, text, room, SmallestAmountPoints, 0.25)));
     });
     amount->Show(FormatMoney(0));
     // A new bid replaces the old one: typed after its cents, it would be rounded away unnoticed.
