@@ -12,8 +12,12 @@ QString ListingLine(const TourRecord& tour, int position, const PlayerRecord& pl
     const QString level = player.IsRated() ? player.Level.Trimmed() : "___";
     const QString sale = wager.By.Name.isEmpty() ? QString("------------------  -")
                                                  : QString(nameColumn(wager.By.Name) + (wager.Split ? " Y" : " N"));
+    // An amount that fills its column or runs past it is written whole, and shifts the end of the line rather than
+    // touch the split flag.
+    const QString amount = MoneyColumn(wager.Amount);
     return AlignLeft(player.Alias.Trimmed(), 8) + "(" + SexLabels.at(static_cast<int>(tour.RosterSex[position])) + ")" +
-           AlignRight(level, 3) + " " + nameColumn(player.FullName.Trimmed()) + " " + sale + MoneyColumn(wager.Amount);
+           AlignRight(level, 3) + " " + nameColumn(player.FullName.Trimmed()) + " " + sale +
+           (amount.startsWith(' ') ? amount : " " + amount);
 }
 
 QStringList HistoryLines(const PlayerRecord& player) {

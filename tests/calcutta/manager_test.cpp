@@ -202,6 +202,88 @@ TEST_F(Manager, AStoredWagerIsShownAndRegisteredWholeAndOnlyEightDigitsAreTyped)
     EXPECT_EQ(LastMessage(), "Only Digits are accepted in this field.");
 }
 
+TEST_F(Manager, EveryAmountAWagerCanHoldIsShownWholeInItsNarrowBox) {
+    const auto shownWhole = [this](const QString& control = "txtWager_4") {
+        const auto& box = Find<QLineEdit>(*window, control);
+        // Two pixels at each side and one for the cursor are the box's own.
+        return QFontMetrics(box.font()).horizontalAdvance(box.text()) + 5 <= box.contentsRect().width();
+    };
+    const double usualPoints = Find(*window, "txtWager_4").font().pointSizeF();
+    for (const auto& [amount, shown] : {std::pair{50.0, "50.00"},
+                                        {123456.78, "123456.78"},
+                                        {1000000.0, "1000000.00"},
+                                        {99999999.00, "99999999.00"}}) {
+        Tour().RosterCalcuttaOwner[1] = "Pat Lee";
+        Tour().RosterCalcuttaAmount[1] = amount;
+        Open();
+        Pick("Ann");
+        EXPECT_EQ(TextOf(*window, "txtWager_4"), shown);
+        EXPECT_TRUE(shownWhole()) << shown;
+        if (amount < 1000) {
+            EXPECT_EQ(Find(*window, "txtWager_4").font().pointSizeF(), usualPoints);
+        }
+    }
+
+    Pick("Bob");
+    Type(*window, "txtWager_4", "12345678");
+    EXPECT_EQ(TextOf(*window, "txtWager_4"), "12345678");
+    EXPECT_TRUE(shownWhole());
+    // The other boxes are as narrow for the longest text of their fields.
+    Type(*window, "txtWager_1", QString(30, u'8'));
+    QTest::keyClick(&Find(*window, "txtWager_1"), Qt::Key_Tab);
+    EXPECT_TRUE(shownWhole("txtWager_1"));
+}
+
+TEST_F(Manager, ALargeWagerKeepsABlankAfterTheSplitFlagAndFitsTheListing) {
+    Tour().RosterCalcuttaOwner[1] = "Pat Lee";
+    Tour().RosterCalcuttaAmount[1] = 123456.78;
+    Tour().RosterCalcuttaOwner[2] = "Sam Jones";
+    Tour().RosterCalcuttaSplit[2] = true;
+    Tour().RosterCalcuttaAmount[2] = 99999999.00;
+    Tour().RosterCalcuttaOwner[3] = "Lou Ray";
+    Tour().RosterCalcuttaAmount[3] = 12345.67;
+    Open();
+
+    EXPECT_EQ(Line(0), "Ann     (M)___ Ann Smith           Pat Lee             N 123456.78");
+    EXPECT_EQ(Line(1), "Bob     (M)___ Bob Smith           Sam Jones           Y 99999999.00");
+    EXPECT_EQ(Line(2), "Cy      (M)___ Cy Smith            Lou Ray             N 12345.67");
+    const auto& listing = Find<QListWidget>(*window, "lstPLR");
+    EXPECT_LE(QFontMetrics(listing.font()).horizontalAdvance(Line(1)), listing.viewport()->width());
+}
+
+TEST_F(Manager, NoBoxTakesMoreThanItsFieldKeepsAndWhatIsStoredIsWhatWasShown) {
+    Pick("Ann");
+    Click(*window, "OptRetain_1");
+    const std::pair<const char*, int> kept[]{
+        {"txtWager_0", 25},   {"txtWager_1", 30},   {"txtWager_2", 30},   {"txtWager_3", 30},
+        {"txtWager_5", 35},   {"txtWager_6", 25},   {"txtStamp", 12},     {"txtOrg", 30},
+        {"txtCharity_0", 30}, {"txtCharity_1", 30}, {"txtCharity_2", 30},
+    };
+    for (const auto& [control, length] : kept) {
+        Type(*window, control, QString(40, u'w'));
+        EXPECT_EQ(TextOf(*window, control).size(), length) << control;
+    }
+
+    // A player taken as owner brings more than the tournament keeps of his city and phones.
+    state.ChangePlayer(1, [](PlayerRecord& player) {
+        player.City = "Saint-Jean-sur-Riche";
+        player.State = "Newfoundland Labrado";
+        player.PhoneEvening = "(555)555-1234";
+        player.PhoneDay = "(555)555-9876";
+        player.PhoneExt = "12345";
+    });
+    Open();
+    Pick("Bob");
+    Click(*window, "txtWager_0");
+    Choose(*window, "cmbPlayer", "Ann Smith");
+    Type(*window, "txtWager_4", "30");
+    Click(*window, "Command6");
+    for (const auto& [control, stored] : {std::pair{"txtWager_2", Tour().RosterCalcuttaCity[2].Trimmed()},
+                                          {"txtWager_3", Tour().RosterCalcuttaContact[2].Trimmed()}}) {
+        EXPECT_EQ(TextOf(*window, control), stored) << control;
+    }
+}
+
 TEST_F(Manager, AClickThatPicksNobodyLeavesTheMarkOnTheCompetitorInHand) {
     Pick("Ann");
     auto& listing = Find<QListWidget>(*window, "lstPLR");

@@ -26,6 +26,13 @@ EntryField* Frame::AddField(const QString& name, int row, int left, int width, K
     field->setFrame(false);
     field->SetSelectsOnEntry(true);
     ColorAsField(field);
+    // The boxes are narrow, the amount's most of all: a long text is shown in a smaller face rather than scrolled
+    // out of sight. The cursor takes a pixel, and the box keeps two at each side.
+    connect(field, &EntryField::textChanged, field, [field](const QString& text) {
+        constexpr double SmallestPoints = 6;
+        const int room = field->contentsRect().width() - 5;
+        field->setFont(ToQFont(ShrunkToFit(TextFont, text, room, SmallestPoints, 0.25)));
+    });
     return field;
 }
 

@@ -27,6 +27,11 @@ constexpr int Margin = 90;
 constexpr int FieldLeft = 930;
 constexpr int FieldWidth = 2400;
 constexpr int TypedAmountLength = 8;
+/// The characters that the tournament keeps of a roster array's text.
+template <typename PerPositionText>
+constexpr int Kept(const PerPositionText&) {
+    return PerPositionText::value_type::Capacity;
+}
 
 } // namespace
 
@@ -47,8 +52,16 @@ void WagerFrame::AddFields() {
     AddWagerField(IdCard, 4, "ID card:", FieldWidth);
     AddWagerField(Amount, 5, "Wager $:", 705);
     AddWagerField(Memo, 6, "Memo:", 1650);
-    fields_[IdCard]->setMaxLength(25);
-    fields_[Memo]->setMaxLength(35);
+    // A value that the program puts in beyond this is cut where the box shows it: what is stored is what was seen.
+    const TourRecord& tour = state_.mytour;
+    for (const auto& [index, length] : {std::pair{Name, Kept(tour.RosterCalcuttaOwner)},
+                                        {Address, Kept(tour.RosterCalcuttaAddress)},
+                                        {City, Kept(tour.RosterCalcuttaCity)},
+                                        {Contact, Kept(tour.RosterCalcuttaContact)},
+                                        {IdCard, Kept(tour.RosterCalcuttaIdCard)},
+                                        {Memo, Kept(tour.RosterCalcuttaMemo)}}) {
+        fields_[index]->setMaxLength(length);
+    }
     // Only digits are typed, at most eight of them, but a stored amount is shown whole, with its cents: a length
     // limit of the box itself would cut what the program shows, and the cut text would be stored back.
     EntryField* amount = fields_[Amount];
