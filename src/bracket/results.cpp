@@ -140,6 +140,12 @@ enum class Written { Yes, AlreadyThere, GivenUp };
 enum class Close { First, Again };
 
 Written WriteHistory(AppState& state, int id, const HistoryEntry& entry, Close close) {
+    // Opening a closed tournament writes nothing that is there already: a read-only database is no obstacle to that.
+    if (close == Close::Again) {
+        const std::optional<PlayerRecord> held = state.players.Read(id);
+        if (held && !Lacks(*held, entry))
+            return Written::AlreadyThere;
+    }
     bool lacking = false;
     bool retrying = false;
     const auto add = [&](PlayerRecord& player) {

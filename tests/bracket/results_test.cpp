@@ -171,8 +171,11 @@ TEST(History, OpeningAClosedTournamentWritesOnlyTheEntriesThatItsCloseLeftOut) {
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RosterNumbers(TourRecord::FinalPlace, 0),
               PlacesRecorded);
 
+    // Opened again, from a disk that can't be written: nothing is missing, so nothing asks to be written.
     const QByteArray players = BytesOf(hall.state.players.Path());
+    hall.BreakDisk();
     EXPECT_EQ(CompleteResults(hall.state), 0);
+    hall.MendDisk();
     EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
 }
