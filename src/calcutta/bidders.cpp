@@ -1,5 +1,7 @@
 #include "calcutta/bidders.h"
 
+#include "core/names.h"
+
 #include <algorithm>
 
 namespace calcutta {
@@ -72,15 +74,19 @@ void UpdateBidder(AppState& state, int id, const Owner& owner, Blanks blanks) {
     });
 }
 
-void OfferToKeep(AppState& state, const Owner& owner) {
+QString OfferToKeep(AppState& state, Owner owner) {
+    // A name long enough to be kept is offered, and kept, as a name is written.
+    if (owner.Name.size() >= ShortestName)
+        owner.Name = ProperCase(owner.Name);
     if (!state.prompts.Confirm("Would you like to add " + owner.Name +
                                " as a new regular \"Wager\" to your database? (Use tour-setup to register a player)")) {
-        return;
+        return owner.Name;
     }
     if (owner.Name.size() >= ShortestName)
         state.AppendPlayer(NewBidder(owner));
     else
         state.prompts.Tell("Wager ID name must have at least 5 characters to be added to the Wager database.");
+    return owner.Name;
 }
 
 } // namespace calcutta

@@ -27,7 +27,7 @@ enum class Blanks { Erase, Keep };
 /// Keeps a regular bidder's details up to date. A player's record is left as it is.
 void UpdateBidder(AppState& state, int id, const Owner& owner, Blanks blanks);
 
-/// Asks whether to keep a new owner in the database.
-void OfferToKeep(AppState& state, const Owner& owner);
+/// Asks whether to keep a new owner in the database. Gives the name as it was offered, for the box to show.
+QString OfferToKeep(AppState& state, Owner owner);
 
 } // namespace calcutta

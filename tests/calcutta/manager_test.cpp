@@ -156,6 +156,20 @@ TEST_F(Manager, ABidderWhoseNameIsOnlyTypedKeepsHisSpellingAndHisDetails) {
     EXPECT_TRUE(state.players.Read(4)->Street.IsBlank());
 }
 
+TEST_F(Manager, ANewOwnerIsOfferedAndKeptAsANameIsWritten) {
+    Pick("Ann");
+    Click(*window, "txtWager_0");
+    QTest::keyClicks(&Find(*window, "txtWager_0"), "zed smith");
+    QTest::keyClick(&Find(*window, "txtWager_0"), Qt::Key_Tab);
+    Type(*window, "txtWager_4", "20");
+    prompts.WillAnswer(Answer::Yes);
+    Click(*window, "Command6");
+
+    EXPECT_THAT(prompts.TakeTexts(), Contains(BeginsWith("Would you like to add Zed Smith as a new regular")));
+    EXPECT_EQ(TextOf(*window, "txtWager_0"), "Zed Smith");
+    EXPECT_EQ(state.players.Read(4)->FullName.Trimmed(), "Zed Smith");
+}
+
 TEST_F(Manager, AClickInTheAmountMakesWayForANewBid) {
     Pick("Ann");
     TypeWager("Pat Lee", "50");

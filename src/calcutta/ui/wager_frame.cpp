@@ -294,7 +294,7 @@ void WagerFrame::KeepOwner() {
     if (selected && IsNamed(*selected, owner.Name))
         UpdateBidder(state_, selected->Id, owner, selected->Id == takenId_ ? Blanks::Erase : Blanks::Keep);
     else if (state_.players.Count() > 0 && !owners_->Knows(owner.Name))
-        OfferToKeep(state_, owner);
+        fields_[Name]->setText(OfferToKeep(state_, owner));
 }
 
 Wager WagerFrame::Typed() const {
