@@ -25,6 +25,7 @@ void WireSimulator(Program& program) {
     });
     QObject::connect(simulator, &play::Simulator::Assigned, &pool, &Pool::StartScroll);
     QObject::connect(&pool, &Pool::PopMenuOpening, simulator, &play::Simulator::TakeOverByHand);
+    QObject::connect(&pool, &Pool::PopMenuCarriedOut, simulator, &play::Simulator::PlayedByHand);
     QObject::connect(&state, &AppState::TourChanged, simulator,
                      [&pool, simulator] { pool.SetRacesShown(simulator->IsShowingRaces()); });
 }

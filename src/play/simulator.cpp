@@ -212,8 +212,14 @@ void Simulator::TakeOverByHand() {
     if (!state_.simulation)
         return;
     StopRun();
-    ForgetNotice();
     runsSpent_ = true;
+    emit state_.TourChanged();
+}
+
+void Simulator::PlayedByHand() {
+    if (!state_.simulation || !state_.simulation->Notice)
+        return;
+    ForgetNotice();
     emit state_.TourChanged();
 }
 

@@ -42,6 +42,8 @@ public:
     void Compile();
     /// The operator has opened a player's menu: no run may start or step on until the next reset.
     void TakeOverByHand();
+    /// ... and played on from it: the status board counts again.
+    void PlayedByHand();
     /// A table was switched by hand, which offers the runs again and has the status board count once more.
     void TablesSwitched();
 

@@ -83,7 +83,10 @@ TEST_F(SimulatorTest, TheBoardKeepsTheNoticeOfARunUntilTheOperatorPlaysOnOrStart
     Assign(1, "8", "2");
     Click(window, "cmdFake_1");
     EXPECT_EQ(bracket::StatusLines(hall.state), generating);
+    // Opening a menu, or the champion's, recounts nothing; what is played from it does.
     simulator.TakeOverByHand();
+    EXPECT_EQ(bracket::StatusLines(hall.state), generating);
+    simulator.PlayedByHand();
     EXPECT_EQ(bracket::StatusLines(hall.state)[0], "0 in progress");
 
     Click(window, "Command3");

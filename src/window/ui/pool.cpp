@@ -74,6 +74,7 @@ Pool::Pool(AppState& state) : state_(state), wasSqueezed_(IsSqueezed()) {
     connect(furniture_, &ChartFurniture::LocalServerSwitched, commandBar_, &CommandBar::ShowLocalServer);
     connect(gestures_, &SlotGestures::Chosen, this, &Pool::SlotCommanded);
     connect(gestures_, &SlotGestures::MenuOpening, this, &Pool::PopMenuOpening);
+    connect(gestures_, &SlotGestures::ChoiceCarriedOut, this, &Pool::PopMenuCarriedOut);
     connect(miniMap_, &MiniMap::Moved, viewport_, &Viewport::ScrollAcross);
     connect(&state, &AppState::SettingsChanged, this, &Pool::Arrange);
     connect(&state, &AppState::TourChanged, this, [this] { setWindowTitle(WindowCaption(state_)); });

@@ -84,6 +84,8 @@ signals:
     void ClosePlayerInfo();
     /// The operator has right-clicked a player.
     void PopMenuOpening();
+    /// ... and then chose what may change the bracket.
+    void PopMenuCarriedOut();
 
 protected:
     bool event(QEvent* event) override;

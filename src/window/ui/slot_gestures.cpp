@@ -100,6 +100,8 @@ void SlotGestures::PopMenu(int slot, bool atTable) {
         return;
     const MenuChoice choice = Choose("mnuPopPlayer", lines).value_or(MenuChoice::Nothing);
     CarryOut(choice, slot);
+    if (choice != MenuChoice::Nothing && choice != MenuChoice::Position && choice != MenuChoice::LosersPath)
+        emit ChoiceCarriedOut();
     if (choice != MenuChoice::Position && choice != MenuChoice::LosersPath)
         tournament::AutoSave(state_);
 }

@@ -23,6 +23,8 @@ public:
 signals:
     void Chosen(window::SlotCommand command, int slot);
     void MenuOpening();
+    /// A choice from a player's menu may have changed the bracket.
+    void ChoiceCarriedOut();
 
 private:
     /// The chart takes no presses while the simulator plays by itself or shows the races.
