@@ -1,6 +1,5 @@
 #include "app/file_commands.h"
 
-#include "base/files.h"
 #include "bracket/results.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
@@ -8,15 +7,10 @@
 namespace app {
 namespace {
 
-/// An untitled tournament is dropped without a question, and a closed one is already on disk.
-bool NeedsSaving(const TourRecord& tour) {
-    return !tour.Closed && !IsUntitled(tour);
-}
-
-/// The file holds the open tournament as it is, which a save that failed, or a change made since, belies.
-bool IsOnDisk(const AppState& state) {
-    const FileContents file = ReadFile(state.TourPath, RecordSize<TourRecord>);
-    return !file.Error && file.Bytes == EncodeRecord(state.mytour);
+/// An untitled tournament is dropped without a question. A closed one is on disk, unless the save of its close
+/// failed or it changed since.
+bool NeedsSaving(const AppState& state) {
+    return !IsUntitled(state.mytour) && (!state.mytour.Closed || !state.TourIsOnDisk());
 }
 
 bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
@@ -30,7 +24,7 @@ bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
 } // namespace
 
 bool PutAway(AppState& state, const QString& title) {
-    if (!NeedsSaving(state.mytour))
+    if (!NeedsSaving(state))
         return true;
     if (state.AutoSaveActive())
         return tournament::SaveTour(state);
@@ -79,7 +73,7 @@ bool SaveBeforeExit(AppState& state) {
 
 bool MayExit(AppState& state) {
     const QString& title = state.presentation.AppTitle;
-    if (!NeedsSaving(state.mytour))
+    if (!NeedsSaving(state))
         return state.prompts.Confirm("Exit " + title + "?");
     if (!SaveBeforeExit(state))
         return false;
@@ -92,7 +86,7 @@ bool SaveBeforeEnding(AppState& state) {
     if (startingUp || state.simulation)
         return true;
     // Auto-save and the close keep the file up to date only as long as their saves succeed.
-    const bool upToDate = (state.mytour.Closed || state.AutoSaveActive()) && IsOnDisk(state);
+    const bool upToDate = (state.mytour.Closed || state.AutoSaveActive()) && state.TourIsOnDisk();
     if (upToDate)
         return true;
     QString question = "Auto-save not selected.  Save current tournament before closing?";

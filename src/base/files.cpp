@@ -41,13 +41,38 @@ std::optional<Failure> FlushFolderOf(const QString& path) {
     return std::nullopt;
 }
 
-/// The six random letters that a replacement puts after the name of its temporary copy. The names that people
-/// give are seldom all in small letters; the random ones seldom are.
+/// The six letters that a replacement puts after the name of its copy: each one of A to Z and a to z, drawn at
+/// random. The names that people give are words: in small letters, in capitals, or a capital and then small letters
+/// ("Backup", "Friday"). A random name is seldom one of those, and a copy that is refused here merely stays.
 bool IsRandomSuffix(QStringView suffix) {
     constexpr int RandomLetters = 6;
     const auto isAsciiLetter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
-    return suffix.size() == RandomLetters && std::ranges::all_of(suffix, isAsciiLetter) &&
-           !std::ranges::all_of(suffix, [](QChar c) { return c.isLower(); });
+    if (suffix.size() != RandomLetters || !std::ranges::all_of(suffix, isAsciiLetter))
+        return false;
+    const auto allLower = [](QStringView letters) {
+        return std::ranges::all_of(letters, [](QChar c) { return c.isLower(); });
+    };
+    const bool allUpper = std::ranges::all_of(suffix, [](QChar c) { return c.isUpper(); });
+    return !allLower(suffix) && !allUpper && !(suffix.front().isUpper() && allLower(suffix.sliced(1)));
+}
+
+/// A replacement that was killed before its last step leaves the new contents beside the old ones; a copy that
+/// holds what the file holds was made from it, by the operator. What can't be read is taken for such a copy.
+bool HoldsOtherContents(const QString& copy, const QString& path) {
+    QFile a(copy), b(path);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    if (a.size() != b.size())
+        return true;
+    constexpr qint64 Chunk = 64 * 1024;
+    while (!a.atEnd()) {
+        const QByteArray bytes = a.read(Chunk);
+        if (bytes.isEmpty())
+            return false;
+        if (bytes != b.read(Chunk))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -83,7 +108,8 @@ void RemoveLeftoversOf(const QString& path, qint64 recordSize) {
     for (const QFileInfo& copy : target.absoluteDir().entryInfoList({prefix + "??????"}, QDir::Files | QDir::Hidden)) {
         const QString name = copy.fileName();
         if (name.startsWith(prefix) && IsRandomSuffix(QStringView(name).sliced(prefix.size())) && copy.size() > 0 &&
-            copy.size() % recordSize == 0 && copy.lastModified() > target.lastModified())
+            copy.size() % recordSize == 0 && copy.lastModified() > target.lastModified() &&
+            HoldsOtherContents(copy.filePath(), path))
             QFile::remove(copy.filePath());
     }
 }

@@ -29,8 +29,9 @@ enum class Readers { Anyone, OwnerOnly };
                                                  Readers readers = Readers::Anyone);
 
 /// Removes what a replacement of `path` that was killed before its last step left beside it: a copy named after it
-/// with a dot and six random letters, holding whole records of `recordSize` bytes, written after `path` itself was.
-/// A file that the operator named so is very unlikely to pass all of that.
+/// with a dot and six random letters, holding whole records of `recordSize` bytes, written after `path` itself was,
+/// and holding something else than `path` does. The last two keep a copy that the operator made of the file: one made
+/// before its last save is older, one made since holds what it holds.
 void RemoveLeftoversOf(const QString& path, qint64 recordSize);
 
 /// Makes sure that what was written to an open file has reached the disk.

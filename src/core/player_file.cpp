@@ -113,12 +113,17 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
         return std::nullopt;
 
     const int id = count_ + 1;
+    const int formerCount = statedCount_.value_or(count_);
     record.DatabaseId = id == 1 ? newDatabaseId : "";
     record.RecordCount = id == 1 ? 1 : 0;
     // The record comes before the count that includes it, so a crash between the two loses nobody else.
     if (!WriteAt(file, id, record) || !FlushToDisk(file) || (id > 1 && !WriteCount(file, id))) {
-        // A player who was told that he was not saved must not turn up as a whole record at the next start.
+        // A player who was told that he was not saved must not turn up as a whole record at the next start, nor be
+        // counted there. The count may have been written but not flushed; the space that the record gives back helps
+        // the old one onto a full disk.
         file.resize(qint64{count_} * Length);
+        if (id > 1)
+            std::ignore = WriteCount(file, formerCount);
         return std::nullopt;
     }
     if (id == 1)

@@ -54,7 +54,11 @@ bool MayStartAfresh(const QString& path, const QString& what, AppState::NotAReco
 
 } // namespace
 
-AppState::AppState(const Platform& platform) : Platform(platform), deployment(folders.ProgramFolder), clocks(clock) {}
+AppState::AppState(const Platform& platform) : Platform(platform), deployment(folders.ProgramFolder), clocks(clock) {
+    // Connected first, so that it sees the tournament as it was read, before anyone acts on its loading.
+    connect(this, &AppState::TourLoaded, this,
+            [this] { TourOnDisk = IsUntitled(mytour) ? QByteArray() : EncodeRecord(mytour); });
+}
 
 int AppState::EntryCount() const {
     if (!simulation)

@@ -65,6 +65,9 @@ public:
 
     /// The whole path of the open tournament's file.
     QString TourPath;
+    /// The open tournament as it stood when its file was last read or written whole; empty while it has no file.
+    /// Opening tidies what it reads, so this is the tournament as opened rather than the bytes of the file.
+    QByteArray TourOnDisk;
     /// The open tournament's Id#s belong to this computer's player database.
     bool DatabaseSupport = true;
     LoserOrder loserOrder = LoserOrder::RevO;
@@ -81,6 +84,8 @@ public:
     bool IsSimulation() const { return simulation.has_value(); }
     bool IsCompact() const { return ScreenWidthPx < FullLayoutWidth; }
     bool AutoSaveActive() const { return mysettings.AutoSave && !IsUntitled(mytour); }
+    /// Its file holds the open tournament as it is: nothing has changed since it was read or saved, and no save failed.
+    bool TourIsOnDisk() const { return !TourOnDisk.isEmpty() && TourOnDisk == EncodeRecord(mytour); }
 
     /// The number of players: those registered or, in a simulation, the made-up ones who have been placed.
     int EntryCount() const;

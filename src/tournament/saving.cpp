@@ -14,8 +14,11 @@ bool WriteTour(AppState& state) {
     state.clocks.SaveData(state.mytour);
     // A save that was killed half-way left its copy beside the file, wherever the tournament was saved.
     RemoveLeftoversOf(state.TourPath, RecordSize<TourRecord>);
-    if (!ReplaceFile(state.TourPath, EncodeRecord(state.mytour)))
+    const QByteArray bytes = EncodeRecord(state.mytour);
+    if (!ReplaceFile(state.TourPath, bytes)) {
+        state.TourOnDisk = bytes;
         return true;
+    }
     state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
     return false;
 }

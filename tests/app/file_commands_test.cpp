@@ -1,7 +1,10 @@
 #include "app/error_display.h"
 #include "app/file_commands.h"
+#include "bracket/results.h"
 #include "support/gestures.h"
+#include "support/playing_hall.h"
 #include "support/test_hall.h"
+#include "tournament/loading.h"
 #include "tournament/saving.h"
 
 namespace {
@@ -149,4 +152,65 @@ TEST_F(FileCommands, EndAsksToSaveWhatAFailedAutoSaveLeftOutAndStaysOpenWhileTha
     const auto failure = BeginsWith("Not able to save Tournament");
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, "Save cup.tor?", failure, "Save cup.tor?"));
     EXPECT_EQ(SavedFee(), 25);
+}
+
+namespace {
+
+/// An evening with auto-save on, in "cup.tor" as the operator typed it: "cup".
+struct SavedEvening : PlayingHall {
+    SavedEvening() {
+        state.mysettings.AutoSave = true;
+        SetUpEvent();
+        Register(4);
+        SaveAs("cup");
+        Draw();
+    }
+    void Reopen() { ASSERT_EQ(tournament::OpenTour(state, DataPath("cup.tor")), tournament::Opening::Opened); }
+};
+
+} // namespace
+
+TEST(ClosedTournament, WhoseLastSaveFailedIsSavedBeforeExitAndEndAndStaysOpenWhileThatFails) {
+    SavedEvening hall;
+    hall.PlayToChampion();
+    hall.Tour().Closed = true;
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    bracket::RecordResults(hall.state);
+    ASSERT_NE(EncodeRecord(hall.Tour()), BytesOf(hall.DataPath("cup.tor"))) << "the places are in";
+    hall.BreakDisk();
+    tournament::AutoSave(hall.state);
+    const TourRecord closed = hall.Tour();
+    hall.prompts.WillAnswer({Answer::Yes, Answer::Yes});
+
+    EXPECT_FALSE(app::MayExit(hall.state));
+    EXPECT_FALSE(app::SaveBeforeEnding(hall.state));
+    hall.MendDisk();
+    EXPECT_TRUE(app::MayExit(hall.state));
+    EXPECT_TRUE(app::SaveBeforeEnding(hall.state)) << "without a question, once the file is up to date";
+
+    const auto failure = BeginsWith("Not able to save Tournament");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(failure, failure,
+                            "Kordavex is not able to save the current tournament, please make a hard "
+                            "copy for safety before exiting.",
+                            "Save cup?", failure, "Cup tournament has been saved, exit Kordavex?"));
+    EXPECT_EQ(BytesOf(hall.DataPath("cup.tor")), EncodeRecord(closed));
+}
+
+TEST(ClosedTournament, JustOpenedEndsWithoutAQuestionAndExitsOnOne) {
+    SavedEvening hall;
+    hall.Play(3);
+    tournament::AutoSave(hall.state);
+    hall.Reopen();
+    hall.prompts.TakeTexts();
+    EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty()) << "a running tournament that auto-save keeps";
+
+    hall.PlayToClose();
+    hall.Reopen();
+    hall.prompts.TakeTexts();
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+    EXPECT_TRUE(app::MayExit(hall.state));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit Kordavex?"));
 }

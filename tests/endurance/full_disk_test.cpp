@@ -35,6 +35,8 @@ struct FullDisk {
     /// Below this folder, the step fails; nothing fails while it is empty.
     std::string Folder;
     Step At = Step::Write;
+    /// The first so many calls of the step still succeed.
+    int Passes = 0;
     int Refused = 0;
 };
 
@@ -54,6 +56,10 @@ bool IsOnTheDisk(int handle) {
 bool Refuses(Step step, bool onTheDisk) {
     if (disk.At != step || !onTheDisk)
         return false;
+    if (disk.Passes > 0) {
+        --disk.Passes;
+        return false;
+    }
     ++disk.Refused;
     errno = ENOSPC;
     return true;
@@ -115,8 +121,10 @@ namespace {
 /// The disk is full from here to the end of the scope.
 class DiskFull {
 public:
-    DiskFull(const QString& folder, Step at) {
-        disk = {.Folder = QFile::encodeName(QFileInfo(folder).canonicalFilePath()).toStdString(), .At = at};
+    DiskFull(const QString& folder, Step at, int passes = 0) {
+        disk = {.Folder = QFile::encodeName(QFileInfo(folder).canonicalFilePath()).toStdString(),
+                .At = at,
+                .Passes = passes};
     }
     ~DiskFull() { disk.Folder.clear(); }
     DiskFull(const DiskFull&) = delete;
@@ -299,4 +307,25 @@ TEST(FullDisk, AHistoryWhoseFlushFailsIsWrittenOnceHoweverOftenItIsRetried) {
     for (const QString alias : {"Ann", "Bob", "Cy"})
         entries += hall.HistoryOf(alias).size();
     EXPECT_EQ(entries, 1);
+}
+
+TEST(FullDisk, ANewPlayerWhoseCountDoesNotReachTheDiskLeavesThePlayerFileAsItWas) {
+    PlayingHall hall;
+    hall.AddPlayer("Ann");
+    hall.AddPlayer("Bob");
+    const QString path = hall.state.players.Path();
+    const QByteArray before = BytesOf(path);
+    {
+        // The new record reaches the disk; the count that would include it does not.
+        const DiskFull full(QFileInfo(path).absolutePath(), Step::Sync, 1);
+        EXPECT_EQ(hall.AddPlayer("Eve"), 0);
+        EXPECT_GT(full.Refused(), 0);
+    }
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Player")));
+    EXPECT_EQ(BytesOf(path), before);
+    PlayerFile reread;
+    ASSERT_TRUE(reread.Open(path));
+    EXPECT_EQ(reread.StatedCount(), std::nullopt) << "no miscount at the next start";
+    EXPECT_EQ(hall.AddPlayer("Eve"), 3);
 }

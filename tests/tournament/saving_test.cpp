@@ -104,7 +104,9 @@ TEST(Saving, TakesAwayWhatAKilledSaveLeftBesideTheFileWhereverItIs) {
     ASSERT_TRUE(saved.open(QIODevice::ReadWrite) &&
                 saved.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     saved.close();
-    QFile::copy(path, path + ".QmZkTa");
+    // The killed save was writing a change that the file does not hold yet.
+    hall.Tour().EntryFee = 25;
+    WriteBytes(path + ".QmZkTa", EncodeRecord(hall.Tour()));
 
     ASSERT_TRUE(SaveTour(hall.state));
 

@@ -111,18 +111,30 @@ TEST(StartUp, TakesAwayOnlyTheCopiesThatKilledSavesLeftBesideTheirFiles) {
     for (QDirIterator file(root, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
         Touch(file.next(), 60);
 
+    // A killed save leaves what it was writing, which the file beside it does not hold yet.
+    const QByteArray newer(RecordSize<TourRecord>, 'N');
     const std::map<QString, QByteArray> leftovers{
-        {"Data/cup.tor.dhHsJj", tour},
-        {"Data/Tourney2013/spring.TOR.YHRgEp", tour},
-        {"Data/old events/fall.tor.QUxWvb", tour},
-        {"PreDrawBackup/BUcup.tor.aBcdef", tour},
-        {"Settings.rnd.PoiUyt", BytesOf(hall.state.folders.SettingsPath())},
-        {"Data/LocHall.hal.ZZZZZZ", BytesOf(hall.state.folders.HallPath())},
+        {"Data/cup.tor.dhHsJj", newer},
+        {"Data/Tourney2013/spring.TOR.YHRgEp", newer},
+        {"Data/old events/fall.tor.QUxWvb", newer},
+        {"PreDrawBackup/BUcup.tor.aBcdef", newer},
+        {"Settings.rnd.PoiUyt", QByteArray(RecordSize<SettingsRecord>, 'S')},
+        {"Data/LocHall.hal.ZZzZZZ", QByteArray(RecordSize<HallRecord>, 'H')},
         {"Data/Player.plr.KjHgFd", QByteArray(3 * RecordSize<PlayerRecord>, 'P')}};
     const std::map<QString, QByteArray> theOperators{
-        {"Data/cup.tor.backup", tour},   {"Data/cup.tor.Ab1dEf", tour},  {"Data/cup.tor.AbcDefG", tour},
-        {"Data/cup.tor.AbcDe", tour},    {"Data/gone.tor.AbCdEf", tour}, {"Data/cup.tor.AbCdEf", "no record"},
-        {"Data/notes.txt.AbCdEf", tour}, {"Data/cup.tor.OldErr", tour}};
+        {"Data/cup.tor.backup", newer},
+        {"Data/cup.tor.Ab1dEf", newer},
+        {"Data/cup.tor.AbcDefG", newer},
+        {"Data/cup.tor.AbcDe", newer},
+        {"Data/gone.tor.AbCdEf", tour},
+        {"Data/cup.tor.AbCdEf", "no record"},
+        {"Data/notes.txt.AbCdEf", tour},
+        {"Data/cup.tor.OldErr", newer},
+        {"Data/cup.tor.Backup", newer},
+        {"Data/cup.tor.FRIDAY", newer},
+        {"Data/cup.tor.CopyOf", tour},
+        {"Settings.rnd.MyPref", BytesOf(hall.state.folders.SettingsPath())},
+        {"Data/LocHall.hal.HallCp", BytesOf(hall.state.folders.HallPath())}};
     for (const auto& files : {leftovers, theOperators}) {
         for (const auto& [name, bytes] : files)
             WriteBytes(root + name, bytes);
