@@ -128,7 +128,10 @@ bool RealDesktop::ClickInList(QPoint line) {
     const std::optional<QRect> list = OpenList();
     if (!list)
         return false;
-    const QPoint at = list->topLeft() + line;
+    return ClickOnScreen(list->topLeft() + line);
+}
+
+bool RealDesktop::ClickOnScreen(QPoint at) {
     return Xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}) &&
            Xdotool({"click", "1"});
 }

@@ -46,6 +46,7 @@ public:
     bool Click(const QString& window, const QRect& control) { return Click(window, control.center()); }
     /// Clicks a line of the open list or menu, at its place from the list's top left corner.
     bool ClickInList(QPoint line);
+    bool ClickOnScreen(QPoint at);
     /// Presses at `from`, moves to `to` in small steps as a hand would, and lets go.
     bool Drag(const QString& window, QPoint from, QPoint to);
     /// Keys by their X names ("Tab", "alt+Down", "Return") to whatever has the keyboard.

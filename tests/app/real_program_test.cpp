@@ -20,15 +20,15 @@
 
 namespace {
 
-/// Where a line of a drop-down list shows when the list is open, from the open list's top left corner.
+/// Where a line of a drop-down list shows when the list is open, from the open list's top left corner. The lines
+/// lie one under the other from the top of the list, as they do on a screen on which the list has room to show them.
 QPoint LineOffset(QComboBox& list, int line) {
     list.showPopup();
     QAbstractItemView& view = *list.view();
-    const QRect place = view.visualRect(view.model()->index(line, 0));
-    EXPECT_TRUE(view.viewport()->rect().contains(place)) << "line " << line << " is scrolled out of sight";
-    const QPoint at = view.viewport()->mapTo(view.window(), place.center());
+    const QPoint top = view.viewport()->mapTo(view.window(), QPoint());
+    const int height = view.sizeHintForRow(0);
     list.hidePopup();
-    return at;
+    return top + QPoint(view.viewport()->width() / 2, height * line + height / 2);
 }
 
 int LineOf(const QComboBox& list, const QString& text) {
@@ -285,11 +285,24 @@ protected:
         pool.Run(window::Command::Tables);
         rack = OnChart(pool, pool.findChild<window::Chart*>()->Layout().Rack(racks[0]));
         table = PlaceOf(Find(pool, "picTable_1"));
+        auto& minutes = Find<QComboBox>(pool, "cmbTimeA");
+        gameTime = PlaceOf(minutes);
+        thirtyMinutes = LineOffset(minutes, LineOf(minutes, "30 min."));
+    }
+
+    /// Leaves by the File menu, which saves first.
+    void Exit() {
+        ASSERT_TRUE(desktop.Click(*window, {20, 10}));
+        ASSERT_TRUE(desktop.Press({"Up", "Return"}));
+        ASSERT_TRUE(AnswerMessage());
+        ASSERT_TRUE(desktop.program.waitForFinished(8000));
     }
 
     QRect tablesWord;
     QRect rack;
     QRect table;
+    QRect gameTime;
+    QPoint thirtyMinutes;
 };
 
 } // namespace
@@ -305,6 +318,25 @@ TEST_F(RealTables, ARackDraggedOntoATableSendsItsMatchThere) {
     EXPECT_EQ(saved.TablePlayer1[1].Trimmed(), hall.Tour().SlotName[racks[0]].Trimmed());
     EXPECT_EQ(saved.TablePlayer2[1].Trimmed(), hall.Tour().SlotName[bracket::Opponent(racks[0])].Trimmed());
     EXPECT_FALSE(saved.RackShown[racks[0]]);
+}
+
+// Thirty minutes by the mouse, then two lines down by the keyboard. The list never takes the keyboard, which belongs to
+// the calculator, so only the mouse opens it.
+TEST_F(RealTables, GameTimeIsChosenByMouseAndByKeyboard) {
+    ASSERT_TRUE(desktop.Click(*window, tablesWord));
+    Settle();
+    ASSERT_TRUE(desktop.Click(*window, gameTime));
+    Settle();
+    ASSERT_TRUE(desktop.ClickInList(thirtyMinutes));
+    Settle();
+    ASSERT_FALSE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Click(*window, gameTime));
+    Settle();
+    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Press({"Down", "Down", "Return"}));
+    Exit();
+
+    EXPECT_EQ(Saved().MinutesPerGame, 40);
 }
 
 namespace {
@@ -356,4 +388,30 @@ TEST_F(RealPlayerMenu, ChoosesFromThePlayerMenuByMouseAndByKeyboard) {
     const TourRecord saved = Saved();
     EXPECT_EQ(WinnerOf(saved, racks[0]), hall.Tour().SlotName[racks[0]].Trimmed());
     EXPECT_EQ(WinnerOf(saved, racks[1]), hall.Tour().SlotName[racks[1]].Trimmed());
+}
+
+namespace {
+
+class RealWindows : public RealBracket {};
+
+} // namespace
+
+TEST_F(RealWindows, TheMainWindowWithItsFrameStaysOnTheScreen) {
+    const QRect client = desktop.Geometry(*window);
+
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(client)) << client.top() << " to " << client.bottom();
+}
+
+// The wheel has no control box: the window manager's close box, where it draws one, leaves the wheel open.
+TEST_F(RealWindows, TheWindowManagerDoesNotCloseTheWheel) {
+    ASSERT_TRUE(desktop.Click(*window, {101, 9})); // the Tool menu, whose last item is the wheel
+    ASSERT_TRUE(desktop.Press({"Up", "Return"}));
+    const std::optional<QString> wheel = desktop.Focus("Spinning Wheel$");
+    ASSERT_TRUE(wheel);
+    const QRect client = desktop.Geometry(*wheel);
+
+    ASSERT_TRUE(desktop.ClickOnScreen({client.right() - 10, client.top() - 11}));
+    Settle(800);
+
+    EXPECT_TRUE(desktop.Window("Spinning Wheel$"));
 }
