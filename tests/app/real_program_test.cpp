@@ -115,8 +115,8 @@ protected:
         app::Program program(hall.state);
         WithModal([&] { program.pool->Run(window::Command::TourSetup); },
                   [&](QWidget& window) {
-                      for (const char* name :
-                           {"cmbDay", "cmbMonth", "cmbMin", "cmbEntry", "txtFee", "txtGreen", "txtPro", "Label1_7"})
+                      for (const char* name : {"cmbDay", "cmbMonth", "cmbMin", "cmbEntry", "txtFee", "txtGreen",
+                                               "txtPro", "Label1_7", "Command2"})
                           places[name] = PlaceOf(Find(window, name));
                       auto& day = Find<QComboBox>(window, "cmbDay");
                       dayLine = LineOffset(day, LineOf(day, "09"));
@@ -221,12 +221,35 @@ TEST_F(RealSetup, LeavingAFieldCommitsItOnce) {
     EXPECT_EQ(saved.ProExtraFee, 9999);
 }
 
+// The button that took the operator out of the field looks as it does after a plain click, once he has read why the
+// fee was not taken.
+TEST_F(RealSetup, AButtonClickedOutOfAFieldIsNotLeftPressed) {
+    const QRect button = places["Command2"]; // "Refresh" of the player database
+    const auto looks = [&] { return desktop.Shot(*window).copy(button); };
+    ASSERT_TRUE(desktop.Click(*window, button));
+    Settle(500);
+    const QImage plain = looks();
+    ASSERT_TRUE(desktop.Xdotool({"mousedown", "1"}));
+    Settle();
+    const QImage pressed = looks();
+    ASSERT_TRUE(desktop.Xdotool({"mouseup", "1"}));
+    ASSERT_FALSE(pressed == plain) << "a pressed button looks like any other";
+
+    ASSERT_TRUE(desktop.Click(*window, places["txtFee"]));
+    ASSERT_TRUE(desktop.Press({"ctrl+a"}) && desktop.Type("20000"));
+    ASSERT_TRUE(desktop.Click(*window, button));
+    ASSERT_TRUE(AnswerMessage());
+    Settle(500);
+
+    EXPECT_TRUE(looks() == plain);
+}
+
 TEST_F(RealSetup, AMinimisedModalWindowComesBackWithTheMainWindow) {
     ASSERT_TRUE(desktop.Xdotool({"windowminimize", "--sync", *window}));
     Settle(1000);
 
-    EXPECT_TRUE(desktop.Window(SetupTitle));
-    EXPECT_TRUE(desktop.Window("cup.tor$"));
+    ASSERT_TRUE(desktop.Window(SetupTitle));
+    ASSERT_TRUE(desktop.Window("cup.tor$"));
     ASSERT_TRUE(CloseByKeys(SetupTitle));
     const std::optional<QString> main = desktop.Focus("cup.tor$");
     ASSERT_TRUE(main);
