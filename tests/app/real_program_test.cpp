@@ -104,6 +104,47 @@ TEST_F(RealProgram, OpensATournamentSavesItAndExits) {
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).SlotName, hall.Tour().SlotName);
 }
 
+// "Pro" by the mouse, then two lines down by the keyboard.
+TEST_F(RealProgram, HallLevelIsChosenByMouseAndByKeyboard) {
+    TestHall hall;
+    QRect hallWord;
+    QRect level;
+    QRect exit;
+    QPoint pro;
+    {
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        hallWord = PlaceOf(Find(*program.pool, "lblCom_6"));
+        WithModal([&] { program.pool->Run(window::Command::HallSetup); },
+                  [&](QWidget& window) {
+                      auto& levels = Find<QComboBox>(window, "cmbLevel");
+                      level = PlaceOf(levels);
+                      pro = LineOffset(levels, LineOf(levels, "Pro"));
+                      exit = PlaceOf(Find(window, "cmdHallCancel"));
+                  });
+    }
+    desktop.Start(hall);
+    const std::optional<QString> main = desktop.Focus("Untitled.tor$");
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(desktop.Click(*main, hallWord));
+    const std::optional<QString> window = desktop.Focus("Local Hall Setup");
+    ASSERT_TRUE(window);
+
+    ASSERT_TRUE(desktop.Click(*window, level));
+    Settle();
+    ASSERT_TRUE(desktop.ClickInList(pro));
+    Settle();
+    ASSERT_FALSE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Press({"alt+Down"}));
+    Settle();
+    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Press({"Down", "Down", "Return"}));
+    ASSERT_TRUE(desktop.Click(*window, exit));
+    ASSERT_TRUE(desktop.Gone("Local Hall Setup"));
+
+    EXPECT_EQ(DecodeRecord<HallRecord>(BytesOf(hall.state.folders.HallPath())).ProFeeLevel.Trimmed(), "A+");
+}
+
 namespace {
 
 /// A tournament in set-up, which opens its set-up window when it is opened.
