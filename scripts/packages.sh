@@ -3,7 +3,7 @@
 program_packages=(g++ cmake ninja-build ccache mold libgl-dev qt6-base-dev qt6-svg-dev qt6-multimedia-dev
                   qt6-qpa-plugins libmariadb-dev fonts-liberation fonts-dejavu-core)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format mariadb-server poppler-utils
-               xvfb xauth xdotool openbox x11-apps imagemagick strace)
+               xvfb xauth xdotool openbox x11-apps x11-utils imagemagick strace)
 
 # Installs those of its arguments that are missing.
 install_packages() {

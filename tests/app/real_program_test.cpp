@@ -1,146 +1,82 @@
-// Starts the built program itself on a virtual X server, and drives it from outside.
+// Starts the built program itself on a virtual X server with a window manager, and drives it from outside as a
+// person's mouse and keyboard would. Where a control lies is read from the same windows laid out in this process.
 
+#include "app/program.h"
+#include "bracket/slots.h"
+#include "core/levels.h"
+#include "real_desktop.h"
+#include "support/gestures.h"
 #include "support/playing_hall.h"
+#include "toolkit/placing.h"
+#include "tournament/saving.h"
+#include "window/ui/chart.h"
+#include "window/ui/pool.h"
 
-#include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDeadlineTimer>
-#include <QProcess>
-#include <QRect>
+#include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace {
 
-constexpr int Patience = 60'000;
+/// Where a line of a drop-down list shows when the list is open, from the open list's top left corner. The lines
+/// lie one under the other from the top of the list, as they do on a screen on which the list has room to show them.
+QPoint LineOffset(QComboBox& list, int line) {
+    list.showPopup();
+    QAbstractItemView& view = *list.view();
+    const QPoint top = view.viewport()->mapTo(view.window(), QPoint());
+    const int height = view.sizeHintForRow(0);
+    list.hidePopup();
+    return top + QPoint(view.viewport()->width() / 2, height * line + height / 2);
+}
+
+int LineOf(const QComboBox& list, const QString& text) {
+    const int line = list.findText(text);
+    EXPECT_GE(line, 0) << text.toStdString();
+    return line;
+}
 
 class RealProgram : public testing::Test {
 protected:
-    void SetUp() override {
-        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen_});
-        ASSERT_TRUE(server_.waitForReadyRead(Patience)) << "Xvfb did not start";
-        environment_.insert("DISPLAY", ":" + server_.readLine().trimmed());
-        environment_.insert("QT_QPA_PLATFORM", "xcb");
-        // On a real display Qt loads libdbus, which keeps memory to the end. The other tests look for our own leaks.
-        environment_.insert("ASAN_OPTIONS", "detect_leaks=0");
-    }
-
-    void TearDown() override {
-        for (QProcess* process : {&program, &windowManager_, &server_}) {
-            process->terminate();
-            process->waitForFinished();
-        }
-    }
-
-    void Start(const TestMachine& machine) {
-        environment_.insert("XDG_DATA_HOME", machine.state.folders.AppDataFolder);
-        program.setProcessEnvironment(environment_);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QCoreApplication::applicationDirPath() + "/../kordavex", {});
-    }
-
-    void StartWindowManager() {
-        windowManager_.setProcessEnvironment(environment_);
-        windowManager_.start("openbox", {});
-        ASSERT_TRUE(windowManager_.waitForStarted(Patience)) << "openbox did not start";
-    }
-
-    /// What xdotool printed; nothing when it failed.
-    std::optional<QString> Xdotool(const QStringList& commands) { return Run("xdotool", commands); }
-
-    std::optional<QString> Run(const QString& program, const QStringList& commands) {
-        QProcess tool;
-        tool.setProcessEnvironment(environment_);
-        tool.start(program, commands);
-        if (!tool.waitForFinished(Patience) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    /// Starts the program and opens the tournament that the hall saved, as the operator does with "Open".
+    std::optional<QString> OpenSavedTour(const TestHall& hall) {
+        desktop.Start(hall);
+        const std::optional<QString> untitled = desktop.Focus("Untitled.tor$");
+        if (!untitled || !desktop.Click(*untitled, {40, 29}) || !desktop.Focus("opening existing Tournament") ||
+            !desktop.Type(QFileInfo(hall.state.TourPath).fileName()) || !desktop.Press({"Return"}))
             return std::nullopt;
-        return tool.readAllStandardOutput().trimmed();
+        return desktop.Window(QRegularExpression::escape(QFileInfo(hall.state.TourPath).fileName()) + "$");
     }
 
-    /// Waits for the window whose title matches, and gives it the keyboard. A search fails when some other window
-    /// closes under it, so it is simply made again.
-    std::optional<QString> Focus(const QString& title) {
-        for (const QDeadlineTimer deadline(Patience); !deadline.hasExpired(); QThread::msleep(100)) {
-            const std::optional<QString> window = Xdotool({"search", "--onlyvisible", "--name", title});
-            if (window && Xdotool({"windowfocus", "--sync", *window}))
-                return window;
-        }
-        return std::nullopt;
+    /// Closes the window by the window manager's keys, which ask it as its close box would.
+    bool CloseByKeys(const QString& title) {
+        return desktop.Focus(title) && desktop.Press({"alt+F4"}) && desktop.Gone(title);
     }
 
-    bool Click(const QString& title, int x, int y) {
-        const std::optional<QString> window = Focus(title);
-        return window &&
-               Xdotool({"mousemove", "--window", *window, QString::number(x), QString::number(y), "click", "1"});
+    /// Waits for a message box, and presses its default button.
+    bool AnswerMessage() {
+        return desktop.Focus("^Kordavex$") && desktop.Press({"Return"}) && desktop.Gone("^Kordavex$");
     }
 
-    bool Press(const QString& title, const QStringList& keys) {
-        return Focus(title) && Xdotool(QStringList{"key"} + keys);
+    bool NoMessageFor(int milliseconds) {
+        Settle(milliseconds);
+        return desktop.Windows("^Kordavex$").isEmpty();
     }
 
-    QProcess program;
-    /// As Xvfb takes it.
-    QString screen_ = "1024x768x24";
-
-private:
-    QProcess server_;
-    QProcess windowManager_;
-    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+    RealDesktop desktop;
 };
 
-/// The main window under a window manager, on a screen of each size that it is laid out for.
-class RealDesktop : public RealProgram, public testing::WithParamInterface<QSize> {
-protected:
-    RealDesktop() { screen_ = QString("%1x%2x24").arg(GetParam().width()).arg(GetParam().height()); }
-
-    /// The main window with its frame, once the window manager has put it in one.
-    std::optional<QRect> Framed(const QString& window) {
-        const auto numbers = [](const QString& text, const QString& pattern) {
-            QList<int> found;
-            for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
-                found << match.captured(1).toInt();
-            return found;
-        };
-        const std::optional<QString> extents = Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
-        const std::optional<QString> client = Run("xwininfo", {"-id", window});
-        if (!extents || !client)
-            return std::nullopt;
-        const QList<int> frame = numbers(*extents, R"((\d+)(?:,|$))");
-        const QList<int> inside = numbers(*client, R"((?:Absolute upper-left [XY]|Width|Height):\s+(-?\d+))");
-        if (frame.size() != 4 || inside.size() != 4)
-            return std::nullopt;
-        return QRect(inside[0], inside[1], inside[2], inside[3]).adjusted(-frame[0], -frame[2], frame[1], frame[3]);
-    }
-};
+const QString SetupTitle = "Tournament Cup / Double elimination / Setup$";
 
 } // namespace
 
-TEST_P(RealDesktop, TheWholeMainWindowFrameIncludedIsOnTheScreen) {
-    StartWindowManager();
-    const PlayingHall hall;
-    Start(hall);
-    const std::optional<QString> window = Focus("Untitled.tor$");
-    ASSERT_TRUE(window);
-
-    const QSize laidOut = GetParam().width() < FullLayoutWidth ? QSize(800, 567) : QSize(1024, 764);
-    std::optional<QRect> framed;
-    for (const QDeadlineTimer deadline(Patience); !deadline.hasExpired(); QThread::msleep(100)) {
-        framed = Framed(*window);
-        if (framed && framed->size() == laidOut)
-            break;
-    }
-    ASSERT_TRUE(framed);
-    EXPECT_EQ(framed->size(), laidOut);
-    EXPECT_TRUE(QRect(QPoint(0, 0), GetParam()).contains(*framed))
-        << framed->x() << "," << framed->y() << " " << framed->width() << "x" << framed->height();
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, RealDesktop, testing::Values(QSize(1024, 768), QSize(800, 600)));
-
 TEST_F(RealProgram, FirstStartMakesItsFilesAndAsksForTheHall) {
     const TestMachine machine;
-    Start(machine);
+    desktop.Start(machine);
 
-    ASSERT_TRUE(Focus("Local Hall Setup"));
+    ASSERT_TRUE(desktop.Focus("Local Hall Setup"));
 
     EXPECT_THAT(BytesOf(machine.state.folders.SettingsPath()), SizeIs(2030));
     EXPECT_THAT(BytesOf(machine.state.folders.HallPath()), SizeIs(8088));
@@ -152,18 +88,423 @@ TEST_F(RealProgram, OpensATournamentSavesItAndExits) {
     hall.state.SaveSettings();
     hall.Tour().RecordScores = false;
     hall.Draw(EliminationFormat::Double, 12);
-    Start(hall);
+    tournament::SaveTour(hall.state);
 
-    ASSERT_TRUE(Click("Untitled.tor$", 40, 29)); // "Open" on the command bar
-    ASSERT_TRUE(Press("opening existing Tournament", {"c", "u", "p", "period", "t", "o", "r", "Return"}));
-    ASSERT_TRUE(Focus("cup.tor$"));
+    const std::optional<QString> cup = OpenSavedTour(hall);
+    ASSERT_TRUE(cup);
+    ASSERT_TRUE(desktop.Focus("cup.tor$"));
     QFile::remove(hall.state.TourPath);
-    ASSERT_TRUE(Click("cup.tor$", 20, 10)); // the File menu, whose last item exits
-    ASSERT_TRUE(Press("cup.tor$", {"Up", "Return"}));
-    ASSERT_TRUE(Press("Exiting Kordavex", {"Return"}));
+    ASSERT_TRUE(desktop.Click(*cup, {20, 10})); // the File menu, whose last item exits
+    ASSERT_TRUE(desktop.Press({"Up", "Return"}));
+    ASSERT_TRUE(desktop.Focus("Exiting Kordavex"));
+    ASSERT_TRUE(desktop.Press({"Return"}));
 
-    ASSERT_TRUE(program.waitForFinished(Patience));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_TRUE(desktop.program.waitForFinished(30'000));
+    EXPECT_EQ(desktop.program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(desktop.program.exitCode(), 0);
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).SlotName, hall.Tour().SlotName);
+}
+
+// "Pro" by the mouse, then two lines down by the keyboard.
+TEST_F(RealProgram, HallLevelIsChosenByMouseAndByKeyboard) {
+    TestHall hall;
+    QRect hallWord;
+    QRect level;
+    QRect exit;
+    QPoint pro;
+    {
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        hallWord = PlaceOf(Find(*program.pool, "lblCom_6"));
+        WithModal([&] { program.pool->Run(window::Command::HallSetup); },
+                  [&](QWidget& window) {
+                      auto& levels = Find<QComboBox>(window, "cmbLevel");
+                      level = PlaceOf(levels);
+                      pro = LineOffset(levels, LineOf(levels, "Pro"));
+                      exit = PlaceOf(Find(window, "cmdHallCancel"));
+                  });
+    }
+    desktop.Start(hall);
+    const std::optional<QString> main = desktop.Focus("Untitled.tor$");
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(desktop.Click(*main, hallWord));
+    const std::optional<QString> window = desktop.Focus("Local Hall Setup");
+    ASSERT_TRUE(window);
+
+    ASSERT_TRUE(desktop.Click(*window, level));
+    Settle();
+    ASSERT_TRUE(desktop.ClickInList(pro));
+    Settle();
+    ASSERT_FALSE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Press({"alt+Down"}));
+    Settle();
+    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Press({"Down", "Down", "Return"}));
+    ASSERT_TRUE(desktop.Click(*window, exit));
+    ASSERT_TRUE(desktop.Gone("Local Hall Setup"));
+
+    EXPECT_EQ(DecodeRecord<HallRecord>(BytesOf(hall.state.folders.HallPath())).ProFeeLevel.Trimmed(), "A+");
+}
+
+namespace {
+
+/// A tournament in set-up, which opens its set-up window when it is opened.
+class RealSetup : public RealProgram {
+protected:
+    void SetUp() override {
+        hall.SetUpEvent();
+        hall.SaveAs();
+        app::Program program(hall.state);
+        WithModal([&] { program.pool->Run(window::Command::TourSetup); },
+                  [&](QWidget& window) {
+                      for (const char* name : {"cmbDay", "cmbMonth", "cmbMin", "cmbEntry", "txtFee", "txtGreen",
+                                               "txtPro", "Label1_7", "Command2"})
+                          places[name] = PlaceOf(Find(window, name));
+                      auto& day = Find<QComboBox>(window, "cmbDay");
+                      dayLine = LineOffset(day, LineOf(day, "09"));
+                      auto& minimum = Find<QComboBox>(window, "cmbMin");
+                      minLine = LineOffset(minimum, LineOf(minimum, "08"));
+                      Click(window, "Label1_7");
+                      auto& levels = Find<QComboBox>(window, "cmbTlevel");
+                      places["cmbTlevel"] = PlaceOf(levels);
+                      levelLine = LineOffset(levels, LineOf(levels, "A++"));
+                  });
+        ASSERT_TRUE(OpenSavedTour(hall));
+        window = desktop.Focus(SetupTitle);
+        ASSERT_TRUE(window);
+    }
+
+    TourRecord Saved() const { return DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)); }
+
+    PlayingHall hall;
+    std::optional<QString> window;
+    std::map<QString, QRect> places;
+    QPoint dayLine;
+    QPoint minLine;
+    QPoint levelLine;
+};
+
+} // namespace
+
+TEST_F(RealSetup, DropDownListsOpenAndChooseByMouseAndByKeyboard) {
+    // Opened by a click, chosen by a click.
+    ASSERT_TRUE(desktop.Click(*window, places["cmbMin"]));
+    Settle();
+    ASSERT_TRUE(desktop.ClickInList(minLine));
+    // Opened by a click, chosen by keys.
+    ASSERT_TRUE(desktop.Click(*window, places["cmbMonth"]));
+    Settle();
+    ASSERT_TRUE(desktop.Press({"Down", "Down", "Return"}));
+    // Opened by keys, chosen by a click.
+    ASSERT_TRUE(desktop.Click(*window, places["cmbDay"]));
+    Settle();
+    ASSERT_TRUE(desktop.Press({"Escape"}));
+    ASSERT_TRUE(desktop.Press({"alt+Down"}));
+    Settle();
+    ASSERT_TRUE(desktop.ClickInList(dayLine));
+    // Opened by keys, chosen by keys.
+    ASSERT_TRUE(desktop.Click(*window, places["cmbEntry"]));
+    Settle();
+    ASSERT_TRUE(desktop.Press({"Escape"}));
+    ASSERT_TRUE(desktop.Press({"space"}));
+    Settle();
+    ASSERT_TRUE(desktop.Press({"Up", "Return"}));
+    ASSERT_TRUE(NoMessageFor(300));
+    ASSERT_TRUE(CloseByKeys(SetupTitle));
+
+    const TourRecord saved = Saved();
+    EXPECT_EQ(saved.MinEntries, 8);
+    EXPECT_EQ(saved.DrawMonth.Trimmed(), "May");
+    EXPECT_EQ(saved.DrawDay.Trimmed(), "09");
+    EXPECT_EQ(saved.MaxEntries, hall.Tour().MaxEntries - 1);
+}
+
+// The list of levels shows in place of its caption, and the operator then opens it.
+TEST_F(RealSetup, ProFeeLevelIsChosenFromItsListByMouse) {
+    ASSERT_TRUE(desktop.Click(*window, places["Label1_7"]));
+    Settle();
+    ASSERT_TRUE(desktop.Click(*window, places["cmbTlevel"]));
+    Settle();
+    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.ClickInList(levelLine));
+    ASSERT_TRUE(CloseByKeys(SetupTitle));
+
+    EXPECT_EQ(Saved().ProFeeLevel, ProFeeLevelNamed("A++"));
+}
+
+// Each fee is too large; leaving its box, however the operator does it, tells him so once and keeps the largest. A
+// click on another program's window only borrows the keyboard: the edit is his until he comes back and leaves it.
+TEST_F(RealSetup, LeavingAFieldCommitsItOnce) {
+    const std::optional<QString> neighbour = desktop.Neighbour();
+    ASSERT_TRUE(neighbour);
+    const auto clickAwayAndBack = [&] {
+        return desktop.Click(*neighbour, {40, 40}) && NoMessageFor(800) && desktop.Focus(SetupTitle) &&
+               desktop.Press({"Tab"});
+    };
+    const std::vector<std::pair<QString, std::function<bool()>>> ways = {
+        {"txtFee", [&] { return desktop.Press({"Tab"}); }},
+        {"txtGreen", [&] { return desktop.Press({"Return"}); }},
+        {"txtPro", clickAwayAndBack},
+    };
+    for (const auto& [field, leave] : ways) {
+        SCOPED_TRACE(field.toStdString());
+        ASSERT_TRUE(desktop.Focus(SetupTitle));
+        ASSERT_TRUE(desktop.Click(*window, places[field]));
+        ASSERT_TRUE(desktop.Press({"ctrl+a"}) && desktop.Type("20000"));
+        ASSERT_TRUE(leave());
+        ASSERT_TRUE(AnswerMessage());
+        EXPECT_TRUE(NoMessageFor(800));
+    }
+    ASSERT_TRUE(CloseByKeys(SetupTitle));
+
+    const TourRecord saved = Saved();
+    EXPECT_EQ(saved.EntryFee, 9999);
+    EXPECT_EQ(saved.GreenFee, 9999);
+    EXPECT_EQ(saved.ProExtraFee, 9999);
+}
+
+// The button that took the operator out of the field looks as it does after a plain click, once he has read why the
+// fee was not taken.
+TEST_F(RealSetup, AButtonClickedOutOfAFieldIsNotLeftPressed) {
+    const QRect button = places["Command2"]; // "Refresh" of the player database
+    const auto looks = [&] { return desktop.Shot(*window).copy(button); };
+    ASSERT_TRUE(desktop.Click(*window, button));
+    Settle(500);
+    const QImage plain = looks();
+    ASSERT_TRUE(desktop.Xdotool({"mousedown", "1"}));
+    Settle();
+    const QImage pressed = looks();
+    ASSERT_TRUE(desktop.Xdotool({"mouseup", "1"}));
+    ASSERT_FALSE(pressed == plain) << "a pressed button looks like any other";
+
+    ASSERT_TRUE(desktop.Click(*window, places["txtFee"]));
+    ASSERT_TRUE(desktop.Press({"ctrl+a"}) && desktop.Type("20000"));
+    ASSERT_TRUE(desktop.Click(*window, button));
+    ASSERT_TRUE(AnswerMessage());
+    Settle(500);
+
+    EXPECT_TRUE(looks() == plain);
+}
+
+TEST_F(RealSetup, AMinimisedModalWindowComesBackWithTheMainWindow) {
+    ASSERT_TRUE(desktop.Xdotool({"windowminimize", "--sync", *window}));
+    Settle(1000);
+
+    ASSERT_TRUE(desktop.Window(SetupTitle));
+    ASSERT_TRUE(desktop.Window("cup.tor$"));
+    ASSERT_TRUE(CloseByKeys(SetupTitle));
+    const std::optional<QString> main = desktop.Focus("cup.tor$");
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(desktop.Click(*main, {273, 27})); // "Tour" on the command bar
+    EXPECT_TRUE(desktop.Focus(SetupTitle));
+}
+
+namespace {
+
+/// A drawn tournament, with four tables lit, whose results go in without a confirmation window.
+class RealBracket : public RealProgram {
+protected:
+    void SetUp() override {
+        hall.state.mysettings.ConfirmWinner = false;
+        hall.state.SaveSettings();
+        hall.Draw(EliminationFormat::Double, 12);
+        hall.Tour().RecordGames = hall.Tour().RecordScores = false;
+        hall.Tour().ConfirmWins = false;
+        for (int table = 0; table < 4; ++table)
+            hall.Tour().TableOpen[table] = true;
+        tournament::SaveTour(hall.state);
+        const bracket::LiveBracket bracket = hall.Bracket();
+        for (bracket::BracketSlot slot = 1; slot < SlotCount && racks.size() < 2; slot += 2)
+            if (bracket.WaitsForTable(slot))
+                racks.push_back(slot);
+        ASSERT_THAT(racks, SizeIs(2));
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        Measure(*program.pool);
+        window = OpenSavedTour(hall);
+        ASSERT_TRUE(window);
+    }
+
+    virtual void Measure(window::Pool&) {}
+
+    /// Where a slot or the rack of a match lies on the chart, in the main window.
+    static QRect OnChart(window::Pool& pool, const TwipsRect& place) {
+        const auto& chart = *pool.findChild<window::Chart*>();
+        return {chart.mapTo(&pool, toolkit::ToQRect(place).topLeft()), toolkit::ToQRect(place).size()};
+    }
+
+    TourRecord Saved() const { return DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)); }
+    QString WinnerOf(const TourRecord& tour, bracket::BracketSlot rack) const {
+        return tour.SlotName[*bracket::WinNext(rack, bracket::ShapeOf(hall.state))].Trimmed();
+    }
+
+    PlayingHall hall;
+    std::vector<bracket::BracketSlot> racks;
+    std::optional<QString> window;
+};
+
+class RealTables : public RealBracket {
+protected:
+    void Measure(window::Pool& pool) override {
+        tablesWord = PlaceOf(Find(pool, "lblCom_8"));
+        pool.Run(window::Command::Tables);
+        rack = OnChart(pool, pool.findChild<window::Chart*>()->Layout().Rack(racks[0]));
+        table = PlaceOf(Find(pool, "picTable_1"));
+        auto& minutes = Find<QComboBox>(pool, "cmbTimeA");
+        gameTime = PlaceOf(minutes);
+        thirtyMinutes = LineOffset(minutes, LineOf(minutes, "30 min."));
+    }
+
+    /// Leaves by the File menu, which saves first.
+    void Exit() {
+        ASSERT_TRUE(desktop.Click(*window, {20, 10}));
+        ASSERT_TRUE(desktop.Press({"Up", "Return"}));
+        ASSERT_TRUE(AnswerMessage());
+        ASSERT_TRUE(desktop.program.waitForFinished(8000));
+    }
+
+    QRect tablesWord;
+    QRect rack;
+    QRect table;
+    QRect gameTime;
+    QPoint thirtyMinutes;
+};
+
+} // namespace
+
+TEST_F(RealTables, ARackDraggedOntoATableSendsItsMatchThere) {
+    ASSERT_TRUE(desktop.Click(*window, tablesWord));
+    Settle();
+    ASSERT_TRUE(desktop.Drag(*window, rack.center(), table.center()));
+    Settle(500);
+
+    ASSERT_TRUE(NoMessageFor(0));
+    const TourRecord saved = Saved();
+    EXPECT_EQ(saved.TablePlayer1[1].Trimmed(), hall.Tour().SlotName[racks[0]].Trimmed());
+    EXPECT_EQ(saved.TablePlayer2[1].Trimmed(), hall.Tour().SlotName[bracket::Opponent(racks[0])].Trimmed());
+    EXPECT_FALSE(saved.RackShown[racks[0]]);
+}
+
+// Thirty minutes by the mouse, then two lines down by the keyboard. The list never takes the keyboard, which belongs to
+// the calculator, so only the mouse opens it.
+TEST_F(RealTables, GameTimeIsChosenByMouseAndByKeyboard) {
+    ASSERT_TRUE(desktop.Click(*window, tablesWord));
+    Settle();
+    ASSERT_TRUE(desktop.Click(*window, gameTime));
+    Settle();
+    ASSERT_TRUE(desktop.ClickInList(thirtyMinutes));
+    Settle();
+    ASSERT_FALSE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Click(*window, gameTime));
+    Settle();
+    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Press({"Down", "Down", "Return"}));
+    Exit();
+
+    EXPECT_EQ(Saved().MinutesPerGame, 40);
+}
+
+namespace {
+
+/// Where the player pop-up menu of each waiting match puts "Register WIN", and how many lines the keyboard passes
+/// on its way there.
+class RealPlayerMenu : public RealBracket {
+protected:
+    void Measure(window::Pool& pool) override {
+        auto& chart = *pool.findChild<window::Chart*>();
+        for (const bracket::BracketSlot slot : racks) {
+            const QRect place = OnChart(pool, *chart.Layout().Slots[slot]);
+            names.push_back(place);
+            WithModal([&] { QTest::mouseClick(&chart, Qt::RightButton, {}, chart.mapFrom(&pool, place.center())); },
+                      [&](QWidget& popup) {
+                          auto& menu = dynamic_cast<QMenu&>(popup);
+                          QAction* win = &Find<QAction>(menu, "mnuWin");
+                          winLines.push_back(menu.actionGeometry(win).center());
+                          int before = 0;
+                          for (QAction* action : menu.actions()) {
+                              if (action == win)
+                                  break;
+                              before += action->isEnabled() && !action->isSeparator() && action->isVisible();
+                          }
+                          downs.push_back(before + 1);
+                      });
+        }
+    }
+
+    std::vector<QRect> names;
+    std::vector<QPoint> winLines;
+    std::vector<int> downs;
+};
+
+} // namespace
+
+TEST_F(RealPlayerMenu, ChoosesFromThePlayerMenuByMouseAndByKeyboard) {
+    ASSERT_TRUE(desktop.Click(*window, names[0].center(), 3));
+    Settle();
+    ASSERT_TRUE(desktop.ClickInList(winLines[0]));
+    Settle();
+    ASSERT_TRUE(desktop.Click(*window, names[1].center(), 3));
+    Settle();
+    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.Press(QStringList(downs[1], "Down") << "Return"));
+    Settle(500);
+
+    ASSERT_TRUE(NoMessageFor(0));
+    const TourRecord saved = Saved();
+    EXPECT_EQ(WinnerOf(saved, racks[0]), hall.Tour().SlotName[racks[0]].Trimmed());
+    EXPECT_EQ(WinnerOf(saved, racks[1]), hall.Tour().SlotName[racks[1]].Trimmed());
+}
+
+namespace {
+
+class RealWindows : public RealBracket {};
+
+} // namespace
+
+namespace {
+
+/// A screen of each size that the main window is laid out for.
+class RealScreens : public testing::TestWithParam<QSize> {
+protected:
+    RealDesktop desktop{GetParam()};
+};
+
+} // namespace
+
+TEST_P(RealScreens, TheWholeMainWindowFrameIncludedIsOnTheScreen) {
+    const TestHall hall;
+    desktop.Start(hall);
+    const std::optional<QString> window = desktop.Focus("Untitled.tor$");
+    ASSERT_TRUE(window);
+
+    // The window is framed a moment after it shows, and then takes its size again.
+    const QSize laidOut = GetParam().width() < 1024 ? QSize(800, 567) : QSize(1024, 764);
+    std::optional<QRect> framed;
+    for (const QDeadlineTimer deadline(10'000); !deadline.hasExpired() && !(framed && framed->size() == laidOut);) {
+        Settle(100);
+        framed = desktop.Framed(*window);
+    }
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(framed->size(), laidOut);
+    EXPECT_TRUE(QRect(QPoint(0, 0), GetParam()).contains(*framed))
+        << framed->x() << "," << framed->y() << " " << framed->width() << "x" << framed->height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RealScreens, testing::Values(QSize(1024, 768), QSize(800, 600)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return QString("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+                         });
+
+// The wheel has no control box: the window manager's close box, where it draws one, leaves the wheel open.
+TEST_F(RealWindows, TheWindowManagerDoesNotCloseTheWheel) {
+    ASSERT_TRUE(desktop.Click(*window, {101, 9})); // the Tool menu, whose last item is the wheel
+    ASSERT_TRUE(desktop.Press({"Up", "Return"}));
+    const std::optional<QString> wheel = desktop.Focus("Spinning Wheel$");
+    ASSERT_TRUE(wheel);
+    const QRect client = desktop.Geometry(*wheel);
+
+    ASSERT_TRUE(desktop.ClickOnScreen({client.right() - 10, client.top() - 11}));
+    Settle(800);
+
+    EXPECT_TRUE(desktop.Window("Spinning Wheel$"));
 }
