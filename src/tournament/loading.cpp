@@ -53,10 +53,12 @@ bool CannotBeAlias(const QString& alias) {
            alias.compare("N/A", Qt::CaseInsensitive) == 0;
 }
 
+/// What reading a roster line's player found; an unreadable one is told in its turn, among the changes.
 struct AliasChange {
     int Position = 0;
     QString Before, Now;
     bool Refused = false;
+    std::optional<int> UnreadableId;
 };
 
 /// Refuses the changes that would leave a blank, a reserved word or two players of one alias on the roster. Each
@@ -64,12 +66,13 @@ struct AliasChange {
 void RefuseUnusableAliases(const TourRecord& tour, std::vector<AliasChange>& changes) {
     const auto aliasAt = [&](int position) {
         const auto change = std::ranges::find(changes, position, &AliasChange::Position);
-        return change != changes.end() && !change->Refused ? change->Now : tour.RosterAlias[position].Trimmed();
+        const bool taken = change != changes.end() && !change->Refused && !change->UnreadableId;
+        return taken ? change->Now : tour.RosterAlias[position].Trimmed();
     };
     for (bool refusedOne = true; refusedOne;) {
         refusedOne = false;
         for (AliasChange& change : changes) {
-            if (change.Refused)
+            if (change.Refused || change.UnreadableId)
                 continue;
             const auto clashes = [&](int other) {
                 return other != change.Position && aliasAt(other).compare(change.Now, Qt::CaseInsensitive) == 0;
@@ -85,21 +88,24 @@ void TakeOverChangedAliases(AppState& state, TourRecord& tour) {
     for (const int position : RosterPositions(tour)) {
         const int id = tour.RosterPlayerId[position];
         const std::optional<PlayerRecord> player = state.players.Read(id);
-        if (!player) {
-            state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from "
-                               "the upcoming window and include the tournament file (xxx.tor) as an attachment.  We "
-                               "will investigate the problem promptly.");
-            state.errors.ReportError({Failure::BadRecordNumber, QString("Player %1 cannot be read").arg(id)},
-                                     "SetTour");
-            continue;
-        }
-        if (const QString before = tour.RosterAlias[position].Trimmed(), now = player->Alias.Trimmed(); before != now)
+        if (!player)
+            changes.push_back({.Position = position, .UnreadableId = id});
+        else if (const QString before = tour.RosterAlias[position].Trimmed(), now = player->Alias.Trimmed();
+                 before != now)
             changes.push_back({position, before, now});
     }
     RefuseUnusableAliases(tour, changes);
 
     QHash<QString, QString> renames;
     for (const AliasChange& change : changes) {
+        if (change.UnreadableId) {
+            state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from "
+                               "the upcoming window and include the tournament file (xxx.tor) as an attachment.  We "
+                               "will investigate the problem promptly.");
+            state.errors.ReportError(
+                {Failure::BadRecordNumber, QString("Player %1 cannot be read").arg(*change.UnreadableId)}, "SetTour");
+            continue;
+        }
         if (change.Refused) {
             state.prompts.Tell("The player database gives " + change.Before + " the Alias \"" + change.Now +
                                "\", which cannot be used in this tournament.  This tournament keeps the Alias " +

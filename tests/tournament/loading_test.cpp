@@ -221,6 +221,20 @@ TEST(Loading, AnAliasThatTheDatabaseWouldRefuseIsNotTakenOver) {
                             Mentions("gives Di the Alias \"Ann\""), BeginsWith("Please take note that Alias Fay")));
 }
 
+TEST(Loading, APlayerWhoCannotBeReadIsToldInHisTurnAmongTheChangedAliases) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob", "Cy"});
+    for (const int id : {1, 3})
+        hall.state.ChangePlayer(id, [](PlayerRecord& player) { player.Alias = player.Alias.Trimmed() + "ie"; });
+
+    OpenEdited(hall, [](TourRecord& tour) { tour.RosterPlayerId[2] = 99; });
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Please take note that Alias Ann "),
+                                                      BeginsWith("An error occured while loading this tournament."),
+                                                      BeginsWith("Please take note that Alias Cy ")));
+    EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("Player 99 cannot be read")));
+}
+
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {
     TestHall hall;
     hall.state.mysettings.ConfirmWinner = false;
