@@ -171,3 +171,14 @@ TEST_F(SimulatorTest, TypedRacesOutliveAResetAndMayBecomeTheHallsStandard) {
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(DecodeRecord<HallRecord>(BytesOf(hall.state.folders.HallPath())).DefaultRace[6], 9);
 }
+
+TEST_F(SimulatorTest, AKeyThatComesToTheCloseButtonAfterTheSimulationHasGoneAsksNothing) {
+    hall.prompts.WillAnswer(Answer::Yes);
+    Click(window, "Command4");
+    ASSERT_FALSE(hall.state.IsSimulation());
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit simulation?"));
+
+    QTest::keyClick(&Find(window, "Command4"), Qt::Key_Space);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+}

@@ -269,7 +269,8 @@ void SimulatorPanel::SetMinimised(bool minimised) {
 }
 
 void SimulatorPanel::AskToClose() {
-    if (!state_.prompts.Confirm("Exit simulation?"))
+    // A key that was meant for the closing button may come again after the simulation has gone.
+    if (!state_.IsSimulation() || !state_.prompts.Confirm("Exit simulation?"))
         return;
     simulator_.CloseSim();
     tournament::LoadTour(state_);
