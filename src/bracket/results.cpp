@@ -6,8 +6,10 @@
 #include "setup/prizes.h"
 #include "setup/ratings.h"
 #include "tournament/saving.h"
+#include "tournament/tour_file.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -69,41 +71,6 @@ bool IsSameEntry(const HistoryEntry& held, const HistoryEntry& entry) {
     return IsSameResult(held, entry) && held.Tournament == entry.Tournament;
 }
 
-/// The name is rebuilt from the file's name at every opening, so a copy, a Save as or a rename gives the entries that
-/// the close wrote another name than the tournament has now. The name they were written under is then the one that
-/// the roster's own results (this date, each player's place and prize) carry most often: this tournament's name is on
-/// every entry that it wrote, while another event of the same day shares a name only with the players who happened to
-/// finish it in the same place for the same prize. A tie goes to the name of the player that the close writes first,
-/// who holds this tournament's entry if it wrote any. When the present name is on one of them, it is kept, so that
-/// such a coincidence can't hide a missing entry.
-QString WrittenName(const AppState& state, const std::vector<ResultGroup>& groups) {
-    const TourRecord& tour = state.mytour;
-    const QString present = EntryName(tour);
-    QStringList names;
-    QHash<QString, int> counts;
-    for (const ResultGroup& group : groups) {
-        const HistoryEntry result = EntryFor(tour, group, present);
-        for (const QString& alias : group.Aliases) {
-            const std::optional<int> position = PositionOfAlias(tour, alias);
-            const std::optional<PlayerRecord> player =
-                position ? state.players.Read(tour.RosterPlayerId[*position]) : std::nullopt;
-            if (!player)
-                continue;
-            for (const HistoryEntry& held : std::span(player->History).subspan(1)) {
-                if (!IsSameResult(held, result))
-                    continue;
-                const QString name = held.Tournament.Trimmed();
-                if (name == present)
-                    return present;
-                if (counts[name]++ == 0)
-                    names << name;
-            }
-        }
-    }
-    const auto most = std::ranges::max_element(names, std::less{}, [&](const QString& name) { return counts[name]; });
-    return most == names.end() ? present : *most;
-}
-
 /// An entry keeps the last two digits of the year. The draw's year is chosen between 2003 and 2050, so those are of
 /// this century, and later ones can only be of the last.
 std::optional<QDate> DateOf(const HistoryEntry& entry) {
@@ -124,6 +91,56 @@ bool HasRoomFor(const PlayerRecord& player, const HistoryEntry& entry) {
         const std::optional<QDate> heldDate = DateOf(held);
         return !heldDate || *heldDate <= *date;
     });
+}
+
+/// The name is rebuilt from the file's name at every opening, so a copy, a Save as or a rename gives the entries that
+/// the close wrote another name than the tournament has now. When the present name is on one of the roster's results
+/// (this date, each player's place and prize), it is kept, so that another event of the same evening can't hide a
+/// missing entry. Next comes the name that the file held, which a rename or a copy leaves as it was at the close. Last,
+/// for a tournament saved under another name after its close: the close writes its players in one order and stops
+/// wherever it was cut short, so the name it wrote is on a run of players from the first, and on nobody after them. A
+/// name that another event shares with a few players happens to stand in no such run.
+QString WrittenName(const AppState& state, const std::vector<ResultGroup>& groups) {
+    const TourRecord& tour = state.mytour;
+    const QString present = EntryName(tour);
+    // The names on each player's results, in the order that the close writes them.
+    std::vector<QSet<QString>> held;
+    for (const ResultGroup& group : groups) {
+        const HistoryEntry result = EntryFor(tour, group, present);
+        for (const QString& alias : group.Aliases) {
+            const std::optional<int> position = PositionOfAlias(tour, alias);
+            const std::optional<PlayerRecord> player =
+                position ? state.players.Read(tour.RosterPlayerId[*position]) : std::nullopt;
+            // A result that newer ones have pushed out of a full history tells nothing.
+            if (!player || !HasRoomFor(*player, result))
+                continue;
+            QSet<QString> names;
+            for (const HistoryEntry& entry : std::span(player->History).subspan(1)) {
+                if (IsSameResult(entry, result))
+                    names << entry.Tournament.Trimmed();
+            }
+            if (names.contains(present))
+                return present;
+            held.push_back(names);
+        }
+    }
+    const auto holds = [](const QString& name) {
+        return [name](const QSet<QString>& names) { return names.contains(name); };
+    };
+    if (const std::optional<TourRecord> stored = tournament::ReadTourFile(state.TourPath).Tour) {
+        if (const QString name = EntryName(*stored); std::ranges::any_of(held, holds(name)))
+            return name;
+    }
+    QString written = present;
+    std::ptrdiff_t longest = 0;
+    for (const QString& name : held.empty() ? QSet<QString>() : held.front()) {
+        const auto runEnd = std::ranges::find_if_not(held, holds(name));
+        if (std::any_of(runEnd, held.end(), holds(name)) || runEnd - held.begin() <= longest)
+            continue;
+        longest = runEnd - held.begin();
+        written = name;
+    }
+    return written;
 }
 
 bool Holds(const PlayerRecord& player, const HistoryEntry& entry) {
@@ -168,9 +185,15 @@ Written WriteHistory(AppState& state, int id, const HistoryEntry& entry, Close c
     return lacking ? Written::Yes : Written::AlreadyThere;
 }
 
+struct Recorded {
+    int Written = 0;
+    /// The operator cancelled a write that failed, and the players after it were left out.
+    bool GaveUp = false;
+};
+
 /// Adds the tournament to the histories, and notes on the roster the place of every ranked player and the level of
-/// each one written. Gives how many were written.
-int WriteHistories(AppState& state, Close close) {
+/// each one written.
+Recorded WriteHistories(AppState& state, Close close) {
     TourRecord& tour = state.mytour;
     const std::vector<ResultGroup> groups = ListResults(state);
     // The entries that a close left out are written under the name of those it wrote, so that they are found again.
@@ -198,7 +221,7 @@ int WriteHistories(AppState& state, Close close) {
             ++written;
         }
     }
-    return written;
+    return {written, !writing};
 }
 
 } // namespace
@@ -270,7 +293,7 @@ int CompleteResults(AppState& state) {
     if (!state.mytour.Closed || !state.DatabaseSupport || state.IsSimulation())
         return 0;
     const TourRecord before = state.mytour;
-    const int written = WriteHistories(state, Close::Again);
+    const auto [written, gaveUp] = WriteHistories(state, Close::Again);
     if (written > 0)
         emit state.PlayersChanged();
     // A close cut short after its histories, or whose last save failed, left the places off the file.
@@ -279,7 +302,11 @@ int CompleteResults(AppState& state) {
     emit state.TourChanged();
     const bool saved = tournament::SaveTour(state);
     const QString name = state.mytour.TourName.Trimmed();
-    if (written > 0) {
+    if (written > 0 && gaveUp) {
+        state.prompts.Tell("The results of " + name + " were missing from some players' records.  " +
+                           QString::number(written) + " of them have now been recorded, and the others will be when " +
+                           "the tournament is opened again.");
+    } else if (written > 0) {
         state.prompts.Tell(
             "The results of " + name + " were missing from " +
             (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +

@@ -47,8 +47,9 @@ bool MayStartAfresh(const QString& path, const QString& what, AppState::NotAReco
              ", and a new file with the first-start settings takes its place.");
         return true;
     }
-    tell(file + " does not hold " + what + ", and no copy of it could be made.  It is left as it is, and the " +
-         "program goes on with the first-start settings.");
+    // The start goes on with the first-start settings, a window with what it shows: either way the next save writes it.
+    tell(file + " does not hold " + what + ", and no copy of it could be made.  It is left as it is until the next " +
+         "save.");
     return false;
 }
 

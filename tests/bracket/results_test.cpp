@@ -232,6 +232,49 @@ TEST(History, ACopyUnderAnotherNameCompletesTheEntriesUnderTheNameTheyWereWritte
     }
 }
 
+TEST(History, AnotherEventOfTheEveningNamesNoEntryOfACloseCutShort) {
+    // The order in which the close writes them; the first never loses.
+    const auto writingOrder = [](const PlayingHall& hall) {
+        QStringList aliases;
+        for (const ResultGroup& group : ListResults(hall.state))
+            aliases << group.Aliases;
+        return aliases;
+    };
+    const auto renameEntry = [](PlayingHall& hall, const QString& alias, const QString& name) {
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
+                                [&](PlayerRecord& player) { player.History[1].Tournament = name; });
+    };
+
+    // Cut short before its first history; a later player took the same place and prize in the League that evening.
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    hall.PlayToClose();
+    const QStringList order = writingOrder(hall);
+    for (const QString& alias : order.sliced(0, 2) + order.sliced(3))
+        DropNewest(hall, alias);
+    renameEntry(hall, order[2], "League");
+    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
+
+    EXPECT_EQ(CompleteResults(hall.state), 4);
+    for (const QString& alias : order)
+        EXPECT_TRUE(TournamentsOf(hall, alias).contains("Cup")) << alias.toStdString();
+
+    // Saved under another name after a close that wrote its first two players under the old one.
+    PlayingHall renamed;
+    renamed.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    renamed.PlayToClose();
+    const QStringList written = writingOrder(renamed);
+    for (const QString& alias : written.sliced(2))
+        DropNewest(renamed, alias);
+    renamed.SaveAs("spring.tor");
+    ASSERT_EQ(tournament::OpenTour(renamed.state, renamed.state.TourPath), tournament::Opening::Opened);
+    renamed.prompts.TakeTexts();
+
+    EXPECT_EQ(CompleteResults(renamed.state), 2);
+    for (const QString& alias : written)
+        EXPECT_THAT(TournamentsOf(renamed, alias), ElementsAre("Cup")) << alias.toStdString();
+}
+
 TEST(History, APlaceNoteThatTheFileLacksIsSavedAndAFailedSaveIsNotCalledARecord) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});

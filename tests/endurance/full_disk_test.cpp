@@ -329,3 +329,28 @@ TEST(FullDisk, ANewPlayerWhoseCountDoesNotReachTheDiskLeavesThePlayerFileAsItWas
     EXPECT_EQ(reread.StatedCount(), std::nullopt) << "no miscount at the next start";
     EXPECT_EQ(hall.AddPlayer("Eve"), 3);
 }
+
+TEST(FullDisk, HistoriesLeftOutByACancelOnOpeningAreToldAsLeftOut) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToClose();
+    for (const QString alias : {"Ann", "Bob", "Cy"})
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
+                                [](PlayerRecord& player) { player.History[1].Used = false; });
+    hall.prompts.TakeTexts();
+    // The first history reaches the disk, the second does not, and the operator gives up.
+    hall.prompts.WillAnswer(Answer::Cancel);
+    {
+        const DiskFull full(hall.state.players.Path(), Step::Sync, 1);
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+    }
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(BeginsWith("Not able to save player tournament date"),
+                            FinishesWith("1 of them have now been recorded, and the others will be when the "
+                                         "tournament is opened again.")));
+    // The refused write had reached the record all the same; the last player comes next time, and nobody twice.
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+    for (const QString alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+}
