@@ -56,25 +56,6 @@ bool IsRandomSuffix(QStringView suffix) {
     return !allLower(suffix) && !allUpper && !(suffix.front().isUpper() && allLower(suffix.sliced(1)));
 }
 
-/// A replacement that was killed before its last step leaves the new contents beside the old ones; a copy that
-/// holds what the file holds was made from it, by the operator. What can't be read is taken for such a copy.
-bool HoldsOtherContents(const QString& copy, const QString& path) {
-    QFile a(copy), b(path);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
-        return false;
-    if (a.size() != b.size())
-        return true;
-    constexpr qint64 Chunk = 64 * 1024;
-    while (!a.atEnd()) {
-        const QByteArray bytes = a.read(Chunk);
-        if (bytes.isEmpty())
-            return false;
-        if (bytes != b.read(Chunk))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 FileContents ReadFile(const QString& path, qint64 limit) {
@@ -108,8 +89,7 @@ void RemoveLeftoversOf(const QString& path, qint64 recordSize) {
     for (const QFileInfo& copy : target.absoluteDir().entryInfoList({prefix + "??????"}, QDir::Files | QDir::Hidden)) {
         const QString name = copy.fileName();
         if (name.startsWith(prefix) && IsRandomSuffix(QStringView(name).sliced(prefix.size())) && copy.size() > 0 &&
-            copy.size() % recordSize == 0 && copy.lastModified() > target.lastModified() &&
-            HoldsOtherContents(copy.filePath(), path))
+            copy.size() % recordSize == 0 && copy.lastModified() > target.lastModified() && copy.isReadable())
             QFile::remove(copy.filePath());
     }
 }

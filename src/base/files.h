@@ -29,9 +29,8 @@ enum class Readers { Anyone, OwnerOnly };
                                                  Readers readers = Readers::Anyone);
 
 /// Removes what a replacement of `path` that was killed before its last step left beside it: a copy named after it
-/// with a dot and six random letters, holding whole records of `recordSize` bytes, written after `path` itself was,
-/// and holding something else than `path` does. The last two keep a copy that the operator made of the file: one made
-/// before its last save is older, one made since holds what it holds.
+/// with a dot and six random letters, holding whole records of `recordSize` bytes, and written after `path` itself
+/// was. A copy that the operator made and named with a word, or made before the file's last save, stays.
 void RemoveLeftoversOf(const QString& path, qint64 recordSize);
 
 /// Makes sure that what was written to an open file has reached the disk.

@@ -120,21 +120,16 @@ TEST(StartUp, TakesAwayOnlyTheCopiesThatKilledSavesLeftBesideTheirFiles) {
         {"PreDrawBackup/BUcup.tor.aBcdef", newer},
         {"Settings.rnd.PoiUyt", QByteArray(RecordSize<SettingsRecord>, 'S')},
         {"Data/LocHall.hal.ZZzZZZ", QByteArray(RecordSize<HallRecord>, 'H')},
-        {"Data/Player.plr.KjHgFd", QByteArray(3 * RecordSize<PlayerRecord>, 'P')}};
-    const std::map<QString, QByteArray> theOperators{
-        {"Data/cup.tor.backup", newer},
-        {"Data/cup.tor.Ab1dEf", newer},
-        {"Data/cup.tor.AbcDefG", newer},
-        {"Data/cup.tor.AbcDe", newer},
-        {"Data/gone.tor.AbCdEf", tour},
-        {"Data/cup.tor.AbCdEf", "no record"},
-        {"Data/notes.txt.AbCdEf", tour},
-        {"Data/cup.tor.OldErr", newer},
-        {"Data/cup.tor.Backup", newer},
-        {"Data/cup.tor.FRIDAY", newer},
+        {"Data/Player.plr.KjHgFd", QByteArray(3 * RecordSize<PlayerRecord>, 'P')},
+        // ... or what the file holds already, as the saves at every start do.
         {"Data/cup.tor.CopyOf", tour},
         {"Settings.rnd.MyPref", BytesOf(hall.state.folders.SettingsPath())},
         {"Data/LocHall.hal.HallCp", BytesOf(hall.state.folders.HallPath())}};
+    const std::map<QString, QByteArray> theOperators{
+        {"Data/cup.tor.backup", newer},  {"Data/cup.tor.Ab1dEf", newer}, {"Data/cup.tor.AbcDefG", newer},
+        {"Data/cup.tor.AbcDe", newer},   {"Data/gone.tor.AbCdEf", tour}, {"Data/cup.tor.AbCdEf", "no record"},
+        {"Data/notes.txt.AbCdEf", tour}, {"Data/cup.tor.OldErr", newer}, {"Data/cup.tor.Backup", newer},
+        {"Data/cup.tor.FRIDAY", newer}};
     for (const auto& files : {leftovers, theOperators}) {
         for (const auto& [name, bytes] : files)
             WriteBytes(root + name, bytes);
