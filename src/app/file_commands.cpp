@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include "bracket/histories.h"
 #include "bracket/results.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"

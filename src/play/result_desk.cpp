@@ -1,5 +1,6 @@
 #include "play/result_desk.h"
 
+#include "bracket/histories.h"
 #include "bracket/live_bracket.h"
 #include "bracket/results.h"
 #include "calcutta/results.h"

@@ -1,5 +1,6 @@
 #include "app/error_display.h"
 #include "app/file_commands.h"
+#include "bracket/histories.h"
 #include "bracket/results.h"
 #include "support/gestures.h"
 #include "support/playing_hall.h"

@@ -1,3 +1,4 @@
+#include "bracket/histories.h"
 #include "bracket/identity.h"
 #include "bracket/races.h"
 #include "bracket/results.h"

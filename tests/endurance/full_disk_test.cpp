@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 #include "base/files.h"
+#include "bracket/histories.h"
 #include "bracket/results.h"
 #include "core/database_copy.h"
 #include "endurance/random_hall.h"

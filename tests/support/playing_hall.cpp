@@ -1,6 +1,7 @@
 #include "support/playing_hall.h"
 
 #include "bracket/byes.h"
+#include "bracket/histories.h"
 #include "bracket/identity.h"
 #include "bracket/moves.h"
 #include "bracket/results.h"
