@@ -204,7 +204,7 @@ TEST_F(Manager, AnOwnerIsSoldToUnderTheSpellingHisBoxShowsHoweverTheNameIsLeft) 
     const std::tuple<const char*, std::function<void()>, Answer> sales[]{
         {"Ann", [this] { QTest::keyClick(&Find(*window, "txtWager_0"), Qt::Key_Return); }, Answer::No},
         {"Bob", [this] { QTest::keyClick(&Find(*window, "txtWager_0"), Qt::Key_Tab); }, Answer::Yes},
-        {"Cy", [this] { Click(*window, "txtWager_1"); }, Answer::No},
+        {"Cy", [this] { Click(*window, "txtOrg"); }, Answer::No},
     };
     for (const auto& [alias, leave, keepOwner] : sales) {
         Pick(alias);
