@@ -74,19 +74,19 @@ void UpdateBidder(AppState& state, int id, const Owner& owner, Blanks blanks) {
     });
 }
 
-QString OfferToKeep(AppState& state, Owner owner) {
-    // A name long enough to be kept is offered, and kept, as a name is written.
-    if (owner.Name.size() >= ShortestName)
-        owner.Name = ProperCase(owner.Name);
+QString OfferedName(const QString& typed) {
+    return typed.size() >= ShortestName ? ProperCase(typed) : typed;
+}
+
+void OfferToKeep(AppState& state, const Owner& owner) {
     if (!state.prompts.Confirm("Would you like to add " + owner.Name +
                                " as a new regular \"Wager\" to your database? (Use tour-setup to register a player)")) {
-        return owner.Name;
+        return;
     }
     if (owner.Name.size() >= ShortestName)
         state.AppendPlayer(NewBidder(owner));
     else
         state.prompts.Tell("Wager ID name must have at least 5 characters to be added to the Wager database.");
-    return owner.Name;
 }
 
 } // namespace calcutta

@@ -27,7 +27,11 @@ enum class Blanks { Erase, Keep };
 /// Keeps a regular bidder's details up to date. A player's record is left as it is.
 void UpdateBidder(AppState& state, int id, const Owner& owner, Blanks blanks);
 
-/// Asks whether to keep a new owner in the database. Gives the name as it was offered, for the box to show.
-QString OfferToKeep(AppState& state, Owner owner);
+/// The spelling that a new owner is sold, offered and kept under: a name long enough to be kept is written as a name
+/// is, a shorter one as it was typed.
+QString OfferedName(const QString& typed);
+
+/// Asks whether to keep a new owner in the database, under the name that he was sold under.
+void OfferToKeep(AppState& state, const Owner& owner);
 
 } // namespace calcutta

@@ -1,12 +1,17 @@
 #include "base/numbers.h"
+#include "calcutta/listing.h"
+#include "calcutta/receipt.h"
 #include "calcutta/ui/calcutta_window.h"
 #include "hall/ui/payout_editor.h"
 #include "support/gestures.h"
 #include "support/playing_hall.h"
+#include "support/printouts.h"
 
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace calcutta {
 namespace {
@@ -191,6 +196,44 @@ TEST_F(Manager, LeavingTheNameWhileTheOwnerListShowsKeepsItAsTyped) {
     Enter(*window, "txtWager_0", "zed o-neil");
     EXPECT_FALSE(Find(*window, "cmbPlayer").isVisible());
     EXPECT_EQ(TextOf(*window, "txtWager_0"), "Zed O-Neil");
+}
+
+TEST_F(Manager, AnOwnerIsSoldToUnderTheSpellingHisBoxShowsHoweverTheNameIsLeft) {
+    // The list shows under the name while it is typed; each sale leaves the name another way. The last finds him
+    // kept in the database by the one before.
+    const std::tuple<const char*, std::function<void()>, Answer> sales[]{
+        {"Ann", [this] { QTest::keyClick(&Find(*window, "txtWager_0"), Qt::Key_Return); }, Answer::No},
+        {"Bob", [this] { QTest::keyClick(&Find(*window, "txtWager_0"), Qt::Key_Tab); }, Answer::Yes},
+        {"Cy", [this] { Click(*window, "txtOrg"); }, Answer::No},
+    };
+    for (const auto& [alias, leave, keepOwner] : sales) {
+        Pick(alias);
+        Click(*window, "txtWager_0");
+        QTest::keyClicks(&Find(*window, "txtWager_0"), "sam bidder");
+        ASSERT_TRUE(Find(*window, "cmbPlayer").isVisible());
+        leave();
+        Type(*window, "txtWager_4", "20");
+        prompts.WillAnswer(keepOwner);
+        Click(*window, "Command6");
+        EXPECT_EQ(TextOf(*window, "txtWager_0"), "Sam Bidder") << alias;
+        EXPECT_EQ(Tour().RosterCalcuttaOwner[*PositionOfAlias(Tour(), alias)].Trimmed(), "Sam Bidder") << alias;
+    }
+    EXPECT_THAT(prompts.TakeTexts(), Contains(BeginsWith("Would you like to add Sam Bidder as a new regular")));
+    EXPECT_EQ(state.players.Read(4)->FullName.Trimmed(), "Sam Bidder");
+    EXPECT_EQ(Line(0), "Ann     (M)___ Ann Smith           Sam Bidder          N   20.00");
+
+    reports::PrintTarget listing = BlankPaper();
+    PrintCalcuttaListing(listing, state);
+    const QStringList texts = TextsOf(listing);
+    EXPECT_EQ(texts.filter("Bidder", Qt::CaseInsensitive), QStringList{"Sam Bidder"});
+    EXPECT_THAT(
+        texts.mid(texts.indexOf("Sam Bidder"), 5),
+        ElementsAre("Sam Bidder", BeginsWith("Ann "), BeginsWith("Bob "), BeginsWith("Cy "), "--------   60.00 ----"));
+    reports::PrintTarget receipt = BlankPaper();
+    PrintCalcuttaReceipt(receipt, state, 1);
+    EXPECT_THAT(TextsOf(receipt), Contains("Calcutta Registration / Wager: Sam Bidder"));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(Saved().RosterCalcuttaOwner[1].Trimmed(), "Sam Bidder");
 }
 
 TEST_F(Manager, AStoredWagerIsShownAndRegisteredWholeAndOnlyEightDigitsAreTyped) {

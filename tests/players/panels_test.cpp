@@ -73,7 +73,7 @@ TEST(DatabasePanel, AsksBeforeLeavingUnsavedEdits) {
     Type(panel, "txtBank_0", "Bob");
     hall.prompts.WillAnswer(Answer::Yes);
     Choose(panel, "List1", "Bob");
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Save changes to Ann     ?", "Alias Bob is already in use."));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Save changes to Ann?", "Alias Bob is already in use."));
     EXPECT_THAT(SelectedLine(panel, "List1"), Mentions("Ann"));
 
     Type(panel, "txtBank_0", "Zoe");
@@ -201,4 +201,20 @@ TEST(PlayerInfoPanel, ShowsTheHistoryAndSavesOnlyTheDetails) {
     EXPECT_EQ(bob.Alias.Trimmed() + " " + bob.Level.Trimmed() + " " + bob.Email.Trimmed(), "Bob N/A bob@example.com");
     EXPECT_TRUE(bob.EmailTour);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST(PlayerInfoPanel, AsksByHisAliasBeforeDroppingAnEdit) {
+    ReadyHall hall;
+    hall.Register({"Ann", "Bob"});
+    QWidget window;
+    auto* panel = new PlayerInfoPanel(hall.state, &window);
+    ShowWindow(window);
+
+    panel->ShowPlayer("Bob");
+    Type(window, "txtPlayerInfo_9", "bob@example.com");
+    hall.prompts.WillAnswer(Answer::No);
+    panel->ShowPlayer("Ann");
+    EXPECT_EQ(hall.LastMessage(), "Save changes to Bob?");
+    EXPECT_TRUE(ReadPlayer(hall.state.players, 2).Email.IsBlank());
+    EXPECT_EQ(TextOf(window, "txtPlayerInfo_0"), "Ann");
 }

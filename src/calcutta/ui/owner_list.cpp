@@ -3,6 +3,8 @@
 #include "base/numbers.h"
 #include "calcutta/ui/calcutta_style.h"
 
+#include <algorithm>
+
 namespace calcutta {
 
 OwnerList::OwnerList(AppState& state, QWidget* parent) : QListWidget(parent), state_(state) {
@@ -47,8 +49,11 @@ const Bidder* OwnerList::Selected() const {
     return currentRow() > 0 ? &bidders_[currentRow() - 1] : nullptr;
 }
 
-bool OwnerList::Knows(const QString& name) const {
-    return std::ranges::any_of(bidders_, [&](const Bidder& bidder) { return IsNamed(bidder, name); });
+const Bidder* OwnerList::Named(const QString& name) const {
+    if (const Bidder* selected = Selected(); selected && IsNamed(*selected, name))
+        return selected;
+    const auto found = std::ranges::find_if(bidders_, [&](const Bidder& bidder) { return IsNamed(bidder, name); });
+    return found == bidders_.end() ? nullptr : &*found;
 }
 
 } // namespace calcutta

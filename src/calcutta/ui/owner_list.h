@@ -19,7 +19,8 @@ public:
 
     /// Null on "< No selection >".
     const Bidder* Selected() const;
-    bool Knows(const QString& name) const;
+    /// The bidder of that name, whatever its letter case: the selected one before any other. Null for a new name.
+    const Bidder* Named(const QString& name) const;
 
 private:
     void Load();

@@ -268,7 +268,10 @@ bool WagerFrame::Register(When allowed) {
                       "(Name and amount at the minimum).");
     }
 
-    const Registration outcome = RegisterWager(state_, auction_.Position, Typed());
+    Wager typed = Typed();
+    if (!typed.By.Name.isEmpty() && typed.Amount > 0)
+        typed.By.Name = SaleName(typed.By.Name);
+    const Registration outcome = RegisterWager(state_, auction_.Position, typed);
     if (outcome == Registration::NameMissing || outcome == Registration::AmountMissing) {
         FocusAndSelect(fields_[outcome == Registration::NameMissing ? Name : Amount]);
         return false;
@@ -288,13 +291,20 @@ bool WagerFrame::OfferToRegister(When allowed) {
            Register(allowed);
 }
 
+QString WagerFrame::SaleName(const QString& typed) const {
+    // However the name was left, with the owner list open or not, the listing totals each spelling as an owner.
+    if (const Bidder* bidder = owners_->Named(typed))
+        return bidder->Name;
+    return state_.players.Count() > 0 ? OfferedName(typed) : typed;
+}
+
 void WagerFrame::KeepOwner() {
     const Owner owner = Typed().By;
     const Bidder* selected = owners_->Selected();
     if (selected && IsNamed(*selected, owner.Name))
         UpdateBidder(state_, selected->Id, owner, selected->Id == takenId_ ? Blanks::Erase : Blanks::Keep);
-    else if (state_.players.Count() > 0 && !owners_->Knows(owner.Name))
-        fields_[Name]->setText(OfferToKeep(state_, owner));
+    else if (state_.players.Count() > 0 && !owners_->Named(owner.Name))
+        OfferToKeep(state_, owner);
 }
 
 Wager WagerFrame::Typed() const {

@@ -48,6 +48,8 @@ private:
     void ConfirmField(Field index);
     void TakeOwner();
     void ClickPaid(bool paid);
+    /// The one spelling that a sale to the owner typed is stored, shown, listed and printed under.
+    QString SaleName(const QString& typed) const;
     void KeepOwner();
 
     Wager Typed() const;

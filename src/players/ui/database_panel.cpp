@@ -120,9 +120,9 @@ void DatabasePanel::Refresh() {
 bool DatabasePanel::SettleEdits() {
     CommitEditInHand(this);
     if (fields_->IsEdited()) {
-        const QString question = entering_
-                                     ? "Save this new database entry?"
-                                     : "Save changes to " + ReadPlayer(state_.players, currentId_).Alias.Raw() + "?";
+        const QString question =
+            entering_ ? "Save this new database entry?"
+                      : "Save changes to " + ReadPlayer(state_.players, currentId_).Alias.Trimmed() + "?";
         if (state_.prompts.Confirm(question)) {
             Save();
             return !fields_->IsEdited();

@@ -80,7 +80,7 @@ void PlayerInfoPanel::ShowPlayer(const QString& alias) {
 
 bool PlayerInfoPanel::ClosePlayerInfo() {
     if (id_ > 0 && fields_->IsEdited() &&
-        state_.prompts.Confirm("Save changes to " + ReadPlayer(state_.players, id_).Alias.Raw() + "?") && !Save())
+        state_.prompts.Confirm("Save changes to " + ReadPlayer(state_.players, id_).Alias.Trimmed() + "?") && !Save())
         return false;
     id_ = 0;
     hide();
