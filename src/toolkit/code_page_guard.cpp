@@ -189,9 +189,10 @@ private:
     QString Inserted(const QMimeData& data) const override { return data.text(); }
 
     QString Refused(const QString& inserted) const override {
-        if (QString refused = FirstOutsideCodePage(inserted); !refused.isEmpty() || !line_->validator())
-            return refused;
-        // A validator may change what is typed, into upper case for one.
+        if (!line_->validator())
+            return FirstOutsideCodePage(inserted);
+        // What the box's own rules refuse, a digit field's letters for one, is the box's to refuse with its own
+        // words. A validator may also change what is typed, into upper case for one.
         QString text = line_->text();
         const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
         text.replace(start, line_->selectedText().size(), inserted);

@@ -36,9 +36,13 @@ TEST(EntryField, MoneyTakesDigitsAndEitherSeparator) {
     ShowWindow(window);
 
     Type(window, "fee", "12.x5");
+    QKeyEvent foreign(QEvent::KeyPress, 0, Qt::NoModifier, "Ł");
+    QApplication::sendEvent(window.findChild<QWidget*>("fee"), &foreign);
 
     EXPECT_EQ(TextOf(window, "fee"), "12,5");
-    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Only Digits and the decimal separator are accepted in this field."));
+    // A character that the records can't hold is no digit either, and told as such.
+    const QString onlyDigits = "Only Digits and the decimal separator are accepted in this field.";
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(onlyDigits, onlyDigits));
 }
 
 TEST(EntryField, CommitsOncePerEditAndNeverClosesItsWindow) {
