@@ -1,18 +1,13 @@
 #pragma once
 
 #include "base/prompts.h"
+#include "toolkit/code_page_guard.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPointer>
 
-class QComboBox;
-class QPlainTextEdit;
-class QTextEdit;
-
 namespace toolkit {
-
-class CodePageGuard;
 
 /// The keys that a field takes; any other is dropped with a message.
 enum class Keys {
@@ -21,7 +16,8 @@ enum class Keys {
     Money, ///< digits and the decimal separator, which both '.' and ',' type
 };
 
-/// A text box whose edit is committed by Enter, by Esc, or by leaving it.
+/// A text box whose edit is committed by Enter, by Esc, or by leaving it. It keeps to the records' code page whatever
+/// validator it is given; a validator of its own replaces that of its keys.
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
@@ -38,9 +34,6 @@ public:
     void SetRefusal(const QString& message) { refusal_ = message; }
     /// Number fields do so from the start.
     void SetSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
-
-    /// In place of QLineEdit's: `rules` comes on top of the code page, which the field keeps to in any case.
-    void setValidator(const QValidator* rules);
 
 signals:
     /// Once per edit, and on every Enter or Esc. The handler may show messages and `Show` a corrected value.
@@ -59,24 +52,12 @@ private:
 
     Keys keys_;
     Prompts& prompts_;
-    CodePageGuard* guard_;
     QString refusal_;
     bool escapeCommits_ = true;
     bool selectsOnEntry_;
     bool enteredByMouse_ = false;
     bool committing_ = false;
 };
-
-/// The message on a character that the records' code page lacks.
-QString CodePageRefusal(const QString& character);
-
-/// Refuses, with `CodePageRefusal`, a character of the code page's lack that is typed, pasted or dropped into `box`,
-/// which keeps what it had. An `EntryField` does so by itself; call this after giving `box` a validator of its own.
-void KeepToCodePage(QLineEdit* box, Prompts& prompts);
-/// The same for the text of an editable combo box, and for boxes of several lines.
-void KeepToCodePage(QComboBox* box, Prompts& prompts);
-void KeepToCodePage(QPlainTextEdit* box, Prompts& prompts);
-void KeepToCodePage(QTextEdit* box, Prompts& prompts);
 
 /// Held while a box that was left by a click on a button commits: a message box that comes between the press and the
 /// release swallows the release, and the button would stay drawn pressed.

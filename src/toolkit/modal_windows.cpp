@@ -53,7 +53,8 @@ public:
 } // namespace
 
 void KeepModalWindowsInView() {
-    static ModalWindowKeeper* keeper = nullptr;
+    // The application owns the keeper and takes it along when it ends; a later application is given one of its own.
+    static QPointer<ModalWindowKeeper> keeper;
     if (keeper)
         return;
     keeper = new ModalWindowKeeper(qApp);

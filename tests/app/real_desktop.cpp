@@ -43,8 +43,20 @@ QRect PlaceOf(const QWidget& control) {
     return {control.mapTo(control.window(), QPoint()), control.size()};
 }
 
-void Settle(int milliseconds) {
-    QThread::msleep(milliseconds);
+bool Eventually(const std::function<bool()>& holds, int milliseconds) {
+    for (const QDeadlineTimer deadline(milliseconds); !holds(); QThread::msleep(50)) {
+        if (deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+
+bool Throughout(const std::function<bool()>& holds, int milliseconds) {
+    for (const QDeadlineTimer deadline(milliseconds); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (!holds())
+            return false;
+    }
+    return holds();
 }
 
 RealDesktop::RealDesktop(QSize screen) : photographer_(new Photographer(*this)) {
@@ -125,11 +137,19 @@ std::optional<QRect> RealDesktop::OpenList() {
     return std::nullopt;
 }
 
+bool RealDesktop::ListOpens() {
+    return Eventually([&] { return OpenList().has_value(); }, Patience);
+}
+
+bool RealDesktop::ListCloses() {
+    return Eventually([&] { return !OpenList(); }, Patience);
+}
+
 bool RealDesktop::ClickInList(QPoint line) {
-    const std::optional<QRect> list = OpenList();
-    if (!list)
+    if (!ListOpens())
         return false;
-    return ClickOnScreen(list->topLeft() + line);
+    const std::optional<QRect> list = OpenList();
+    return list && ClickOnScreen(list->topLeft() + line);
 }
 
 bool RealDesktop::ClickOnScreen(QPoint at) {
@@ -194,15 +214,22 @@ bool RealDesktop::Drag(const QString& window, QPoint from, QPoint to) {
     const auto moveTo = [&](QPoint point) {
         return Xdotool({"mousemove", "--window", window, QString::number(point.x()), QString::number(point.y())});
     };
+    // The picture goes round the window manager, as a list does, and follows the pointer.
+    const auto pictureAt = [&](QPoint point) {
+        const std::optional<QRect> picture = OpenList();
+        return picture && picture->contains(Geometry(window).topLeft() + point);
+    };
     if (!moveTo(from) || !Xdotool({"mousedown", "1"}))
         return false;
     constexpr int Steps = 12;
     for (int step = 1; step <= Steps; ++step) {
-        QThread::msleep(30);
         if (!moveTo(from + (to - from) * step / Steps))
             return false;
     }
-    QThread::msleep(100);
+    if (!Eventually([&] { return pictureAt(to); }, Patience)) {
+        Xdotool({"mouseup", "1"});
+        return false;
+    }
     return bool(Xdotool({"mouseup", "1"}));
 }
 
@@ -233,6 +260,27 @@ QImage RealDesktop::Screen() {
 
 QImage RealDesktop::Shot(const QString& window) {
     return Screen().copy(Geometry(window));
+}
+
+bool RealDesktop::Changes(const QString& window, const QRect& area, const QImage& before) {
+    return Eventually([&] { return Shot(window, area) != before; }, Patience);
+}
+
+bool RealDesktop::Looks(const QString& window, const QRect& area, const QImage& expected) {
+    return Eventually([&] { return Shot(window, area) == expected; }, Patience);
+}
+
+QImage RealDesktop::Steady(const QString& window, const QRect& area) {
+    QImage last = Shot(window, area);
+    Eventually(
+        [&] {
+            const QImage now = Shot(window, area);
+            const bool same = Throughout([&] { return Shot(window, area) == now; }, 400);
+            last = now;
+            return same;
+        },
+        Patience);
+    return last;
 }
 
 std::optional<QString> RealDesktop::Xdotool(const QStringList& arguments) {

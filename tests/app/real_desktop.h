@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 /// Where a control lies in its window's client area, as the window's own layout puts it. A test lays the window out
@@ -33,8 +34,11 @@ public:
     std::optional<QString> Window(const QString& title);
     /// The windows that show now, with those titles.
     QStringList Windows(const QString& title, bool lists = false);
-    /// Where the open drop-down list or pop-up menu of the program lies on the screen.
+    /// Where the open drop-down list or pop-up menu of the program lies on the screen, now.
     std::optional<QRect> OpenList();
+    /// Waits for a drop-down list or pop-up menu of the program to open, or for none to show.
+    bool ListOpens();
+    bool ListCloses();
     /// Waits until no visible window matches.
     bool Gone(const QString& title);
     /// Waits for the window and gives it the keyboard.
@@ -46,10 +50,11 @@ public:
 
     bool Click(const QString& window, QPoint at, int button = 1);
     bool Click(const QString& window, const QRect& control) { return Click(window, control.center()); }
-    /// Clicks a line of the open list or menu, at its place from the list's top left corner.
+    /// Waits for the list or menu to open, and clicks a line of it, at its place from the list's top left corner.
     bool ClickInList(QPoint line);
     bool ClickOnScreen(QPoint at);
-    /// Presses at `from`, moves to `to` in small steps as a hand would, and lets go.
+    /// Presses at `from`, moves to `to` in small steps as a hand would, and lets go once the picture that the
+    /// program drags has come along to `to`.
     bool Drag(const QString& window, QPoint from, QPoint to);
     /// Keys by their X names ("Tab", "alt+Down", "Return") to whatever has the keyboard.
     bool Press(const QStringList& keys);
@@ -61,6 +66,12 @@ public:
     QImage Screen();
     /// The pixels of the screen inside a window, at its own coordinates.
     QImage Shot(const QString& window);
+    QImage Shot(const QString& window, const QRect& area) { return Shot(window).copy(area); }
+    /// Waits until the area of the window looks other than `before`, or as `expected`.
+    bool Changes(const QString& window, const QRect& area, const QImage& before);
+    bool Looks(const QString& window, const QRect& area, const QImage& expected);
+    /// Waits until the area of the window has looked the same for a while, and gives that look.
+    QImage Steady(const QString& window, const QRect& area);
 
     /// What xdotool printed; nothing when it failed.
     std::optional<QString> Xdotool(const QStringList& arguments);
@@ -81,5 +92,8 @@ private:
     testing::TestEventListener* photographer_ = nullptr;
 };
 
-/// Lets the program handle what it was sent: the display carries it between two processes.
-void Settle(int milliseconds = 300);
+/// Waits until `holds`, which looks at what the program shows or writes; the display and the disk carry it between
+/// two processes, at whatever pace a loaded machine keeps.
+bool Eventually(const std::function<bool()>& holds, int milliseconds = 15'000);
+/// Whether `holds` stays true for that long: for what must not happen, seen for as long as it would take.
+bool Throughout(const std::function<bool()>& holds, int milliseconds);

@@ -14,7 +14,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
@@ -60,10 +59,13 @@ protected:
         return desktop.Focus("^Kordavex$") && desktop.Press({"Return"}) && desktop.Gone("^Kordavex$");
     }
 
+    /// What must not come is looked for as long as it would take to come.
     bool NoMessageFor(int milliseconds) {
-        Settle(milliseconds);
-        return desktop.Windows("^Kordavex$").isEmpty();
+        return Throughout([&] { return desktop.Windows("^Kordavex$").isEmpty(); }, milliseconds);
     }
+
+    /// Opens a menu of the menu bar, and waits for it.
+    bool OpenMenu(const QString& window, QPoint title) { return desktop.Click(window, title) && desktop.ListOpens(); }
 
     RealDesktop desktop;
 };
@@ -94,7 +96,7 @@ TEST_F(RealProgram, OpensATournamentSavesItAndExits) {
     ASSERT_TRUE(cup);
     ASSERT_TRUE(desktop.Focus("cup.tor$"));
     QFile::remove(hall.state.TourPath);
-    ASSERT_TRUE(desktop.Click(*cup, {20, 10})); // the File menu, whose last item exits
+    ASSERT_TRUE(OpenMenu(*cup, {20, 10})); // the File menu, whose last item exits
     ASSERT_TRUE(desktop.Press({"Up", "Return"}));
     ASSERT_TRUE(desktop.Focus("Exiting Kordavex"));
     ASSERT_TRUE(desktop.Press({"Return"}));
@@ -132,14 +134,12 @@ TEST_F(RealProgram, HallLevelIsChosenByMouseAndByKeyboard) {
     ASSERT_TRUE(window);
 
     ASSERT_TRUE(desktop.Click(*window, level));
-    Settle();
     ASSERT_TRUE(desktop.ClickInList(pro));
-    Settle();
-    ASSERT_FALSE(desktop.OpenList());
+    ASSERT_TRUE(desktop.ListCloses());
     ASSERT_TRUE(desktop.Press({"alt+Down"}));
-    Settle();
-    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.ListOpens());
     ASSERT_TRUE(desktop.Press({"Down", "Down", "Return"}));
+    ASSERT_TRUE(desktop.ListCloses());
     ASSERT_TRUE(desktop.Click(*window, exit));
     ASSERT_TRUE(desktop.Gone("Local Hall Setup"));
 
@@ -189,26 +189,30 @@ protected:
 TEST_F(RealSetup, DropDownListsOpenAndChooseByMouseAndByKeyboard) {
     // Opened by a click, chosen by a click.
     ASSERT_TRUE(desktop.Click(*window, places["cmbMin"]));
-    Settle();
     ASSERT_TRUE(desktop.ClickInList(minLine));
+    ASSERT_TRUE(desktop.ListCloses());
     // Opened by a click, chosen by keys.
     ASSERT_TRUE(desktop.Click(*window, places["cmbMonth"]));
-    Settle();
+    ASSERT_TRUE(desktop.ListOpens());
     ASSERT_TRUE(desktop.Press({"Down", "Down", "Return"}));
+    ASSERT_TRUE(desktop.ListCloses());
     // Opened by keys, chosen by a click.
     ASSERT_TRUE(desktop.Click(*window, places["cmbDay"]));
-    Settle();
+    ASSERT_TRUE(desktop.ListOpens());
     ASSERT_TRUE(desktop.Press({"Escape"}));
+    ASSERT_TRUE(desktop.ListCloses());
     ASSERT_TRUE(desktop.Press({"alt+Down"}));
-    Settle();
     ASSERT_TRUE(desktop.ClickInList(dayLine));
+    ASSERT_TRUE(desktop.ListCloses());
     // Opened by keys, chosen by keys.
     ASSERT_TRUE(desktop.Click(*window, places["cmbEntry"]));
-    Settle();
+    ASSERT_TRUE(desktop.ListOpens());
     ASSERT_TRUE(desktop.Press({"Escape"}));
+    ASSERT_TRUE(desktop.ListCloses());
     ASSERT_TRUE(desktop.Press({"space"}));
-    Settle();
+    ASSERT_TRUE(desktop.ListOpens());
     ASSERT_TRUE(desktop.Press({"Up", "Return"}));
+    ASSERT_TRUE(desktop.ListCloses());
     ASSERT_TRUE(NoMessageFor(300));
     ASSERT_TRUE(CloseByKeys(SetupTitle));
 
@@ -221,11 +225,10 @@ TEST_F(RealSetup, DropDownListsOpenAndChooseByMouseAndByKeyboard) {
 
 // The list of levels shows in place of its caption, and the operator then opens it.
 TEST_F(RealSetup, ProFeeLevelIsChosenFromItsListByMouse) {
+    const QImage caption = desktop.Shot(*window, places["cmbTlevel"]);
     ASSERT_TRUE(desktop.Click(*window, places["Label1_7"]));
-    Settle();
+    ASSERT_TRUE(desktop.Changes(*window, places["cmbTlevel"], caption));
     ASSERT_TRUE(desktop.Click(*window, places["cmbTlevel"]));
-    Settle();
-    ASSERT_TRUE(desktop.OpenList());
     ASSERT_TRUE(desktop.ClickInList(levelLine));
     ASSERT_TRUE(CloseByKeys(SetupTitle));
 
@@ -267,28 +270,23 @@ TEST_F(RealSetup, LeavingAFieldCommitsItOnce) {
 // fee was not taken.
 TEST_F(RealSetup, AButtonClickedOutOfAFieldIsNotLeftPressed) {
     const QRect button = places["Command2"]; // "Refresh" of the player database
-    const auto looks = [&] { return desktop.Shot(*window).copy(button); };
     ASSERT_TRUE(desktop.Click(*window, button));
-    Settle(500);
-    const QImage plain = looks();
+    const QImage plain = desktop.Steady(*window, button);
     ASSERT_TRUE(desktop.Xdotool({"mousedown", "1"}));
-    Settle();
-    const QImage pressed = looks();
+    const bool showsPressed = desktop.Changes(*window, button, plain);
     ASSERT_TRUE(desktop.Xdotool({"mouseup", "1"}));
-    ASSERT_FALSE(pressed == plain) << "a pressed button looks like any other";
+    ASSERT_TRUE(showsPressed) << "a pressed button looks like any other";
 
     ASSERT_TRUE(desktop.Click(*window, places["txtFee"]));
     ASSERT_TRUE(desktop.Press({"ctrl+a"}) && desktop.Type("20000"));
     ASSERT_TRUE(desktop.Click(*window, button));
     ASSERT_TRUE(AnswerMessage());
-    Settle(500);
 
-    EXPECT_TRUE(looks() == plain);
+    EXPECT_TRUE(desktop.Looks(*window, button, plain));
 }
 
 TEST_F(RealSetup, AMinimisedModalWindowComesBackWithTheMainWindow) {
     ASSERT_TRUE(desktop.Xdotool({"windowminimize", "--sync", *window}));
-    Settle(1000);
 
     ASSERT_TRUE(desktop.Window(SetupTitle));
     ASSERT_TRUE(desktop.Window("cup.tor$"));
@@ -355,9 +353,15 @@ protected:
         thirtyMinutes = LineOffset(minutes, LineOf(minutes, "30 min."));
     }
 
+    /// Shows the tables, and waits until they show.
+    bool ShowTables() {
+        const QImage chart = desktop.Shot(*window, table);
+        return desktop.Click(*window, tablesWord) && desktop.Changes(*window, table, chart);
+    }
+
     /// Leaves by the File menu, which saves first.
     void Exit() {
-        ASSERT_TRUE(desktop.Click(*window, {20, 10}));
+        ASSERT_TRUE(OpenMenu(*window, {20, 10}));
         ASSERT_TRUE(desktop.Press({"Up", "Return"}));
         ASSERT_TRUE(AnswerMessage());
         ASSERT_TRUE(desktop.program.waitForFinished(8000));
@@ -373,14 +377,15 @@ protected:
 } // namespace
 
 TEST_F(RealTables, ARackDraggedOntoATableSendsItsMatchThere) {
-    ASSERT_TRUE(desktop.Click(*window, tablesWord));
-    Settle();
+    ASSERT_TRUE(ShowTables());
     ASSERT_TRUE(desktop.Drag(*window, rack.center(), table.center()));
-    Settle(500);
+    // The match is saved as it goes to the table.
+    const QString player = hall.Tour().SlotName[racks[0]].Trimmed();
+    Eventually([&] { return Saved().TablePlayer1[1].Trimmed() == player; });
 
     ASSERT_TRUE(NoMessageFor(0));
     const TourRecord saved = Saved();
-    EXPECT_EQ(saved.TablePlayer1[1].Trimmed(), hall.Tour().SlotName[racks[0]].Trimmed());
+    EXPECT_EQ(saved.TablePlayer1[1].Trimmed(), player);
     EXPECT_EQ(saved.TablePlayer2[1].Trimmed(), hall.Tour().SlotName[bracket::Opponent(racks[0])].Trimmed());
     EXPECT_FALSE(saved.RackShown[racks[0]]);
 }
@@ -388,17 +393,14 @@ TEST_F(RealTables, ARackDraggedOntoATableSendsItsMatchThere) {
 // Thirty minutes by the mouse, then two lines down by the keyboard. The list never takes the keyboard, which belongs to
 // the calculator, so only the mouse opens it.
 TEST_F(RealTables, GameTimeIsChosenByMouseAndByKeyboard) {
-    ASSERT_TRUE(desktop.Click(*window, tablesWord));
-    Settle();
+    ASSERT_TRUE(ShowTables());
     ASSERT_TRUE(desktop.Click(*window, gameTime));
-    Settle();
     ASSERT_TRUE(desktop.ClickInList(thirtyMinutes));
-    Settle();
-    ASSERT_FALSE(desktop.OpenList());
+    ASSERT_TRUE(desktop.ListCloses());
     ASSERT_TRUE(desktop.Click(*window, gameTime));
-    Settle();
-    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.ListOpens());
     ASSERT_TRUE(desktop.Press({"Down", "Down", "Return"}));
+    ASSERT_TRUE(desktop.ListCloses());
     Exit();
 
     EXPECT_EQ(Saved().MinutesPerGame, 40);
@@ -440,19 +442,23 @@ protected:
 
 TEST_F(RealPlayerMenu, ChoosesFromThePlayerMenuByMouseAndByKeyboard) {
     ASSERT_TRUE(desktop.Click(*window, names[0].center(), 3));
-    Settle();
     ASSERT_TRUE(desktop.ClickInList(winLines[0]));
-    Settle();
+    ASSERT_TRUE(desktop.ListCloses());
     ASSERT_TRUE(desktop.Click(*window, names[1].center(), 3));
-    Settle();
-    ASSERT_TRUE(desktop.OpenList());
+    ASSERT_TRUE(desktop.ListOpens());
     ASSERT_TRUE(desktop.Press(QStringList(downs[1], "Down") << "Return"));
-    Settle(500);
+    // Each result is saved as its menu closes.
+    const QString first = hall.Tour().SlotName[racks[0]].Trimmed();
+    const QString second = hall.Tour().SlotName[racks[1]].Trimmed();
+    Eventually([&] {
+        const TourRecord saved = Saved();
+        return WinnerOf(saved, racks[0]) == first && WinnerOf(saved, racks[1]) == second;
+    });
 
     ASSERT_TRUE(NoMessageFor(0));
     const TourRecord saved = Saved();
-    EXPECT_EQ(WinnerOf(saved, racks[0]), hall.Tour().SlotName[racks[0]].Trimmed());
-    EXPECT_EQ(WinnerOf(saved, racks[1]), hall.Tour().SlotName[racks[1]].Trimmed());
+    EXPECT_EQ(WinnerOf(saved, racks[0]), first);
+    EXPECT_EQ(WinnerOf(saved, racks[1]), second);
 }
 
 namespace {
@@ -480,10 +486,10 @@ TEST_P(RealScreens, TheWholeMainWindowFrameIncludedIsOnTheScreen) {
     // The window is framed a moment after it shows, and then takes its size again.
     const QSize laidOut = GetParam().width() < 1024 ? QSize(800, 567) : QSize(1024, 764);
     std::optional<QRect> framed;
-    for (const QDeadlineTimer deadline(10'000); !deadline.hasExpired() && !(framed && framed->size() == laidOut);) {
-        Settle(100);
+    Eventually([&] {
         framed = desktop.Framed(*window);
-    }
+        return framed && framed->size() == laidOut;
+    });
     ASSERT_TRUE(framed);
     EXPECT_EQ(framed->size(), laidOut);
     EXPECT_TRUE(QRect(QPoint(0, 0), GetParam()).contains(*framed))
@@ -497,14 +503,13 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RealScreens, testing::Values(QSize(1024, 768), Q
 
 // The wheel has no control box: the window manager's close box, where it draws one, leaves the wheel open.
 TEST_F(RealWindows, TheWindowManagerDoesNotCloseTheWheel) {
-    ASSERT_TRUE(desktop.Click(*window, {101, 9})); // the Tool menu, whose last item is the wheel
+    ASSERT_TRUE(OpenMenu(*window, {101, 9})); // the Tool menu, whose last item is the wheel
     ASSERT_TRUE(desktop.Press({"Up", "Return"}));
     const std::optional<QString> wheel = desktop.Focus("Spinning Wheel$");
     ASSERT_TRUE(wheel);
     const QRect client = desktop.Geometry(*wheel);
 
     ASSERT_TRUE(desktop.ClickOnScreen({client.right() - 10, client.top() - 11}));
-    Settle(800);
 
-    EXPECT_TRUE(desktop.Window("Spinning Wheel$"));
+    EXPECT_TRUE(Throughout([&] { return !desktop.Windows("Spinning Wheel$").isEmpty(); }, 800));
 }

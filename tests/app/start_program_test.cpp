@@ -36,7 +36,13 @@ TEST(StartProgram, IncompleteHallIsSetUpFirstAndTheWelcomeFollows) {
                 ElementsAre(BeginsWith("All tournaments created with Kordavex"),
                             BeginsWith("Since your PC is currently set to a lower resolution"),
                             FinishesWith("Would you like to go to Tournament setup now?")));
-    WithModal([] { QTest::qWait(20); }, [](QWidget& window) { EXPECT_EQ(window.objectName(), "frmTour"); });
+    // The offer, accepted, opens the set-up as soon as the program waits for the operator.
+    bool opened = false;
+    WithModal([&] { EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 30'000)); },
+              [&](QWidget& window) {
+                  opened = true;
+                  EXPECT_EQ(window.objectName(), "frmTour");
+              });
 }
 
 TEST(StartProgram, TooNarrowAScreenEndsItAfterTheFilesAreMade) {

@@ -237,8 +237,10 @@ protected:
 
 TEST_F(WholeEvening, RunsFromTheFirstStartToTheSeasonsPoints) {
     ASSERT_NO_FATAL_FAILURE(StartForTheFirstTime());
-    WithModal([] { QTest::qWait(20); },
+    bool opened = false;
+    WithModal([&] { EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 30'000)); },
               [&](QWidget& window) {
+                  opened = true;
                   SetUpEvent(window);
                   Register(window);
                   WithModal([&] { Click(window, "cmdManager"); }, [&](QWidget& manager) { HoldAuction(manager); });

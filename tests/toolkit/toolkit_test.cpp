@@ -14,9 +14,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,9 +36,13 @@ TEST(EntryField, MoneyTakesDigitsAndEitherSeparator) {
     ShowWindow(window);
 
     Type(window, "fee", "12.x5");
+    QKeyEvent foreign(QEvent::KeyPress, 0, Qt::NoModifier, "Ł");
+    QApplication::sendEvent(window.findChild<QWidget*>("fee"), &foreign);
 
     EXPECT_EQ(TextOf(window, "fee"), "12,5");
-    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Only Digits and the decimal separator are accepted in this field."));
+    // A character that the records can't hold is no digit either, and told as such.
+    const QString onlyDigits = "Only Digits and the decimal separator are accepted in this field.";
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(onlyDigits, onlyDigits));
 }
 
 TEST(EntryField, CommitsOncePerEditAndNeverClosesItsWindow) {
@@ -84,6 +90,17 @@ TEST(EntryField, NoButtonStaysPressedAfterAMessageRaisedByClickingIt) {
     EXPECT_FALSE(button->isDown());
 }
 
+namespace {
+
+/// Where the mouse and the drops reach a box.
+QWidget& Surface(QWidget& box) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&box))
+        return *area->viewport();
+    if (auto* list = qobject_cast<QComboBox*>(&box))
+        return *list->lineEdit();
+    return box;
+}
+
 /// The ways in which the operator can bring a text into a box, at its end.
 const std::vector<std::pair<const char*, std::function<void(QWidget&, const QString&)>>> WaysIn = {
     {"typed",
@@ -98,10 +115,30 @@ const std::vector<std::pair<const char*, std::function<void(QWidget&, const QStr
          QApplication::clipboard()->setText(text);
          QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
      }},
+    {"pasted with shift+insert",
+     [](QWidget& box, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+     }},
+    {"pasted from the context menu",
+     [](QWidget& box, const QString& text) {
+         QApplication::clipboard()->setText(text);
+         QWidget& surface = Surface(box);
+         const QPoint at = surface.rect().center();
+         QContextMenuEvent open(QContextMenuEvent::Mouse, at, surface.mapToGlobal(at));
+         QApplication::sendEvent(&surface, &open);
+         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         ASSERT_TRUE(menu) << "no context menu";
+         const QList<QAction*> items = menu->actions();
+         const auto paste =
+             std::ranges::find_if(items, [](QAction* item) { return item->text().startsWith("&Paste"); });
+         ASSERT_NE(paste, items.end()) << "no paste in the context menu";
+         menu->close();
+         (*paste)->trigger();
+     }},
     {"dropped",
      [](QWidget& box, const QString& text) {
-         auto* area = qobject_cast<QAbstractScrollArea*>(&box);
-         QWidget& target = area ? *area->viewport() : box;
+         QWidget& target = Surface(box);
          QMimeData dragged;
          dragged.setText(text);
          // Just after the last character.
@@ -122,46 +159,117 @@ const std::vector<std::pair<const char*, std::function<void(QWidget&, const QStr
 };
 
 QString TextIn(const QWidget& box) {
-    return box.property(box.property("plainText").isValid() ? "plainText" : "text").toString();
+    for (const char* property : {"plainText", "currentText"}) {
+        if (box.property(property).isValid())
+            return box.property(property).toString();
+    }
+    return box.property("text").toString();
 }
 
-TEST(EntryField, RefusesACharacterThatTheRecordsCantHoldHoweverItComesIn) {
-    ScriptedPrompts prompts;
-    Dialog window("window", {}, nullptr);
-    auto* field = Make<EntryField>("alias", &window, Keys::Any, prompts);
-    auto* lines = Make<QPlainTextEdit>("story", &window);
-    KeepToCodePage(lines, prompts);
-    auto* message = Make<QTextEdit>("message", &window);
-    KeepToCodePage(message, prompts);
-    auto* layout = new QVBoxLayout(&window);
-    for (QWidget* box : std::initializer_list<QWidget*>{field, lines, message})
-        layout->addWidget(box);
-    ShowWindow(window);
+/// One box of each kind that the operator types into, each keeping to the code page.
+class EveryKindOfBox {
+public:
+    EveryKindOfBox() {
+        field = Make<EntryField>("alias", &window, Keys::Any, prompts);
+        auto* line = Make<QLineEdit>("line", &window);
+        KeepToCodePage(line, prompts);
+        list = Make<QComboBox>("state", &window);
+        list->setEditable(true);
+        KeepToCodePage(list, prompts);
+        auto* lines = Make<QPlainTextEdit>("story", &window);
+        KeepToCodePage(lines, prompts);
+        auto* message = Make<QTextEdit>("message", &window);
+        KeepToCodePage(message, prompts);
+        auto* layout = new QVBoxLayout(&window);
+        boxes = {field, line, list, lines, message};
+        for (QWidget* box : boxes)
+            layout->addWidget(box);
+        ShowWindow(window);
+    }
 
-    for (QWidget* box : std::initializer_list<QWidget*>{field, lines, message}) {
+    /// What the program puts in, at the box's end.
+    static void Put(QWidget& box, const QString& text) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(&box)) {
+            box.setProperty("plainText", text);
+            QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+        } else if (auto* combo = qobject_cast<QComboBox*>(&box)) {
+            combo->setEditText(text);
+            combo->lineEdit()->end(false);
+        } else {
+            static_cast<QLineEdit&>(box).setText(text);
+            static_cast<QLineEdit&>(box).end(false);
+        }
+    }
+
+    /// The signal by which each box tells that its text changed.
+    static std::unique_ptr<QSignalSpy> Changes(QWidget& box) {
+        const char* signal = qobject_cast<QComboBox*>(&box) ? SIGNAL(editTextChanged(QString)) : SIGNAL(textChanged());
+        if (qobject_cast<QLineEdit*>(&box))
+            signal = SIGNAL(textChanged(QString));
+        return std::make_unique<QSignalSpy>(&box, signal);
+    }
+
+    ScriptedPrompts prompts;
+    Dialog window{"window", {}, nullptr};
+    EntryField* field;
+    QComboBox* list;
+    std::vector<QWidget*> boxes;
+};
+
+} // namespace
+
+TEST(CodePage, ACharacterThatTheRecordsCantHoldIsRefusedHoweverTheOperatorBringsItIn) {
+    EveryKindOfBox every;
+    for (QWidget* box : every.boxes) {
         const std::string name = box->objectName().toStdString();
         for (const auto& [way, bring] : WaysIn) {
-            box->setProperty(box == field ? "text" : "plainText", "Nowak");
+            EveryKindOfBox::Put(*box, "Nowak");
             box->setFocus();
-            if (box == field)
-                field->end(false);
-            else
-                QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            const auto changes = EveryKindOfBox::Changes(*box);
             bring(*box, "Ł");
             QApplication::processEvents();
             EXPECT_EQ(TextIn(*box), "Nowak") << name << " " << way;
-            EXPECT_THAT(prompts.TakeTexts(), ElementsAre("The character Ł can't be stored; please use another."))
+            EXPECT_EQ(changes->size(), 0) << name << " " << way;
+            EXPECT_THAT(every.prompts.TakeTexts(), ElementsAre("The character Ł can't be stored; please use another."))
                 << name << " " << way;
 
             bring(*box, " Šimon €5");
             QApplication::processEvents();
             EXPECT_EQ(TextIn(*box), "Nowak Šimon €5") << name << " " << way;
-            EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << name << " " << way;
+            EXPECT_THAT(every.prompts.TakeTexts(), IsEmpty()) << name << " " << way;
         }
     }
 }
 
-TEST(EntryField, KeepsToTheCodePageOverAValidatorOfItsOwnAndInOtherBoxes) {
+TEST(CodePage, WhatTheProgramPutsInIsShownWholeAndRaisesNothing) {
+    EveryKindOfBox every;
+    every.field->setFocus();
+    every.field->Show("Łukasz");
+    EXPECT_EQ(every.field->text(), "Łukasz");
+    auto* postal = Make<QLineEdit>("postal", &every.window);
+    postal->setValidator(new QRegularExpressionValidator(QRegularExpression(".*"), postal));
+    KeepToCodePage(postal, every.prompts);
+    postal->show();
+    every.list->addItem("Łódź");
+    for (QWidget* box : every.boxes) {
+        EveryKindOfBox::Put(*box, "Łódź");
+        EXPECT_EQ(TextIn(*box), "Łódź") << box->objectName().toStdString();
+    }
+    postal->setText("Łódź");
+    QString text = "Łódź Ő";
+    int position = 0;
+    EXPECT_EQ(postal->validator()->validate(text, position), QValidator::Acceptable);
+    QApplication::processEvents();
+    EXPECT_TRUE(postal->hasAcceptableInput());
+    EXPECT_THAT(every.prompts.TakeTexts(), IsEmpty());
+
+    // What the program put in stays, while the operator adds to it.
+    QTest::keyClicks(postal, " 1");
+    EXPECT_EQ(postal->text(), "Łódź 1");
+    EXPECT_THAT(every.prompts.TakeTexts(), IsEmpty());
+}
+
+TEST(CodePage, KeepsToItOverAValidatorOfTheBoxsOwnHoweverItIsGiven) {
     ScriptedPrompts prompts;
     Dialog window("window", {}, nullptr);
     auto* postal = Make<EntryField>("postal", &window, Keys::Any, prompts);
@@ -174,21 +282,24 @@ TEST(EntryField, KeepsToTheCodePageOverAValidatorOfItsOwnAndInOtherBoxes) {
             return Acceptable;
         }
     };
-    postal->setValidator(new Capitals(postal));
+    // Given as to any line box.
+    static_cast<QLineEdit*>(postal)->setValidator(new Capitals(postal));
     auto* digits = Make<EntryField>("race", &window, Keys::Digits, prompts);
     auto* plain = Make<QLineEdit>("plain", &window);
-    plain->setValidator(new Capitals(plain));
     KeepToCodePage(plain, prompts);
+    plain->setValidator(new Capitals(plain));
     auto* list = Make<QComboBox>("state", &window);
     list->setEditable(true);
     KeepToCodePage(list, prompts);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* box : std::initializer_list<QWidget*>{postal, plain, list})
+        layout->addWidget(box);
     ShowWindow(window);
 
-    for (QLineEdit* box : {static_cast<QLineEdit*>(postal), plain, list->lineEdit()}) {
-        for (const QString text : {"ab", "µ", "Ő"}) {
-            box->insert(text);
-            QApplication::processEvents();
-        }
+    for (QWidget* box : std::initializer_list<QWidget*>{postal, plain, list}) {
+        box->setFocus();
+        for (const QString text : {"ab", "µ", "Ő"})
+            WaysIn.front().second(*box, text);
     }
     EXPECT_EQ(postal->text(), "AB");
     EXPECT_EQ(plain->text(), "AB");
