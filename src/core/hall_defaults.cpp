@@ -1,8 +1,10 @@
 #include "core/hall_defaults.h"
 
+#include "base/money.h"
 #include "core/levels.h"
 #include "core/version_mark.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -159,7 +161,85 @@ HallRecord PrepareHall(HallRecord hall, const QString& publishingSite) {
         hall.ProFeeLevel = DefaultProFeeLevel;
     if (IsOlderThan(hall.Version, u'H'))
         DefaultPointTables(hall);
-    ForEachReal(hall, [](double& value) { value = std::isfinite(value) ? value : 0; });
     hall.Version = VersionMark();
     return hall;
+}
+
+namespace {
+
+// What the boxes of the hall window, the Calcutta table and the points editor take.
+constexpr double LargestField = 64;
+constexpr std::int16_t LongestRace = 25;
+constexpr std::int16_t MostPoints = 99;
+
+/// Where a grid holds a table that the payout editor shows: its row of bounds, the place groups below it, and its
+/// ranges from column 2 on.
+struct EditedTable {
+    int BoundRow;
+    int Groups;
+    int Ranges;
+};
+
+constexpr EditedTable DoublePayouts{1, 8, 7}, SinglePayouts{SinglePayoutOffset + 1, 5, 5}, DoubleCalcutta{1, 6, 5},
+    SingleCalcutta{1, 4, 5};
+
+/// Counts the amounts that had to change.
+class Limiter {
+public:
+    void Limit(double& value, double lowest, double highest, double otherwise) {
+        if (!(value >= lowest && value <= highest))
+            Change(value, otherwise);
+    }
+
+    void Clamp(std::int16_t& value, std::int16_t lowest, std::int16_t highest) {
+        Change(value, std::clamp(value, lowest, highest));
+    }
+
+    /// A bound is a whole number of players; a percentage has one decimal, as the box stores them.
+    void Table(auto& grid, const EditedTable& table) {
+        for (int column = 2; column < 2 + table.Ranges; ++column) {
+            double& bound = grid(table.BoundRow, column);
+            Limit(bound, 0, LargestField, 0);
+            Change(bound, TruncateMoney(bound));
+            for (int row = table.BoundRow + 1; row <= table.BoundRow + table.Groups; ++row) {
+                double& percent = grid(row, column);
+                Limit(percent, 0, 100, 0);
+                Change(percent, RoundMoney(percent, 1));
+            }
+        }
+    }
+
+    int Changes() const { return changes_; }
+
+private:
+    template <typename T>
+    void Change(T& value, T becomes) {
+        if (value == becomes)
+            return;
+        value = becomes;
+        ++changes_;
+    }
+
+    int changes_ = 0;
+};
+
+} // namespace
+
+bool BringAmountsIntoRange(HallRecord& hall) {
+    Limiter limiter;
+    limiter.Table(hall.dbltable, DoublePayouts);
+    limiter.Table(hall.dbltable, SinglePayouts);
+    limiter.Table(hall.CalcuttaTableDouble, DoubleCalcutta);
+    limiter.Table(hall.CalcuttaTableSingle, SingleCalcutta);
+    limiter.Limit(hall.PrizePercent, 0, 100, 100);
+    for (int round = 1; round <= 6; ++round)
+        limiter.Clamp(hall.DefaultRace[round], 1, LongestRace);
+    for (int group = 1; group <= 12; ++group)
+        limiter.Clamp(hall.DoubleKoPoints[group], 1, MostPoints);
+    for (int group = 1; group <= 7; ++group)
+        limiter.Clamp(hall.SingleElimPoints[group], 1, MostPoints);
+    // No box shows the other cells of the tables, and nothing reads them, but a copy of them goes into every new
+    // tournament.
+    ForEachReal(hall, [](double& value) { value = std::isfinite(value) ? value : 0; });
+    return limiter.Changes() > 0;
 }

@@ -12,5 +12,10 @@ Grid<double, 6, 7> CalcuttaDefaultSingle();
 /// The three handicap tables with their texts, and the levels that go with them.
 void DefaultHandicapTables(HallRecord& hall);
 
-/// What a stored record becomes at start-up: built anew when it is not initialised, repaired and upgraded otherwise.
+/// What a stored record becomes when it is read: built anew when it is not initialised, repaired and upgraded
+/// otherwise.
 HallRecord PrepareHall(HallRecord hall, const QString& publishingSite);
+
+/// Brings each amount that a box shows (payout and Calcutta cells, the prize percentage, the default races, the
+/// season points) into what the box takes, the way a tournament's amounts are. True when any had to change.
+bool BringAmountsIntoRange(HallRecord& hall);

@@ -20,36 +20,69 @@ bool Save(const Record& record, const QString& what, const QString& path, Prompt
     return false;
 }
 
-/// A missing or short file reads as zeros, and so as a record that is not initialised.
-template <typename Record>
-std::optional<Record> Load(const QString& path, const QString& label, ErrorReporter& errors) {
-    const FileContents contents = ReadFile(path, RecordSize<Record>);
+/// What a file holds, and a byte more, so that one too long shows; nothing when it can't be read, which is reported.
+/// A missing file holds nothing.
+std::optional<QByteArray> Load(const QString& path, qint64 recordSize, const QString& label, ErrorReporter& errors) {
+    const FileContents contents = ReadFile(path, recordSize + 1);
     if (!contents.IsUnreadable())
-        return DecodeRecord<Record>(contents.Bytes);
+        return contents.Bytes;
     errors.ReportError(*contents.Error, label);
     return std::nullopt;
 }
 
-/// Whether a file that holds no `what` may give way to the defaults; the operator is told either way.
+/// The record that `bytes` hold: exactly one, with its mark. Nothing for any other bytes.
+template <typename Record>
+std::optional<Record> RecordIn(const QByteArray& bytes, std::int16_t Record::*mark, std::int16_t initialised) {
+    if (bytes.size() != RecordSize<Record>)
+        return std::nullopt;
+    auto record = DecodeRecord<Record>(bytes);
+    if (record.*mark != initialised)
+        return std::nullopt;
+    return record;
+}
+
+QString FileName(const QString& path) {
+    return "The file " + QDir::toNativeSeparators(path);
+}
+
+void Warn(Prompts& prompts, const QString& text) {
+    prompts.Tell(text, {}, Severity::Exclamation);
+}
+
+/// Whether a file that holds no `what` may give way to the defaults; the operator is told either way, except of a
+/// file that is not there at a start, as at the very first.
 bool MayStartAfresh(const QString& path, const QString& what, AppState::NotARecord otherwise, Prompts& prompts) {
     const bool exists = QFile::exists(path);
-    const QString file = "The file " + QDir::toNativeSeparators(path);
-    const auto tell = [&](const QString& text) { prompts.Tell(text, {}, Severity::Exclamation); };
+    const QString file = FileName(path);
     if (otherwise == AppState::NotARecord::KeepWhatIsOpen) {
-        tell(file + (exists ? " no longer holds " + what + "." : " is missing.") +
-             "  Nothing open is changed, and the next save writes the file anew.");
+        Warn(prompts, file + (exists ? " no longer holds " + what + "." : " is missing.") +
+                          "  Nothing open is changed, and the next save writes the file anew.");
         return false;
     }
     if (!exists)
         return true;
     if (const std::optional<QString> kept = KeepBeside(path)) {
-        tell(file + " did not hold " + what + ".  It is kept as " + QDir::toNativeSeparators(*kept) +
-             ", and a new file with the first-start settings takes its place.");
+        Warn(prompts, file + " did not hold " + what + ".  It is kept as " + QDir::toNativeSeparators(*kept) +
+                          ", and a new file with the first-start settings takes its place.");
         return true;
     }
     // The start goes on with the first-start settings, a window with what it shows: either way the next save writes it.
-    tell(file + " does not hold " + what + ", and no copy of it could be made.  It is left as it is until the next " +
-         "save.");
+    Warn(prompts, file + " does not hold " + what + ", and no copy of it could be made.  It is left as it is until " +
+                      "the next save.");
+    return false;
+}
+
+/// Tells of a hall profile whose amounts had to be brought into range, and keeps the file as it was. Whether it may
+/// be written over.
+bool MayReplaceOutOfRange(const QString& path, Prompts& prompts) {
+    const QString told = FileName(path) +
+                         " held amounts that their boxes don't take, in the payout or Calcutta tables, the prize "
+                         "percentage, the default races or the season points.  They are brought into range";
+    if (const std::optional<QString> kept = KeepBeside(path)) {
+        Warn(prompts, told + ", and the file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
+        return true;
+    }
+    Warn(prompts, told + ".  No copy of the file could be made, so it is left as it is until the next save.");
     return false;
 }
 
@@ -92,25 +125,38 @@ bool AppState::SaveSettings() {
 }
 
 bool AppState::LoadHall(NotARecord otherwise) {
-    const auto stored = Load<HallRecord>(folders.HallPath(), "LoadHall", errors);
-    if (!stored)
+    const QString path = folders.HallPath();
+    const std::optional<QByteArray> bytes = Load(path, RecordSize<HallRecord>, "LoadHall", errors);
+    if (!bytes)
         return false;
-    if (stored->Signature != HallRecord::Initialised &&
-        !MayStartAfresh(folders.HallPath(), "a hall profile", otherwise, prompts))
-        return false;
-    myhall = PrepareHall(*stored, deployment.Value("Sites/Publishing"));
+    const QString publishingSite = deployment.Value("Sites/Publishing");
+    const std::optional<HallRecord> stored = RecordIn(*bytes, &HallRecord::Signature, HallRecord::Initialised);
+    if (!stored) {
+        if (!MayStartAfresh(path, "a hall profile", otherwise, prompts))
+            return false;
+        // What the file held beyond the record's end, or the record that it held too little of, is no profile.
+        HallRecord rebuilt = DecodeRecord<HallRecord>(bytes->left(RecordSize<HallRecord>));
+        rebuilt.Signature = 0;
+        myhall = PrepareHall(rebuilt, publishingSite);
+        BringAmountsIntoRange(myhall);
+        emit HallChanged();
+        return true;
+    }
+    myhall = PrepareHall(*stored, publishingSite);
+    const bool mayReplace = !BringAmountsIntoRange(myhall) || MayReplaceOutOfRange(path, prompts);
     emit HallChanged();
-    return true;
+    return mayReplace;
 }
 
 bool AppState::LoadSettings(NotARecord otherwise) {
-    const auto stored = Load<SettingsRecord>(folders.SettingsPath(), "LoadSettings", errors);
-    if (!stored)
+    const QString path = folders.SettingsPath();
+    const std::optional<QByteArray> bytes = Load(path, RecordSize<SettingsRecord>, "LoadSettings", errors);
+    if (!bytes)
         return false;
-    if (stored->Marker != SettingsRecord::Initialised &&
-        !MayStartAfresh(folders.SettingsPath(), "the preferences", otherwise, prompts))
+    const std::optional<SettingsRecord> stored = RecordIn(*bytes, &SettingsRecord::Marker, SettingsRecord::Initialised);
+    if (!stored && !MayStartAfresh(path, "the preferences", otherwise, prompts))
         return false;
-    mysettings = PrepareSettings(*stored, ScreenWidthPx);
+    mysettings = PrepareSettings(stored.value_or(SettingsRecord{}), ScreenWidthPx);
     emit SettingsChanged();
     return true;
 }

@@ -104,8 +104,10 @@ public:
         StartAfresh,
     };
 
-    /// Drops the changes in memory by reading the file again. A failed read is reported and changes nothing. True
-    /// when the record in memory now stands for the file, and may be saved to it.
+    /// Drops the changes in memory by reading the file again. A failed read is reported and changes nothing; a file
+    /// that is not exactly one record with its mark holds none. Amounts of the hall profile that their boxes don't
+    /// take are brought into range, the operator told and the file kept beside itself as it was. True when the
+    /// record in memory may now be written to the file.
     bool LoadHall(NotARecord otherwise = NotARecord::KeepWhatIsOpen);
     bool LoadSettings(NotARecord otherwise = NotARecord::KeepWhatIsOpen);
 

@@ -10,11 +10,12 @@
 namespace tournament {
 namespace {
 
-/// The first-start copy skips whatever fails; the originals stay where they are.
+/// The first-start copy skips whatever fails, and an empty file, which holds nothing to bring over; the originals stay
+/// where they are.
 template <typename Record>
 void CopyRecord(const QString& from, const QString& to) {
     const FileContents contents = ReadFile(from, RecordSize<Record>);
-    if (!contents.Error)
+    if (!contents.Error && !contents.Bytes.isEmpty())
         std::ignore = ReplaceFile(to, contents.Bytes.leftJustified(RecordSize<Record>, '\0'));
 }
 

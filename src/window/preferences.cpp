@@ -1,6 +1,5 @@
 #include "window/preferences.h"
 
-#include "base/files.h"
 #include "tournament/saving.h"
 
 namespace window {
@@ -32,15 +31,6 @@ bool MayOpenPreferences(AppState& state) {
         return false;
     tournament::SaveTour(state);
     return true;
-}
-
-const SettingsRecord& ReadPreferences(AppState& state) {
-    const QString path = state.folders.SettingsPath();
-    const bool held = DecodeRecord<SettingsRecord>(ReadFile(path, RecordSize<SettingsRecord>).Bytes).Marker ==
-                      SettingsRecord::Initialised;
-    if (state.LoadSettings(AppState::NotARecord::StartAfresh) && !held)
-        state.SaveSettings();
-    return state.mysettings;
 }
 
 void ApplyPreferences(AppState& state, const SettingsRecord& chosen) {

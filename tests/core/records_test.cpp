@@ -104,8 +104,12 @@ TEST(StartUp, KeepsAFileThatHoldsNoRecordBesideTheNewOne) {
     } cases[] = {
         {hallPath, flipped(BytesOf(hallPath)), "LocHall-kept-1.hal"},
         {hallPath, {}, "LocHall-kept-2.hal"},
+        {hallPath, BytesOf(hallPath) + "\r\n", "LocHall-kept-3.hal"},
+        {hallPath, BytesOf(hallPath).left(RecordSize<HallRecord> - 2), "LocHall-kept-4.hal"},
         {settingsPath, flipped(BytesOf(settingsPath)), "Settings-kept-1.rnd"},
         {settingsPath, {}, "Settings-kept-2.rnd"},
+        {settingsPath, BytesOf(settingsPath) + BytesOf(settingsPath), "Settings-kept-3.rnd"},
+        {settingsPath, BytesOf(settingsPath).left(2), "Settings-kept-4.rnd"},
     };
     const QByteArray sound = BytesOf(hallPath);
     for (const auto& [path, damaged, keptName] : cases) {
@@ -116,10 +120,114 @@ TEST(StartUp, KeepsAFileThatHoldsNoRecordBesideTheNewOne) {
         EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(AllOf(Mentions(path), Mentions(kept))));
         EXPECT_EQ(BytesOf(kept), damaged);
         EXPECT_FALSE(QFile::permissions(kept) & (QFile::ReadGroup | QFile::ReadOther));
+        EXPECT_THAT(BytesOf(path), SizeIs(path == hallPath ? RecordSize<HallRecord> : RecordSize<SettingsRecord>));
+        if (path == hallPath) {
+            EXPECT_FALSE(HasIdentity(hall.state.myhall));
+        }
         WriteBytes(hallPath, sound);
     }
     EXPECT_EQ(DecodeRecord<SettingsRecord>(BytesOf(settingsPath)).Marker, SettingsRecord::Initialised);
     EXPECT_EQ(hall.state.myhall.HallName.Trimmed(), "The Corner Pocket");
+}
+
+TEST(StartUp, AmountsOfTheHallProfileComeIntoTheirBoxesAndAreTold) {
+    const auto real = [](double HallRecord::*field) {
+        return [field](HallRecord & hall) -> auto& {
+            return hall.*field;
+        };
+    };
+    const auto cell = [](int row, int column) {
+        return [=](HallRecord & hall) -> auto& {
+            return hall.dbltable(row, column);
+        };
+    };
+    const struct {
+        const char* What;
+        std::function<double&(HallRecord&)> Field;
+        double Stored, Becomes;
+    } reals[] = {{"1st of double range 2 at -20", cell(2, 2), -20, 0},
+                 {"2nd of double range 3 at 150", cell(3, 3), 150, 0},
+                 {"4th of double range 8 at 1e308", cell(5, 8), 1e308, 0},
+                 {"1st of single range 6 not a number", cell(12, 6), std::nan(""), 0},
+                 {"5 to 8th of single range 5 at 2.54", cell(15, 5), 2.54, 2.5},
+                 {"bound of double range 4 at 65", cell(1, 4), 65, 0},
+                 {"bound of single range 3 at 12.5", cell(11, 3), 12.5, 12},
+                 {"bound of double range 8 at -inf", cell(1, 8), -INFINITY, 0},
+                 {"prize percentage -5", real(&HallRecord::PrizePercent), -5, 100},
+                 {"prize percentage 100.5", real(&HallRecord::PrizePercent), 100.5, 100},
+                 {"Calcutta 7th & 8th at 101", [](HallRecord & hall) -> auto& {return hall.CalcuttaTableDouble(7, 6);
+}
+, 101, 0
+}
+, {"Calcutta single bound at 99", [](HallRecord& hall) -> auto& {return hall.CalcuttaTableSingle(1, 6);
+}
+, 99, 0
+}
+,
+}
+;
+const struct {
+    const char* What;
+    std::function<std::int16_t&(HallRecord&)> Field;
+    std::int16_t Stored, Becomes;
+} integers[] = {{"race of the final at 40", [](HallRecord& hall) -> auto& {return hall.DefaultRace[6];
+}
+, 40, 25
+}
+, {"race of the 32th at -2", [](HallRecord& hall) -> auto& {return hall.DefaultRace[1];
+}
+, -2, 1
+}
+, {"points of 1st at 300", [](HallRecord& hall) -> auto& {return hall.DoubleKoPoints[1];
+}
+, 300, 99
+}
+, {"single points of 7th at 0", [](HallRecord& hall) -> auto& {return hall.SingleElimPoints[7];
+}
+, 0, 1
+}
+,
+}
+;
+
+TestHall hall;
+const QString path = hall.state.folders.HallPath();
+const QByteArray sound = BytesOf(path);
+int copies = 0;
+const auto start = [&](const char* what, const std::function<void(HallRecord&)>& damage) {
+    HallRecord damaged = DecodeRecord<HallRecord>(sound);
+    damage(damaged);
+    WriteBytes(path, EncodeRecord(damaged));
+    tournament::OpenData(hall.state);
+    const QString kept = QFileInfo(path).dir().filePath(QString("LocHall-kept-%1.hal").arg(++copies));
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(path)), Mentions("brought into range"),
+                                  Mentions(QDir::toNativeSeparators(kept)))))
+        << what;
+    EXPECT_EQ(BytesOf(kept), EncodeRecord(damaged)) << what;
+    EXPECT_EQ(BytesOf(path), EncodeRecord(hall.state.myhall)) << what;
+    EXPECT_EQ(hall.state.myhall.HallName.Trimmed(), "The Corner Pocket") << what;
+};
+for (const auto& [what, field, stored, becomes] : reals) {
+    start(what, [&](HallRecord& damaged) { field(damaged) = stored; });
+    EXPECT_EQ(field(hall.state.myhall), becomes) << what;
+}
+for (const auto& [what, field, stored, becomes] : integers) {
+    start(what, [&](HallRecord& damaged) { field(damaged) = stored; });
+    EXPECT_EQ(field(hall.state.myhall), becomes) << what;
+}
+
+// Amounts that their boxes take, and cells that no box shows, are no damage.
+HallRecord edge = DecodeRecord<HallRecord>(sound);
+edge.dbltable(1, 7) = 64;
+edge.dbltable(2, 2) = 100;
+edge.dbltable(0, 0) = -3;
+edge.PrizePercent = 0;
+edge.DefaultRace[7] = 0;
+WriteBytes(path, EncodeRecord(edge));
+tournament::OpenData(hall.state);
+EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+EXPECT_EQ(hall.state.myhall.dbltable, edge.dbltable);
 }
 
 TEST(StartUp, ThePreferencesWithTheRememberedPasswordAreTheOwnersAlone) {

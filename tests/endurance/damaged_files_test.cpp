@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <limits>
@@ -87,6 +89,20 @@ QByteArray WithoutPoints(const QByteArray& file) {
     return rest;
 }
 
+/// A start tells of a file at most once, and keeps what it tells of.
+void ExpectToldOnceAndKept(const QStringList& told, const QString& path, const QString& victim,
+                           const QByteArray& damaged) {
+    const QStringList about = told.filter(QDir::toNativeSeparators(path));
+    ASSERT_LE(about.size(), 1) << about.join("\n").toStdString();
+    if (about.isEmpty() || path != victim)
+        return;
+    const QFileInfo file(path);
+    QList<QByteArray> copies;
+    for (const QString& name : file.dir().entryList({file.completeBaseName() + "-kept-*"}, QDir::Files))
+        copies << BytesOf(file.dir().filePath(name));
+    EXPECT_TRUE(copies.contains(damaged)) << about.first().toStdString();
+}
+
 } // namespace
 
 TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
@@ -104,9 +120,11 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
 
     for (int round = 0; round < Rounds(150); ++round) {
         const QString victim = hall.Any(sound.keys());
+        const QByteArray damaged = Damaged(hall, sound[victim]);
         for (const QString& path : sound.keys())
-            WriteBytes(path, path == victim ? Damaged(hall, sound[path]) : sound[path]);
+            WriteBytes(path, path == victim ? damaged : sound[path]);
         const QByteArray players = BytesOf(state.folders.PlayerPath());
+        hall.prompts.Told.clear();
 
         if (victim.endsWith(".tor")) {
             state.myhall = DecodeRecord<HallRecord>(sound[state.folders.HallPath()]);
@@ -114,6 +132,8 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
             tournament::OpenTour(state, victim);
         } else {
             tournament::OpenData(state);
+            ExpectToldOnceAndKept(hall.prompts.Told, state.folders.SettingsPath(), victim, damaged);
+            ExpectToldOnceAndKept(hall.prompts.Told, state.folders.HallPath(), victim, damaged);
             tournament::OpenTour(state, hall.disk.DataPath(hall.Any(RandomHall::Tournaments)));
         }
         web::ReadDatabaseLogin(state);

@@ -51,6 +51,7 @@ std::optional<Color> RandomPrompts::ChooseColor(Color) {
 }
 
 Answer RandomPrompts::Show(const Message& message) {
+    Told << message.Text;
     const bool agrees = random_.Between(0, 2) > 0 && !message.Text.contains("exit Kordavex", Qt::CaseInsensitive);
     switch (message.Choices) {
     case Buttons::YesNo:

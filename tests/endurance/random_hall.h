@@ -20,6 +20,9 @@ public:
     std::optional<QString> ChooseFile(const FileRequest& request) override;
     std::optional<Color> ChooseColor(Color current) override;
 
+    /// The texts of the messages shown.
+    QStringList Told;
+
 private:
     Answer Show(const Message& message) override;
 

@@ -121,9 +121,10 @@ TEST_F(HallWindow, NoBoxTakesMoreThanItsFieldKeeps) {
 
 TEST_F(HallWindow, AFileThatIsNoLongerAProfileLeavesTheProfileOpen) {
     const QString path = state.folders.HallPath();
-    QByteArray flipped = BytesOf(path);
+    const QByteArray sound = BytesOf(path);
+    QByteArray flipped = sound;
     flipped[1] = static_cast<char>(flipped[1] ^ 0x80);
-    for (const QByteArray& damaged : {flipped, QByteArray()}) {
+    for (const QByteArray& damaged : {flipped, QByteArray(), sound + sound, sound.left(RecordSize<HallRecord> - 1)}) {
         window.reset();
         WriteBytes(path, damaged);
         Open();
@@ -136,6 +137,26 @@ TEST_F(HallWindow, AFileThatIsNoLongerAProfileLeavesTheProfileOpen) {
         window->close();
         EXPECT_EQ(Saved().HallName.Trimmed(), "The Corner Pocket");
     }
+}
+
+TEST_F(HallWindow, AmountsThatItsBoxesDontTakeComeIntoRangeAsItOpens) {
+    window->close();
+    const QString path = state.folders.HallPath();
+    HallRecord damaged = Saved();
+    damaged.PrizePercent = -5;
+    damaged.dbltable(2, 8) = 1e308;
+    damaged.DefaultRace[3] = 99;
+    WriteBytes(path, EncodeRecord(damaged));
+    Open();
+
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre(AllOf(Mentions("brought into range"), Mentions("LocHall-kept-1.hal"))));
+    EXPECT_EQ(BytesOf(state.folders.DataFolder + "LocHall-kept-1.hal"), EncodeRecord(damaged));
+    EXPECT_EQ(TextOf(*window, "txtPerP"), "100.0");
+    EXPECT_EQ(TextOf(*window, "txtOF_2"), "25");
+    EXPECT_EQ(TextOf(*window, "lblCP_6"), "Space");
+    // The table that lost its first place is unbalanced, and the profile is not saved so.
+    EXPECT_THAT(RefusalOnClosing(), BeginsWith("There are errors in your double elimination payout distribution."));
 }
 
 TEST(HallLogo, SitsAPixelRightOfTheMiddleOnTheMainWindowOnly) {

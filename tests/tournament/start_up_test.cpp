@@ -50,6 +50,18 @@ TEST(StartUp, OnlyTheFirstStartBringsOverAnEarlyReleasesData) {
     EXPECT_FALSE(QFile::exists(machine.DataPath("Final.Tor")));
 }
 
+TEST(StartUp, AnEarlyReleasesEmptyFilesAreNoDamageAtTheFirstStart) {
+    TestMachine machine;
+    WriteBytes(machine.state.folders.ProgramFolder + "Settings.rnd", {});
+    WriteBytes(machine.state.folders.OldDataFolder + "LocHall.hal", {});
+
+    tournament::OpenData(machine.state);
+
+    EXPECT_THAT(machine.prompts.Shown, IsEmpty());
+    EXPECT_EQ(BytesOf(machine.state.folders.SettingsPath()), EncodeRecord(DefaultSettings(1024)));
+    EXPECT_EQ(machine.state.myhall.PrizePercent, 100);
+}
+
 TEST(StartUp, ShortFilesGetTheDefaultsAndANarrowScreenNoSqueezing) {
     TestHall hall;
     WriteBytes(hall.state.folders.HallPath(), "x");

@@ -44,31 +44,48 @@ TEST(Preferences, ChangeNothingUntilTheyAreApplied) {
     EXPECT_FALSE(hall.Tour().RecordGames);
 }
 
-TEST(Preferences, AFileWithoutItsMarkerIsKeptAsideAndTheDefaultsSaved) {
+TEST(Preferences, TheWindowShowsWhatIsInForceWhateverTheFileHolds) {
     TestHall hall;
     const QString path = hall.state.folders.SettingsPath();
-    hall.state.mysettings.BoardMessage1 = "Ladies night";
+    hall.state.mysettings.SavePassword = true;
+    hall.state.mysettings.WebPassword = "Zm^";
     ASSERT_TRUE(hall.state.SaveSettings());
-    QByteArray damaged = BytesOf(path);
-    damaged[1] = static_cast<char>(damaged[1] ^ 0x01);
-    WriteBytes(path, damaged);
+    const QByteArray sound = BytesOf(path);
+    QByteArray unmarked = sound;
+    unmarked[1] = static_cast<char>(unmarked[1] ^ 0x01);
+    SettingsRecord older = hall.state.mysettings;
+    older.BoardMessage1 = "Closed on Monday";
+
+    // A change whose save failed on a full disk, then a file gone, emptied, damaged or of the wrong size.
+    hall.BreakDisk();
+    hall.state.mysettings.BoardMessage1 = "Ladies night";
+    EXPECT_FALSE(hall.state.SaveSettings());
+    hall.MendDisk();
+    hall.prompts.TakeTexts();
+    for (const QByteArray& file : {EncodeRecord(older), QByteArray(), unmarked, sound + "\n", sound.left(2000)}) {
+        WriteBytes(path, file);
+        if (file.isEmpty())
+            QFile::remove(path);
+        window::frmSettings preferences(hall.state, nullptr);
+        ShowWindow(preferences);
+
+        EXPECT_EQ(TextOf(preferences, "txtMyMess_1"), "Ladies night");
+        EXPECT_TRUE(Find<QAbstractButton>(preferences, "chkConfirm").isChecked());
+        EXPECT_FALSE(Find(preferences, "Command1").isEnabled());
+        preferences.close();
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_EQ(BytesOf(path), file);
+    }
 
     window::frmSettings preferences(hall.state, nullptr);
-
-    const QString kept = QFileInfo(path).dir().filePath("Settings-kept-1.rnd");
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(path)), Mentions(QDir::toNativeSeparators(kept)))));
-    EXPECT_EQ(BytesOf(kept), damaged);
-    EXPECT_EQ(OnDisk(hall).Marker, SettingsRecord::Initialised);
-    EXPECT_TRUE(OnDisk(hall).BoardMessage1.IsBlank());
-    EXPECT_EQ(TextOf(preferences, "txtMyMess_1"), "");
-
-    // A file that is simply not there takes the defaults without a word, and nothing is kept of it.
-    QFile::remove(path);
-    window::frmSettings again(hall.state, nullptr);
-    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-    EXPECT_EQ(OnDisk(hall).Marker, SettingsRecord::Initialised);
-    EXPECT_FALSE(QFile::exists(QFileInfo(path).dir().filePath("Settings-kept-2.rnd")));
+    ShowWindow(preferences);
+    Type(preferences, "txtMyMess_2", "Happy hour");
+    Click(preferences, "Command1");
+    EXPECT_EQ(OnDisk(hall).BoardMessage1.Trimmed(), "Ladies night");
+    EXPECT_EQ(OnDisk(hall).BoardMessage2.Trimmed(), "Happy hour");
+    EXPECT_EQ(OnDisk(hall).WebPassword.Trimmed(), "Zm^");
+    EXPECT_TRUE(OnDisk(hall).SavePassword);
+    EXPECT_FALSE(QFile::exists(QFileInfo(path).dir().filePath("Settings-kept-1.rnd")));
 }
 
 TEST(Preferences, AWholeDocumentPastedIntoAMessageIsCutToFit) {

@@ -97,7 +97,7 @@ QLayout* WrappingRow(QCheckBox* box, const QString& caption, QWidget* helpMark) 
 } // namespace
 
 frmSettings::frmSettings(AppState& state, QWidget* parent)
-    : Dialog("frmSettings", "Kordavex preferences", parent), state_(state), draft_(ReadPreferences(state)) {
+    : Dialog("frmSettings", "Kordavex preferences", parent), state_(state), draft_(state.mysettings) {
     SetSize({4875, state.IsCompact() ? 4050 : 7095});
     setFont(ToQFont({}));
     SetForeColor(this, CaptionColor);

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace window {
 
-/// The preferences window. It edits a draft, which "Save and apply" puts in force.
+/// The preferences window. It edits a draft of the preferences in force, which "Save and apply" puts in force.
 class frmSettings : public toolkit::Dialog {
     Q_OBJECT
 public:
