@@ -60,7 +60,8 @@ void NoteLevel(AppState& state, int position) {
 }
 
 /// An entry of this tournament is one with its date and the name that its close wrote, whatever place and prize it
-/// gives: an older release labelled places in its own way, and a player's own copy may hold other amounts.
+/// gives: an older release labelled the places its own way, and an entry carried over from the former folder may hold
+/// another amount.
 bool IsOfEvent(const HistoryEntry& held, const HistoryEntry& entry) {
     return held.Used && held.Date.Trimmed() == entry.Date.Trimmed() &&
            held.Tournament.Trimmed() == entry.Tournament.Trimmed();

@@ -264,7 +264,7 @@ TEST(History, AnotherEventOfTheEveningNamesNoEntryOfACloseCutShort) {
     for (const QString& alias : order)
         EXPECT_TRUE(TournamentsOf(hall, alias).contains("Cup")) << alias.toStdString();
 
-    // Saved under another name after a close that wrote its first two players under the old one.
+    // Saved under another name after a close that wrote its first two players under the old one, which it keeps.
     PlayingHall renamed;
     renamed.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
     renamed.PlayToClose();
@@ -272,6 +272,7 @@ TEST(History, AnotherEventOfTheEveningNamesNoEntryOfACloseCutShort) {
     for (const QString& alias : written.sliced(2))
         DropNewest(renamed, alias);
     renamed.SaveAs("spring.tor");
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(renamed.state.TourPath)).TourName.Trimmed(), "Cup");
     ASSERT_EQ(tournament::OpenTour(renamed.state, renamed.state.TourPath), tournament::Opening::Opened);
     renamed.prompts.TakeTexts();
 
