@@ -134,9 +134,9 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         WriteBytes(playerPath, evening.Players);
         ASSERT_TRUE(hall.state.players.Open(playerPath));
         evening.Before = Histories(hall.state.players);
-        const auto start = std::chrono::steady_clock::now();
         const pid_t whole = startClosing(evening);
         ASSERT_GE(whole, 0);
+        const auto start = std::chrono::steady_clock::now();
         waitpid(whole, nullptr, 0);
         close(historyWatch);
         close(saveWatch);
