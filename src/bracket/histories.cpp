@@ -1,18 +1,16 @@
 #include "bracket/histories.h"
 
+#include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
 #include "bracket/identity.h"
 #include "bracket/results.h"
 #include "setup/ratings.h"
-#include "tournament/saving.h"
 #include "tournament/tour_file.h"
 
 #include <QDate>
-#include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 namespace bracket {
@@ -61,14 +59,12 @@ void NoteLevel(AppState& state, int position) {
     tour.RosterLevel[position] = setup::Classification{setup::Ispro(state, position).Level, paidProFee}.RosterLevel();
 }
 
-/// Date, place and prize are worked out from the closed record alone, so they come out the same at every opening.
-bool IsSameResult(const HistoryEntry& held, const HistoryEntry& entry) {
-    return held.Used && held.Date == entry.Date && held.Place == entry.Place &&
-           std::abs(held.Prize - entry.Prize) < 0.005;
-}
-
-bool IsSameEntry(const HistoryEntry& held, const HistoryEntry& entry) {
-    return IsSameResult(held, entry) && held.Tournament == entry.Tournament;
+/// An entry of this tournament is one with its date and the name that its close wrote, whatever place and prize it
+/// gives: an older release labelled the places its own way, and an entry carried over from the former folder may hold
+/// another amount.
+bool IsOfEvent(const HistoryEntry& held, const HistoryEntry& entry) {
+    return held.Used && held.Date.Trimmed() == entry.Date.Trimmed() &&
+           held.Tournament.Trimmed() == entry.Tournament.Trimmed();
 }
 
 /// An entry keeps the last two digits of the year. The draw's year is chosen between 2003 and 2050, so those are of
@@ -93,58 +89,8 @@ bool HasRoomFor(const PlayerRecord& player, const HistoryEntry& entry) {
     });
 }
 
-/// The name is rebuilt from the file's name at every opening, so a copy, a Save as or a rename gives the entries that
-/// the close wrote another name than the tournament has now. When the present name is on one of the roster's results
-/// (this date, each player's place and prize), it is kept, so that another event of the same evening can't hide a
-/// missing entry. Next comes the name that the file held, which a rename or a copy leaves as it was at the close. Last,
-/// for a tournament saved under another name after its close: the close writes its players in one order and stops
-/// wherever it was cut short, so the name it wrote is on a run of players from the first, and on nobody after them. A
-/// name that another event shares with a few players happens to stand in no such run.
-QString WrittenName(const AppState& state, const std::vector<ResultGroup>& groups) {
-    const TourRecord& tour = state.mytour;
-    const QString present = EntryName(tour);
-    // The names on each player's results, in the order that the close writes them.
-    std::vector<QSet<QString>> held;
-    for (const ResultGroup& group : groups) {
-        const HistoryEntry result = EntryFor(tour, group, present);
-        for (const QString& alias : group.Aliases) {
-            const std::optional<int> position = PositionOfAlias(tour, alias);
-            const std::optional<PlayerRecord> player =
-                position ? state.players.Read(tour.RosterPlayerId[*position]) : std::nullopt;
-            // A result that newer ones have pushed out of a full history tells nothing.
-            if (!player || !HasRoomFor(*player, result))
-                continue;
-            QSet<QString> names;
-            for (const HistoryEntry& entry : std::span(player->History).subspan(1)) {
-                if (IsSameResult(entry, result))
-                    names << entry.Tournament.Trimmed();
-            }
-            if (names.contains(present))
-                return present;
-            held.push_back(names);
-        }
-    }
-    const auto holds = [](const QString& name) {
-        return [name](const QSet<QString>& names) { return names.contains(name); };
-    };
-    if (const std::optional<TourRecord> stored = tournament::ReadTourFile(state.TourPath).Tour) {
-        if (const QString name = EntryName(*stored); std::ranges::any_of(held, holds(name)))
-            return name;
-    }
-    QString written = present;
-    std::ptrdiff_t longest = 0;
-    for (const QString& name : held.empty() ? QSet<QString>() : held.front()) {
-        const auto runEnd = std::ranges::find_if_not(held, holds(name));
-        if (std::any_of(runEnd, held.end(), holds(name)) || runEnd - held.begin() <= longest)
-            continue;
-        longest = runEnd - held.begin();
-        written = name;
-    }
-    return written;
-}
-
 bool Holds(const PlayerRecord& player, const HistoryEntry& entry) {
-    return std::ranges::any_of(player.History, [&](const HistoryEntry& held) { return IsSameEntry(held, entry); });
+    return std::ranges::any_of(player.History, [&](const HistoryEntry& held) { return IsOfEvent(held, entry); });
 }
 
 bool Lacks(const PlayerRecord& player, const HistoryEntry& entry) {
@@ -189,26 +135,27 @@ struct Recorded {
     int Written = 0;
     /// The operator cancelled a write that failed, and the players after it were left out.
     bool GaveUp = false;
+    /// The roster positions whose rating and level were noted.
+    std::vector<int> Leveled;
 };
 
-/// Adds the tournament to the histories, and notes on the roster the place of every ranked player and the level of
-/// each one written.
-Recorded WriteHistories(AppState& state, Close close) {
+/// Adds the tournament to the histories under `name`, and notes on the roster the place of every ranked player and
+/// the level of each one written.
+Recorded WriteHistories(AppState& state, Close close, const QString& name) {
     TourRecord& tour = state.mytour;
-    const std::vector<ResultGroup> groups = ListResults(state);
-    // The entries that a close left out are written under the name of those it wrote, so that they are found again.
-    const QString name = close == Close::First ? EntryName(tour) : WrittenName(state, groups);
-    int written = 0;
+    Recorded recorded;
     bool writing = true;
-    for (const ResultGroup& group : groups) {
+    for (const ResultGroup& group : ListResults(state)) {
         for (const QString& alias : group.Aliases) {
             const std::optional<int> position = PositionOfAlias(tour, alias);
             if (!position)
                 continue;
             NotePlace(tour, *position, group.Group);
             // Once closed, a level on the roster is the one the player had at the close.
-            if (close == Close::First)
+            if (close == Close::First) {
                 NoteLevel(state, *position);
+                recorded.Leveled.push_back(*position);
+            }
             const int id = tour.RosterPlayerId[*position];
             if (!writing || !state.players.Holds(id))
                 continue;
@@ -216,12 +163,49 @@ Recorded WriteHistories(AppState& state, Close close) {
             writing = outcome != Written::GivenUp;
             if (outcome != Written::Yes)
                 continue;
-            if (close == Close::Again)
+            if (close == Close::Again) {
                 NoteLevel(state, *position);
-            ++written;
+                recorded.Leveled.push_back(*position);
+            }
+            ++recorded.Written;
         }
     }
-    return {written, !writing};
+    recorded.GaveUp = !writing;
+    return recorded;
+}
+
+QString LeftOut(const QString& tourName, int written) {
+    return "The results of " + tourName + " could not be recorded in " +
+           (written > 0 ? QString("some players' records") : QString("the players' records")) +
+           ".  They will be when the tournament is opened again.";
+}
+
+bool SamePlaces(const TourRecord& one, const TourRecord& other) {
+    for (int position = 0; position <= MaxPlayers; ++position) {
+        if (one.RosterNumbers(TourRecord::FinalPlace, position) !=
+            other.RosterNumbers(TourRecord::FinalPlace, position))
+            return false;
+    }
+    return true;
+}
+
+/// Only what the close would have saved goes into the file: its name, the one in every entry, stays as it was,
+/// although the file may have been copied or renamed since.
+bool WriteNotes(AppState& state, TourRecord stored, const std::vector<int>& leveled) {
+    const TourRecord& tour = state.mytour;
+    for (int position = 0; position <= MaxPlayers; ++position)
+        stored.RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
+    for (const int position : leveled) {
+        stored.RosterRating[position] = tour.RosterRating[position];
+        stored.RosterLevel[position] = tour.RosterLevel[position];
+    }
+    RemoveLeftoversOf(state.TourPath, RecordSize<TourRecord>);
+    if (ReplaceFile(state.TourPath, EncodeRecord(stored))) {
+        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+        return false;
+    }
+    state.TourOnDisk = EncodeRecord(tour);
+    return true;
 }
 
 } // namespace
@@ -231,24 +215,36 @@ void RecordResults(AppState& state) {
         state.prompts.Tell("Original database missing, cannot record player's history.");
         return;
     }
-    WriteHistories(state, Close::First);
+    const Recorded recorded = WriteHistories(state, Close::First, EntryName(state.mytour));
+    if (recorded.GaveUp)
+        state.prompts.Tell(LeftOut(state.mytour.TourName.Trimmed(), recorded.Written));
     emit state.PlayersChanged();
 }
 
 int CompleteResults(AppState& state) {
     if (!state.mytour.Closed || !state.DatabaseSupport || state.IsSimulation())
         return 0;
+    // The name is rebuilt from the file's name at every opening; the entries carry the one that the file held at the
+    // close, and still holds.
+    const std::optional<TourRecord> stored = tournament::ReadTourFile(state.TourPath).Tour;
+    if (!stored)
+        return 0;
     const TourRecord before = state.mytour;
-    const auto [written, gaveUp] = WriteHistories(state, Close::Again);
+    const auto [written, gaveUp, leveled] = WriteHistories(state, Close::Again, EntryName(*stored));
     if (written > 0)
         emit state.PlayersChanged();
-    // A close cut short after its histories, or whose last save failed, left the places off the file.
-    if (written == 0 && EncodeRecord(state.mytour) == EncodeRecord(before))
-        return 0;
-    emit state.TourChanged();
-    const bool saved = tournament::SaveTour(state);
+    // A close cut short before its last save left the places off the file; a file that holds them is left alone.
+    const bool placesMissing = !SamePlaces(state.mytour, before);
+    const bool saved = placesMissing && WriteNotes(state, *stored, leveled);
+    if (placesMissing)
+        emit state.TourChanged();
+    else
+        state.mytour = before;
+
     const QString name = state.mytour.TourName.Trimmed();
-    if (written > 0 && gaveUp) {
+    if (gaveUp && written == 0) {
+        state.prompts.Tell(LeftOut(name, written));
+    } else if (gaveUp) {
         state.prompts.Tell("The results of " + name + " were missing from some players' records.  " +
                            QString::number(written) + " of them have now been recorded, and the others will be when " +
                            "the tournament is opened again.");
@@ -256,8 +252,9 @@ int CompleteResults(AppState& state) {
         state.prompts.Tell(
             "The results of " + name + " were missing from " +
             (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
-            (saved ? QString(".  They have now been recorded.")
-                   : QString(".  They have now been recorded there, but the tournament file could not be saved.")));
+            (saved || !placesMissing
+                 ? QString(".  They have now been recorded.")
+                 : QString(".  They have now been recorded there, but the tournament file could not be saved.")));
     } else if (saved) {
         state.prompts.Tell("The final places of " + name + " were missing from its file.  They have now been saved.");
     }

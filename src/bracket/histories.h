@@ -9,8 +9,9 @@ namespace bracket {
 void RecordResults(AppState& state);
 
 /// When a closed tournament is opened: an interrupted close may have left players without its entry, which are
-/// written now, never a second one, and the roster's notes saved with the tournament. Tells the operator, and gives
-/// how many were written; none without the player database or in a simulation.
+/// written now under the name that the file holds, never a second one. The file is rewritten only when it lacks the
+/// final places, and then only they and the levels noted now change in it. Tells the operator, and gives how many
+/// entries were written; none without the player database or in a simulation.
 int CompleteResults(AppState& state);
 
 } // namespace bracket

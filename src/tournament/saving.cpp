@@ -81,6 +81,10 @@ bool SaveAsTour(AppState& state) {
     const TourRecord former = tour;
     const QString formerPath = state.TourPath;
     UpdateTourName(state, chosen->Path, chosen->Title);
+    // Once its file says closed, the players' histories may carry the tournament's name: a copy keeps that name.
+    if (const std::optional<TourRecord> stored = tour.Closed ? ReadTourFile(formerPath).Tour : std::nullopt;
+        stored && stored->Closed)
+        tour.TourName = stored->TourName;
     if (tour.WebTourId.Raw() == NoWebTourId) {
         tour.WebTourId = UniStr(state.random);
         tour.DatabaseId = state.players.DatabaseId();

@@ -285,7 +285,10 @@ TEST(FailedSecondWrite, TheCloseStandsWhenTheOperatorGivesUpOnTheHistories) {
     evening.pool.PopMenu(bracket::ChampionSlot(evening.Tour()));
 
     const auto failure = BeginsWith("Not able to save player");
-    EXPECT_THAT(evening.prompts.TakeTexts(), ElementsAre(Mentions("close the tournament?"), failure, failure));
+    EXPECT_THAT(evening.prompts.TakeTexts(),
+                ElementsAre(Mentions("close the tournament?"), failure, failure,
+                            "The results of Cup could not be recorded in the players' records.  They will be when the "
+                            "tournament is opened again."));
     EXPECT_FALSE(QFile::exists(players));
     EXPECT_TRUE(SavedTour(evening.state.TourPath).Closed);
 }

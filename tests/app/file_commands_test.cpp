@@ -8,6 +8,8 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class FileCommands : public testing::Test {
@@ -196,6 +198,38 @@ TEST(ClosedTournament, WhoseLastSaveFailedIsSavedBeforeExitAndEndAndStaysOpenWhi
                             "copy for safety before exiting.",
                             "Save cup?", failure, "Cup tournament has been saved, exit Kordavex?"));
     EXPECT_EQ(BytesOf(hall.DataPath("cup.tor")), EncodeRecord(closed));
+}
+
+TEST(ClosedTournament, OpenedAfterACloseCutShortIsCompletedWithoutASaveToOfferOrAWriteToTry) {
+    SavedEvening hall;
+    hall.PlayToChampion();
+    // The program died once the file said closed, before the histories and the places.
+    hall.Tour().Closed = true;
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QString path = hall.DataPath("cup.tor");
+    const auto open = [&] {
+        tournament::LoadTour(hall.state);
+        hall.prompts.WillChoose(path);
+        app::OpenTournament(hall.state, [] {});
+    };
+    open();
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(app::MayExit(hall.state));
+    const QByteArray completed = BytesOf(path);
+
+    // Opened again from a disk that can't be written.
+    hall.BreakDisk();
+    open();
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(app::MayExit(hall.state));
+    hall.MendDisk();
+
+    EXPECT_THAT(hall.prompts.TakeTexts().filter(QRegularExpression("Cup|Exit|Tournament|player|Save ")),
+                ElementsAre("The results of Cup were missing from 4 players' records.  They have now been recorded.",
+                            "Exit Kordavex?", "Exit Kordavex?"));
+    EXPECT_EQ(BytesOf(path), completed);
+    for (int position = 1; position <= 4; ++position)
+        EXPECT_THAT(hall.HistoryOf(hall.Tour().RosterAlias[position].Trimmed()), SizeIs(1));
 }
 
 TEST(ClosedTournament, JustOpenedEndsWithoutAQuestionAndExitsOnOne) {

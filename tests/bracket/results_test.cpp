@@ -6,9 +6,9 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
-#include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <ranges>
 
 using namespace bracket;
@@ -25,6 +25,14 @@ void DropNewest(PlayingHall& hall, const QString& alias) {
         auto newest = std::ranges::find(player.History | std::views::drop(1), Flag{false}, &HistoryEntry::Used);
         (--newest)->Used = false;
     });
+}
+
+/// The order in which the close writes the histories; the first never loses.
+QStringList WritingOrder(const PlayingHall& hall) {
+    QStringList aliases;
+    for (const ResultGroup& group : ListResults(hall.state))
+        aliases << group.Aliases;
+    return aliases;
 }
 
 QStringList TournamentsOf(const PlayingHall& hall, const QString& alias) {
@@ -122,7 +130,10 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
     RecordResults(hall.state);
 
     const auto failure = BeginsWith("Not able to save player tournament date");
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure,
+                                                      "The results of Cup could not be recorded in the players' "
+                                                      "records.  They will be when the tournament is opened again."));
+    EXPECT_THAT(hall.HistoryOf("Ann"), IsEmpty());
     EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 3), 3);
 }
 
@@ -234,13 +245,6 @@ TEST(History, ACopyUnderAnotherNameCompletesTheEntriesUnderTheNameTheyWereWritte
 }
 
 TEST(History, AnotherEventOfTheEveningNamesNoEntryOfACloseCutShort) {
-    // The order in which the close writes them; the first never loses.
-    const auto writingOrder = [](const PlayingHall& hall) {
-        QStringList aliases;
-        for (const ResultGroup& group : ListResults(hall.state))
-            aliases << group.Aliases;
-        return aliases;
-    };
     const auto renameEntry = [](PlayingHall& hall, const QString& alias, const QString& name) {
         hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
                                 [&](PlayerRecord& player) { player.History[1].Tournament = name; });
@@ -250,7 +254,7 @@ TEST(History, AnotherEventOfTheEveningNamesNoEntryOfACloseCutShort) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
     hall.PlayToClose();
-    const QStringList order = writingOrder(hall);
+    const QStringList order = WritingOrder(hall);
     for (const QString& alias : order.sliced(0, 2) + order.sliced(3))
         DropNewest(hall, alias);
     renameEntry(hall, order[2], "League");
@@ -260,14 +264,15 @@ TEST(History, AnotherEventOfTheEveningNamesNoEntryOfACloseCutShort) {
     for (const QString& alias : order)
         EXPECT_TRUE(TournamentsOf(hall, alias).contains("Cup")) << alias.toStdString();
 
-    // Saved under another name after a close that wrote its first two players under the old one.
+    // Saved under another name after a close that wrote its first two players under the old one, which it keeps.
     PlayingHall renamed;
     renamed.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
     renamed.PlayToClose();
-    const QStringList written = writingOrder(renamed);
+    const QStringList written = WritingOrder(renamed);
     for (const QString& alias : written.sliced(2))
         DropNewest(renamed, alias);
     renamed.SaveAs("spring.tor");
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(renamed.state.TourPath)).TourName.Trimmed(), "Cup");
     ASSERT_EQ(tournament::OpenTour(renamed.state, renamed.state.TourPath), tournament::Opening::Opened);
     renamed.prompts.TakeTexts();
 
@@ -276,56 +281,85 @@ TEST(History, AnotherEventOfTheEveningNamesNoEntryOfACloseCutShort) {
         EXPECT_THAT(TournamentsOf(renamed, alias), ElementsAre("Cup")) << alias.toStdString();
 }
 
-TEST(History, APlaceNoteThatTheFileLacksIsSavedAndAFailedSaveIsNotCalledARecord) {
+TEST(History, TwoEventsOfOneEveningWithOneChampionEachLeaveOneEntryOfTheirOwn) {
+    enum class Cut { BeforeTheFirstHistory, AfterTwoHistories, ByACancel };
+    for (const Cut cut : {Cut::BeforeTheFirstHistory, Cut::AfterTwoHistories, Cut::ByACancel}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+        hall.PlayToChampion();
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        const QString cup = hall.state.TourPath;
+        const auto open = [&](const QString& path) {
+            ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+            hall.prompts.TakeTexts();
+        };
+        // The same players played the League that evening, to the same places and prizes, and it closed first.
+        const QString league = hall.DataPath("league.tor");
+        ASSERT_TRUE(QFile::copy(cup, league));
+        open(league);
+        hall.PlayToClose();
+
+        // The Cup's file says closed, and its histories are cut short.
+        open(cup);
+        hall.Tour().Closed = true;
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        if (cut == Cut::ByACancel) {
+            hall.BreakDisk();
+            hall.prompts.WillAnswer(Answer::Cancel);
+            RecordResults(hall.state);
+            EXPECT_FALSE(tournament::SaveTour(hall.state));
+            hall.MendDisk();
+            EXPECT_THAT(hall.prompts.TakeTexts(),
+                        ElementsAre(BeginsWith("Not able to save player tournament date"),
+                                    "The results of Cup could not be recorded in the players' records.  They will be "
+                                    "when the tournament is opened again.",
+                                    BeginsWith("Not able to save Tournament")));
+        } else {
+            RecordResults(hall.state);
+            for (const QString& alias : WritingOrder(hall).sliced(cut == Cut::AfterTwoHistories ? 2 : 0))
+                DropNewest(hall, alias);
+        }
+
+        open(cup);
+        EXPECT_EQ(CompleteResults(hall.state), cut == Cut::AfterTwoHistories ? 2 : 4);
+        open(league);
+        EXPECT_EQ(CompleteResults(hall.state), 0);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        open(cup);
+        EXPECT_EQ(CompleteResults(hall.state), 0);
+        for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
+            EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("League", "Cup")) << alias;
+    }
+}
+
+TEST(History, AnEntryInAnotherReleasesWordsIsHeldAndAReadOnlyArchiveOpensUntouched) {
     PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToClose();
-    std::vector<int> noted;
-    for (int position = 0; position <= 4; ++position)
-        noted.push_back(hall.Tour().RosterNumbers(TourRecord::FinalPlace, position));
-    // The close was cut short after its last history, and the statistics have marked the file since.
-    for (int position = 1; position <= 4; ++position)
-        hall.Tour().RosterNumbers(TourRecord::FinalPlace, position) = 0;
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
-    DropNewest(hall, "Cy");
-    // The file is opened from a stick that is pulled out before the completed places are saved.
-    const QString stick = hall.DataPath("stick/"), path = stick + "cup.tor";
-    const QByteArray file = BytesOf(hall.state.TourPath);
-    const auto insertStick = [&] {
-        ASSERT_TRUE(QDir().mkpath(stick));
-        WriteBytes(path, file);
-        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
-        hall.prompts.TakeTexts();
+    // An older release labelled the places its own way; an entry carried over from the former folder paid nothing.
+    const auto change = [&](const QString& alias, const std::function<void(HistoryEntry&)>& edit) {
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
+                                [&](PlayerRecord& player) { edit(player.History[1]); });
     };
-    const auto placesOnFile = [&] {
-        std::vector<int> places;
-        const TourRecord onFile = DecodeRecord<TourRecord>(BytesOf(path));
-        for (int position = 0; position <= 4; ++position)
-            places.push_back(onFile.RosterNumbers(TourRecord::FinalPlace, position));
-        return places;
-    };
-    insertStick();
-    ASSERT_TRUE(QDir(stick).removeRecursively());
-
-    EXPECT_EQ(CompleteResults(hall.state), 1);
-
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(BeginsWith("Not able to save Tournament"),
-                            "The results of Cup were missing from one player's record.  They have now been recorded "
-                            "there, but the tournament file could not be saved."));
-    insertStick();
-
-    EXPECT_EQ(CompleteResults(hall.state), 0);
-
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The final places of Cup were missing from its file.  They have now been saved."));
-    EXPECT_EQ(placesOnFile(), noted);
-    for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
-        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+    change("Ann", [](HistoryEntry& entry) { entry.Place = "1st"; });
+    change("Bob", [](HistoryEntry& entry) {
+        entry.Place = "Runner-up";
+        entry.Prize = 0;
+    });
+    const QString players = hall.state.players.Path(), path = hall.state.TourPath;
+    const QByteArray playersBefore = BytesOf(players), tourBefore = BytesOf(path);
+    hall.BreakDisk();
     ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
     hall.prompts.TakeTexts();
+
     EXPECT_EQ(CompleteResults(hall.state), 0);
+
+    hall.MendDisk();
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(BytesOf(players), playersBefore);
+    EXPECT_EQ(BytesOf(path), tourBefore);
+    EXPECT_TRUE(hall.state.TourIsOnDisk());
 }
 
 TEST(History, AFullHistoryOfTheLastCenturyStillTakesTheMissingEntry) {

@@ -5,6 +5,7 @@
 #include "core/database_copy.h"
 #include "endurance/random_hall.h"
 #include "stats/exports.h"
+#include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "web/web_keys.h"
 
@@ -301,7 +302,10 @@ TEST(FullDisk, AHistoryWhoseFlushFailsIsWrittenOnceHoweverOftenItIsRetried) {
         const DiskFull full(hall.state.players.Path(), Step::Sync);
         bracket::RecordResults(hall.state);
     }
-    EXPECT_THAT(hall.prompts.TakeTexts(), Each(BeginsWith("Not able to save player tournament date")));
+    const auto failure = BeginsWith("Not able to save player tournament date");
+    EXPECT_THAT(
+        hall.prompts.TakeTexts(),
+        ElementsAre(failure, failure, failure, FinishesWith("They will be when the tournament is opened again.")));
 
     // Only the first one written got that far before Cancel.
     std::size_t entries = 0;
@@ -354,4 +358,77 @@ TEST(FullDisk, HistoriesLeftOutByACancelOnOpeningAreToldAsLeftOut) {
     EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
     for (const QString alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+}
+
+TEST(FullDisk, AClosedTournamentOnAFullStickIsRewrittenOnlyForThePlacesThatItLacks) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    hall.PlayToClose();
+    const QByteArray closed = BytesOf(hall.state.TourPath);
+    const auto placesOf = [](const TourRecord& tour) {
+        std::vector<int> places;
+        for (int position = 0; position <= 4; ++position)
+            places.push_back(tour.RosterNumbers(TourRecord::FinalPlace, position));
+        return places;
+    };
+    const std::vector<int> noted = placesOf(hall.Tour());
+    // The close was cut short after its last history, and the statistics have marked the file since.
+    for (int position = 1; position <= 4; ++position)
+        hall.Tour().RosterNumbers(TourRecord::FinalPlace, position) = 0;
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QByteArray placesLost = BytesOf(hall.state.TourPath);
+    const auto dropCysEntry = [&] {
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Cy")],
+                                [](PlayerRecord& player) { player.History[1].Used = false; });
+    };
+    // A copy on a stick, under a name of its own.
+    const QString stick = hall.DataPath("stick/"), path = stick + "cup copy.tor";
+    ASSERT_TRUE(QDir().mkpath(stick));
+    const auto open = [&](const QByteArray& file) {
+        WriteBytes(path, file);
+        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+        hall.prompts.TakeTexts();
+    };
+
+    // With its places, the file takes no write for a history that was missing.
+    dropCysEntry();
+    open(closed);
+    {
+        const DiskFull full(stick, Step::Write);
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+        EXPECT_EQ(full.Refused(), 0);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The results of Cup copy were missing from one player's record.  They have now been "
+                            "recorded."));
+    EXPECT_EQ(BytesOf(path), closed);
+
+    // Without them, the write is tried and its failure told.
+    dropCysEntry();
+    open(placesLost);
+    {
+        const DiskFull full(stick, Step::Write);
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(BeginsWith("Not able to save Tournament"),
+                            "The results of Cup copy were missing from one player's record.  They have now been "
+                            "recorded there, but the tournament file could not be saved."));
+    EXPECT_EQ(BytesOf(path), placesLost);
+
+    // With room on the stick, the places are saved, under the name that the histories carry.
+    open(placesLost);
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The final places of Cup copy were missing from its file.  They have now been saved."));
+    const TourRecord onFile = DecodeRecord<TourRecord>(BytesOf(path));
+    EXPECT_EQ(placesOf(onFile), noted);
+    EXPECT_EQ(onFile.TourName.Trimmed(), "Cup");
+    EXPECT_TRUE(hall.state.TourIsOnDisk());
+    ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+    hall.prompts.TakeTexts();
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 }

@@ -5,10 +5,16 @@
 #include "tournament/saving.h"
 #include "window/ui/pool.h"
 
+#include <QRegularExpression>
+
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <iostream>
@@ -50,6 +56,23 @@ void OpenAgain(PlayingHall& hall, const QString& path) {
     app::OpenTournament(hall.state, [] {});
 }
 
+/// Where a kill of the close is aimed.
+enum class Aim { AtTheFirstHistory, AtTheClosedSave, AnyTime };
+
+/// Waits, for at most a few seconds, until `watch` tells of a change to `file`, or to any file when it is empty.
+void AwaitChange(int watch, const QByteArray& file = {}) {
+    alignas(inotify_event) std::array<char, 4096> events{};
+    for (pollfd ready{.fd = watch, .events = POLLIN}; poll(&ready, 1, 5000) > 0;) {
+        const ssize_t length = read(watch, events.data(), events.size());
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+            if (file.isEmpty() || (event->len > 0 && file == event->name))
+                return;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
 } // namespace
 
 TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
@@ -60,14 +83,36 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
     const QString tourPath = hall.state.TourPath;
     const QString playerPath = hall.state.players.Path();
     const QByteArray completed = BytesOf(tourPath);
-    const QByteArray players = BytesOf(playerPath);
     play::ResultDesk desk(hall.state, [](const play::Confirmation&) { return true; });
-    const auto startClosing = [&] {
+
+    // Two evenings: on the second, the same players played the League too, to the same places, and it closed first.
+    struct Evening {
+        QByteArray Players;
+        std::vector<std::vector<QByteArray>> Before, Closed;
+    };
+    std::array<Evening, 2> evenings;
+    evenings[0].Players = BytesOf(playerPath);
+    const QString leaguePath = hall.DataPath("league.tor");
+    WriteBytes(leaguePath, completed);
+    ASSERT_EQ(tournament::OpenTour(hall.state, leaguePath), tournament::Opening::Opened);
+    desk.CloseTour();
+    evenings[1].Players = BytesOf(playerPath);
+
+    // The close saves its file as closed, then writes its first history.
+    int historyWatch = -1, saveWatch = -1;
+    const auto startClosing = [&](const Evening& evening) {
         WriteBytes(tourPath, completed);
-        WriteBytes(playerPath, players);
+        WriteBytes(playerPath, evening.Players);
         EXPECT_TRUE(hall.state.players.Open(playerPath));
         EXPECT_EQ(tournament::OpenTour(hall.state, tourPath), tournament::Opening::Opened);
         hall.prompts.TakeTexts();
+        historyWatch = inotify_init1(IN_CLOEXEC);
+        EXPECT_GE(inotify_add_watch(historyWatch, QFile::encodeName(playerPath).constData(), IN_MODIFY), 0);
+        saveWatch = inotify_init1(IN_CLOEXEC);
+        const QFileInfo tourFile(tourPath);
+        EXPECT_GE(inotify_add_watch(saveWatch, QFile::encodeName(tourFile.absolutePath()).constData(),
+                                    IN_CREATE | IN_MOVED_TO),
+                  0);
         const pid_t child = fork();
         if (child == 0) {
             desk.CloseTour();
@@ -75,14 +120,6 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         }
         return child;
     };
-
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t whole = startClosing();
-    ASSERT_GE(whole, 0);
-    waitpid(whole, nullptr, 0);
-    const auto wholeClose = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(hall.state.players.Open(playerPath));
-    const std::vector<std::vector<QByteArray>> recorded = Histories(hall.state.players);
     const auto placesOn = [&] {
         const TourRecord tour = DecodeRecord<TourRecord>(BytesOf(tourPath));
         std::vector<int> places;
@@ -90,43 +127,90 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
             places.push_back(tour.RosterNumbers(TourRecord::FinalPlace, position));
         return places;
     };
-    const std::vector<int> placed = placesOn();
-    for (int id = 1; id <= Players; ++id)
-        ASSERT_THAT(recorded[id], SizeIs(1)) << "Id# " << id;
+
+    std::chrono::steady_clock::duration wholeClose{};
+    std::vector<int> placed;
+    for (Evening& evening : evenings) {
+        WriteBytes(playerPath, evening.Players);
+        ASSERT_TRUE(hall.state.players.Open(playerPath));
+        evening.Before = Histories(hall.state.players);
+        const pid_t whole = startClosing(evening);
+        ASSERT_GE(whole, 0);
+        const auto start = std::chrono::steady_clock::now();
+        waitpid(whole, nullptr, 0);
+        close(historyWatch);
+        close(saveWatch);
+        wholeClose = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(hall.state.players.Open(playerPath));
+        evening.Closed = Histories(hall.state.players);
+        placed = placesOn();
+        for (int id = 1; id <= Players; ++id)
+            ASSERT_THAT(evening.Closed[id], SizeIs(evening.Before[id].size() + 1)) << "Id# " << id;
+    }
 
     Random random(Seed());
-    int interrupted = 0;
-    const int rounds = Rounds(5);
-    for (int round = 0; round < rounds; ++round) {
-        const pid_t child = startClosing();
+    // By evening, the kills that left the file open, closed with no history, inside the histories, and after them.
+    std::array<std::array<int, 4>, 2> landed{};
+    for (int round = 0; round < Rounds(8); ++round) {
+        const std::size_t kind = round % 2;
+        const Evening& evening = evenings[kind];
+        const pid_t child = startClosing(evening);
         ASSERT_GE(child, 0);
-        std::this_thread::sleep_for(wholeClose * random.Fraction());
+        // Each evening's first kill comes with the first history, and its second as the file says closed.
+        const Aim aim = round < 2 ? Aim::AtTheFirstHistory : round < 4 ? Aim::AtTheClosedSave : Aim::AnyTime;
+        if (aim == Aim::AtTheFirstHistory)
+            AwaitChange(historyWatch);
+        else if (aim == Aim::AtTheClosedSave)
+            AwaitChange(saveWatch, QFile::encodeName(QFileInfo(tourPath).fileName()));
+        else
+            std::this_thread::sleep_for(wholeClose * random.Fraction());
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        close(historyWatch);
+        close(saveWatch);
 
-        const bool closed = DecodeRecord<TourRecord>(BytesOf(tourPath)).Closed;
+        const TourRecord killed = DecodeRecord<TourRecord>(BytesOf(tourPath));
         ASSERT_TRUE(hall.state.players.Open(playerPath));
         const auto left = Histories(hall.state.players);
-        const auto missing = std::ranges::count_if(left.begin() + 1, left.end(), [](auto& h) { return h.empty(); });
-        interrupted += closed && missing > 0 && missing < Players;
+        const auto missing = std::count_if(left.begin() + 1, left.end(), [&](auto& history) {
+            return history.size() == evening.Before[&history - left.data()].size();
+        });
+        const bool inside = killed.Closed && missing > 0 && missing < Players;
+        EXPECT_TRUE(inside || aim != Aim::AtTheFirstHistory)
+            << "a kill at the first history, " << missing << " missing";
+        ++landed[kind][!killed.Closed ? 0 : missing == Players ? 1 : inside ? 2 : 3];
 
         OpenAgain(hall, tourPath);
         const QStringList told = hall.prompts.TakeTexts();
         const QByteArray completedHistories = BytesOf(playerPath);
+        const QByteArray completedTour = BytesOf(tourPath);
         for (int id = 1; id <= Players; ++id) {
-            EXPECT_EQ(Histories(hall.state.players)[id], closed ? recorded[id] : std::vector<QByteArray>())
+            EXPECT_EQ(Histories(hall.state.players)[id], killed.Closed ? evening.Closed[id] : evening.Before[id])
                 << "Id# " << id << " after a kill with " << missing << " missing";
         }
-        EXPECT_EQ(told.filter("They have now been recorded.").size(), closed && missing > 0 ? 1 : 0)
+        EXPECT_EQ(told.filter("They have now been recorded.").size(), killed.Closed && missing > 0 ? 1 : 0)
             << told.join('\n').toStdString();
-        if (closed) {
+        if (killed.Closed) {
             EXPECT_EQ(placesOn(), placed) << "after a kill with " << missing << " missing";
+            EXPECT_EQ(DecodeRecord<TourRecord>(completedTour).TourName.Trimmed(), "Cup");
         }
 
         OpenAgain(hall, tourPath);
         EXPECT_EQ(BytesOf(playerPath), completedHistories);
+        EXPECT_EQ(BytesOf(tourPath), completedTour);
+        if (kind == 1) {
+            OpenAgain(hall, leaguePath);
+            EXPECT_EQ(BytesOf(playerPath), completedHistories);
+        }
+        EXPECT_THAT(hall.prompts.TakeTexts().filter(QRegularExpression("Cup|League")), IsEmpty());
     }
-    std::cout << "Closes killed while writing histories: " << interrupted << " of " << rounds << std::endl;
+    for (const std::size_t kind : {0, 1}) {
+        std::cout << "Closes killed, " << (kind == 0 ? "one event" : "two events of one evening")
+                  << ": before the file said closed " << landed[kind][0] << ", before the first history "
+                  << landed[kind][1] << ", inside the history writes " << landed[kind][2] << ", after them "
+                  << landed[kind][3] << std::endl;
+        EXPECT_GT(landed[kind][2], 0);
+    }
 }
 
 TEST(Kill, EveryFileHoldsTheStateFromJustBeforeOrJustAfterTheLastCommand) {
