@@ -236,6 +236,25 @@ TEST_F(Manager, AnOwnerIsSoldToUnderTheSpellingHisBoxShowsHoweverTheNameIsLeft) 
     EXPECT_EQ(Saved().RosterCalcuttaOwner[1].Trimmed(), "Sam Bidder");
 }
 
+TEST_F(Manager, ASaleRegisteredAgainKeepsTheSpellingThatItWasStoredUnder) {
+    // Two sales of an older release, under a spelling that a new sale would capitalise.
+    for (const int position : {1, 2}) {
+        Tour().RosterCalcuttaOwner[position] = "sam bidder";
+        Tour().RosterCalcuttaAmount[position] = 25;
+    }
+    Open();
+    Pick("Ann");
+    Type(*window, "txtWager_5", "paid at the bar");
+    prompts.WillAnswer(Answer::No);
+    Click(*window, "Command6");
+
+    EXPECT_EQ(Tour().RosterCalcuttaOwner[1].Trimmed(), "sam bidder");
+    EXPECT_EQ(TextOf(*window, "txtWager_0"), "sam bidder");
+    reports::PrintTarget listing = BlankPaper();
+    PrintCalcuttaListing(listing, state);
+    EXPECT_EQ(TextsOf(listing).filter("Bidder", Qt::CaseInsensitive), QStringList{"sam bidder"});
+}
+
 TEST_F(Manager, AStoredWagerIsShownAndRegisteredWholeAndOnlyEightDigitsAreTyped) {
     Tour().RosterCalcuttaOwner[1] = "Pat Lee";
     Tour().RosterCalcuttaAmount[1] = 123456.78;

@@ -269,7 +269,9 @@ bool WagerFrame::Register(When allowed) {
     }
 
     Wager typed = Typed();
-    if (!typed.By.Name.isEmpty() && typed.Amount > 0)
+    // A sale registered again keeps the owner it was stored under, in whatever spelling an older release kept.
+    const QString stored = state_.mytour.RosterCalcuttaOwner[auction_.Position].Trimmed();
+    if (!typed.By.Name.isEmpty() && typed.Amount > 0 && typed.By.Name != stored)
         typed.By.Name = SaleName(typed.By.Name);
     const Registration outcome = RegisterWager(state_, auction_.Position, typed);
     if (outcome == Registration::NameMissing || outcome == Registration::AmountMissing) {
@@ -295,7 +297,10 @@ QString WagerFrame::SaleName(const QString& typed) const {
     // However the name was left, with the owner list open or not, the listing totals each spelling as an owner.
     if (const Bidder* bidder = owners_->Named(typed))
         return bidder->Name;
-    return state_.players.Count() > 0 ? OfferedName(typed) : typed;
+    // Capitalising may also close up blanks, into the name of one who is kept.
+    const QString offered = state_.players.Count() > 0 ? OfferedName(typed) : typed;
+    const Bidder* bidder = owners_->Named(offered);
+    return bidder ? bidder->Name : offered;
 }
 
 void WagerFrame::KeepOwner() {
