@@ -1,5 +1,7 @@
 #include "tournament/loading.h"
 
+#include "base/money.h"
+#include "base/numbers.h"
 #include "tournament/aliases.h"
 #include "tournament/defaults.h"
 #include "tournament/published_pages.h"
@@ -102,6 +104,17 @@ QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
            them + ".";
 }
 
+/// The break-pool winner is named by his Id#, which goes with him.
+void MoveId(TourRecord& tour, int position, int id) {
+    constexpr int WinnerPrefix = 7;
+    const int former = tour.RosterPlayerId[position];
+    if (former == id)
+        return;
+    if (!tour.BreakWinner.IsBlank() && RoundToInt(LeadingNumber(tour.BreakWinner.Raw().left(WinnerPrefix))) == former)
+        tour.BreakWinner = FormatNumber(id, u"0000") + " - " + tour.RosterAlias[position].Trimmed();
+    tour.RosterPlayerId[position] = static_cast<std::int16_t>(id);
+}
+
 /// A roster line stays bound to its Id# only while the record there is its player's. A record that is missing, cut
 /// off by a damaged file, or that holds someone else (another alias, which was never changed, so it was never his)
 /// loses the line: its Id# is kept as a negative number, which no record has, so that neither the alias nor the
@@ -112,8 +125,8 @@ void BindRosterToRecords(AppState& state, TourRecord& tour) {
     QStringList lost;
     std::optional<int> unreadable;
     for (const int position : RosterPositions(tour)) {
-        auto& stored = tour.RosterPlayerId[position];
-        const int id = std::abs(int{stored});
+        const int stored = tour.RosterPlayerId[position];
+        const int id = std::abs(stored);
         const QString before = tour.RosterAlias[position].Trimmed();
         if (state.players.Holds(id) && !state.players.Read(id)) {
             unreadable = unreadable.value_or(id);
@@ -123,13 +136,12 @@ void BindRosterToRecords(AppState& state, TourRecord& tour) {
         const QString now = player ? player->Alias.Trimmed() : QString();
         const bool renamedOnce = player && player->AliasChanged;
         const bool his = player && (now == before || (stored > 0 && (renamedOnce || !CanBeAlias(now))));
+        if (his || stored > 0)
+            MoveId(tour, position, his ? id : -id);
         if (!his) {
-            if (stored > 0)
-                stored = static_cast<std::int16_t>(-stored);
             lost << before;
             continue;
         }
-        stored = static_cast<std::int16_t>(id);
         if (before != now)
             changes.push_back({position, before, now});
     }

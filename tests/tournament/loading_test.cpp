@@ -246,6 +246,7 @@ TEST(Loading, PlayersThatACutShortDatabaseLostAreToldOnceAndNeverBecomeAnotherPe
     hall.Tour().State = TournamentState::InProgress;
     hall.Tour().RecordScores = false;
     hall.Tour().SlotName[1] = "Guest11";
+    hall.Tour().BreakWinner = "0003 - Guest11";
     const QString cup = hall.SaveAs();
     const QString path = hall.state.players.Path();
     const QByteArray whole = BytesOf(path);
@@ -263,6 +264,9 @@ TEST(Loading, PlayersThatACutShortDatabaseLostAreToldOnceAndNeverBecomeAnotherPe
                             " no longer holds the records of Guest11 and Guest12.  This tournament keeps them on its "
                             "roster, but without a player record: nothing is read from the player database or "
                             "recorded there for them."));
+
+    // The break pool's winner is named by his Id#, and so can't be paid to whoever takes it next.
+    EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "-0003 - Guest11");
 
     // The next new player takes the first Id# that the file lacks, which the roster still names.
     ASSERT_EQ(hall.AddPlayer("zed"), 3);
@@ -288,6 +292,7 @@ TEST(Loading, PlayersThatACutShortDatabaseLostAreToldOnceAndNeverBecomeAnotherPe
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     EXPECT_EQ(hall.Tour().RosterPlayerId[3], 3);
     EXPECT_EQ(recordOf(3), "Guest11 Smith");
+    EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "0003 - Guest11");
 }
 
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {
