@@ -33,6 +33,14 @@ bool WriteCount(QFile& file, int count) {
     return WriteAt(file, 1, *first) && FlushToDisk(file);
 }
 
+/// Cuts the file back to `count` records, with `statedCount` in record 1, and makes sure the disk has it so.
+bool RollBack(QFile& file, int count, int statedCount) {
+    const qint64 size = qint64{count} * Length;
+    if (!file.resize(size) || file.size() != size)
+        return false;
+    return count == 0 ? FlushToDisk(file) : WriteCount(file, statedCount);
+}
+
 } // namespace
 
 bool PlayerFile::Open(const QString& path) {
@@ -54,6 +62,14 @@ bool PlayerFile::Open(const QString& path) {
     if (first->RecordCount != wholeRecords)
         statedCount_ = first->RecordCount;
     databaseId_ = first->DatabaseId;
+    return true;
+}
+
+bool PlayerFile::RepairCount() {
+    QFile file(path_);
+    if (count_ == 0 || !file.open(ForWriting) || !WriteCount(file, count_))
+        return false;
+    statedCount_.reset();
     return true;
 }
 
@@ -109,6 +125,7 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
         return std::nullopt;
 
     QFile file(path_);
+    appendLeftTraces_ = false;
     if (IsFull() || !file.open(ForWriting))
         return std::nullopt;
 
@@ -121,9 +138,7 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
         // A player who was told that he was not saved must not turn up as a whole record at the next start, nor be
         // counted there. The count may have been written but not flushed; the space that the record gives back helps
         // the old one onto a full disk.
-        file.resize(qint64{count_} * Length);
-        if (id > 1)
-            std::ignore = WriteCount(file, formerCount);
+        appendLeftTraces_ = !RollBack(file, count_, formerCount);
         return std::nullopt;
     }
     if (id == 1)

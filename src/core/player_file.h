@@ -24,6 +24,8 @@ public:
     int Count() const { return count_; }
     /// What record 1 gave as the count, when that differs from `Count()`.
     std::optional<int> StatedCount() const { return statedCount_; }
+    /// Writes `Count()` into record 1, flushed. False when the file can't be written.
+    [[nodiscard]] bool RepairCount();
     bool IsFull() const { return count_ >= Capacity; }
     bool Holds(int id) const { return id >= 1 && id <= count_; }
 
@@ -45,6 +47,9 @@ public:
     /// The new record's Id#; nothing when the file is full or can't be written. The first record names the database
     /// `newDatabaseId`. Commands go through `AppState::AppendPlayer`, which keeps the open tournament bound.
     [[nodiscard]] std::optional<int> Append(PlayerRecord record, const QString& newDatabaseId);
+    /// After an `Append` that failed: the file could not be put back as it was on the disk, so the next start may
+    /// find the record, or a count that includes it.
+    bool AppendLeftTraces() const { return appendLeftTraces_; }
 
     /// Replaces the file at `path` with a copy of records 1..Count().
     [[nodiscard]] bool CopyTo(const QString& path) const;
@@ -54,6 +59,7 @@ private:
     int count_ = 0;
     std::optional<int> statedCount_;
     Text<8> databaseId_;
+    bool appendLeftTraces_ = false;
 };
 
 /// What the operator is told when the count in record 1 is not the number of records.

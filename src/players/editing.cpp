@@ -35,6 +35,9 @@ QString WhyNotAlias(const PlayerFile& file, int id, const PlayerRecord& stored, 
         return "An Alias can be modified only once.";
     if (SameAlias(alias, bracket::ByeName) || SameAlias(alias, bracket::NotPlayedName))
         return alias + " is a reserved word and cannot be used as an Alias.";
+    // A paste can bring in what no key types, such as a tab; a tournament would refuse it when it is opened.
+    if (!tournament::CanBeAlias(alias))
+        return "An Alias can hold only characters that print.";
     if (AliasInUse(file, alias, id))
         return "Alias " + alias + " is already in use.";
     return {};

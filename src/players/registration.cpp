@@ -84,6 +84,9 @@ void AppendToRoster(AppState& state, int id) {
 
 void RecordLevel(AppState& state, int position) {
     TourRecord& tour = state.mytour;
+    // A player whose record the database has lost keeps the level he was registered with.
+    if (!state.players.Holds(tour.RosterPlayerId[position]))
+        return;
     const PlayerRecord player = ReadPlayer(state.players, tour.RosterPlayerId[position]);
     tour.RosterLevel[position] = setup::Classify(state, player).RosterLevel();
     tour.RosterRating[position] =

@@ -11,4 +11,8 @@ namespace tournament {
 /// their aliases. `changes` leads from the old alias to the new.
 void RenamePlayers(TourRecord& tour, const QHash<QString, QString>& changes);
 
+/// Whether the alias box could have given `alias`: something other than blanks and the bracket's "Bye" and "N/A",
+/// made only of characters that print and that a record can hold, and no longer than the record's field.
+bool CanBeAlias(const QString& alias);
+
 } // namespace tournament

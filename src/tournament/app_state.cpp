@@ -164,7 +164,13 @@ bool AppState::LoadSettings(NotARecord otherwise) {
 std::optional<int> AppState::AppendPlayer(const PlayerRecord& record) {
     const std::optional<int> id = players.Append(record, UniStr(random));
     if (!id) {
-        prompts.Tell(players.IsFull() ? "The player database is full." : NotAbleToSave("Player", players.Path()));
+        if (players.IsFull()) {
+            prompts.Tell("The player database is full.");
+            return std::nullopt;
+        }
+        const QString traces = "  The file could not be put back as it was, so the program may find part of this "
+                               "player in it when it next starts.";
+        prompts.Tell(NotAbleToSave("Player", players.Path()) + (players.AppendLeftTraces() ? traces : QString()));
         return std::nullopt;
     }
     // The first record gives the database its identity.

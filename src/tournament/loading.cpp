@@ -1,5 +1,7 @@
 #include "tournament/loading.h"
 
+#include "base/money.h"
+#include "base/numbers.h"
 #include "tournament/aliases.h"
 #include "tournament/defaults.h"
 #include "tournament/published_pages.h"
@@ -12,6 +14,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace tournament {
@@ -47,67 +50,116 @@ void TellOfForeignDatabase(Prompts& prompts, const TourRecord& tour) {
                                    "will now open..."));
 }
 
-/// A damaged player record may hold what the database editor would refuse as an alias.
-bool CannotBeAlias(const QString& alias) {
-    return alias.isEmpty() || alias.compare("Bye", Qt::CaseInsensitive) == 0 ||
-           alias.compare("N/A", Qt::CaseInsensitive) == 0;
-}
-
-/// What reading a roster line's player found; an unreadable one is told in its turn, among the changes.
+/// What reading a roster line's player found.
 struct AliasChange {
     int Position = 0;
     QString Before, Now;
     bool Refused = false;
-    std::optional<int> UnreadableId;
 };
 
-/// Refuses the changes that would leave a blank, a reserved word or two players of one alias on the roster. Each
-/// refusal keeps an alias that others may then clash with, so this goes on until nothing more is refused.
+/// Refuses the changes that would leave a blank, a reserved word, what could not have been typed or two players of
+/// one alias on the roster. Each refusal keeps an alias that others may then clash with, so this goes on until nothing
+/// more is refused.
 void RefuseUnusableAliases(const TourRecord& tour, std::vector<AliasChange>& changes) {
     const auto aliasAt = [&](int position) {
         const auto change = std::ranges::find(changes, position, &AliasChange::Position);
-        const bool taken = change != changes.end() && !change->Refused && !change->UnreadableId;
-        return taken ? change->Now : tour.RosterAlias[position].Trimmed();
+        return change != changes.end() && !change->Refused ? change->Now : tour.RosterAlias[position].Trimmed();
     };
     for (bool refusedOne = true; refusedOne;) {
         refusedOne = false;
         for (AliasChange& change : changes) {
-            if (change.Refused || change.UnreadableId)
+            if (change.Refused)
                 continue;
             const auto clashes = [&](int other) {
                 return other != change.Position && aliasAt(other).compare(change.Now, Qt::CaseInsensitive) == 0;
             };
-            change.Refused = CannotBeAlias(change.Now) || std::ranges::any_of(RosterPositions(tour), clashes);
+            change.Refused = !CanBeAlias(change.Now) || std::ranges::any_of(RosterPositions(tour), clashes);
             refusedOne = refusedOne || change.Refused;
         }
     }
 }
 
-void TakeOverChangedAliases(AppState& state, TourRecord& tour) {
+/// A damaged alias is shown with what does not print marked, so that the operator sees that something is there.
+QString Shown(const QString& alias) {
+    QString shown = alias;
+    for (QChar& character : shown) {
+        if (!character.isPrint())
+            character = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+QString ListOf(const QStringList& names) {
+    return names.size() < 2 ? names.join("") : names.first(names.size() - 1).join(", ") + " and " + names.last();
+}
+
+/// The roster lines whose player the database no longer holds, told in one message.
+QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
+    const bool one = aliases.size() == 1;
+    const QString them = one ? aliases.front() : QString("them");
+    return "The player database " + QDir::toNativeSeparators(players.Path()) + " no longer holds the record" +
+           (one ? "" : "s") + " of " + ListOf(aliases) + ".  This tournament keeps " + them +
+           " on its roster, but without a player record: nothing is read from the player database or recorded there "
+           "for " +
+           them + ".";
+}
+
+/// The break-pool winner is named by his Id#, which goes with him.
+void MoveId(TourRecord& tour, int position, int id) {
+    constexpr int WinnerPrefix = 7;
+    const int former = tour.RosterPlayerId[position];
+    if (former == id)
+        return;
+    if (!tour.BreakWinner.IsBlank() && RoundToInt(LeadingNumber(tour.BreakWinner.Raw().left(WinnerPrefix))) == former)
+        tour.BreakWinner = FormatNumber(id, u"0000") + " - " + tour.RosterAlias[position].Trimmed();
+    tour.RosterPlayerId[position] = static_cast<std::int16_t>(id);
+}
+
+/// A roster line stays bound to its Id# only while the record there is its player's. A record that is missing, cut
+/// off by a damaged file, or that holds someone else (another alias, which was never changed, so it was never his)
+/// loses the line: its Id# is kept as a negative number, which no record has, so that neither the alias nor the
+/// results nor the fees of one player can reach another's record. Should his record come back whole, the line is
+/// bound to it again.
+void BindRosterToRecords(AppState& state, TourRecord& tour) {
     std::vector<AliasChange> changes;
+    QStringList lost;
+    std::optional<int> unreadable;
     for (const int position : RosterPositions(tour)) {
-        const int id = tour.RosterPlayerId[position];
+        const int stored = tour.RosterPlayerId[position];
+        const int id = std::abs(stored);
+        const QString before = tour.RosterAlias[position].Trimmed();
+        if (state.players.Holds(id) && !state.players.Read(id)) {
+            unreadable = unreadable.value_or(id);
+            continue;
+        }
         const std::optional<PlayerRecord> player = state.players.Read(id);
-        if (!player)
-            changes.push_back({.Position = position, .UnreadableId = id});
-        else if (const QString before = tour.RosterAlias[position].Trimmed(), now = player->Alias.Trimmed();
-                 before != now)
+        const QString now = player ? player->Alias.Trimmed() : QString();
+        const bool renamedOnce = player && player->AliasChanged;
+        const bool his = player && (now == before || (stored > 0 && (renamedOnce || !CanBeAlias(now))));
+        if (his || stored > 0)
+            MoveId(tour, position, his ? id : -id);
+        if (!his) {
+            lost << before;
+            continue;
+        }
+        if (before != now)
             changes.push_back({position, before, now});
     }
     RefuseUnusableAliases(tour, changes);
 
+    if (!lost.isEmpty())
+        state.prompts.Tell(LostPlayers(state.players, lost), {}, Severity::Exclamation);
+    if (unreadable) {
+        state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from the "
+                           "upcoming window and include the tournament file (xxx.tor) as an attachment.  We will "
+                           "investigate the problem promptly.");
+        state.errors.ReportError({Failure::InputOutput, QString("Player %1 cannot be read").arg(*unreadable)},
+                                 "SetTour");
+    }
     QHash<QString, QString> renames;
     for (const AliasChange& change : changes) {
-        if (change.UnreadableId) {
-            state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from "
-                               "the upcoming window and include the tournament file (xxx.tor) as an attachment.  We "
-                               "will investigate the problem promptly.");
-            state.errors.ReportError(
-                {Failure::BadRecordNumber, QString("Player %1 cannot be read").arg(*change.UnreadableId)}, "SetTour");
-            continue;
-        }
         if (change.Refused) {
-            state.prompts.Tell("The player database gives " + change.Before + " the Alias \"" + change.Now +
+            state.prompts.Tell("The player database gives " + change.Before + " the Alias \"" + Shown(change.Now) +
                                "\", which cannot be used in this tournament.  This tournament keeps the Alias " +
                                change.Before + ".");
             continue;
@@ -133,7 +185,7 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
 
     const bool databaseSupport = BindToDatabase(tour, state.players);
     if (databaseSupport) {
-        TakeOverChangedAliases(state, tour);
+        BindRosterToRecords(state, tour);
     } else {
         TellOfForeignDatabase(state.prompts, tour);
         if (!tour.IsDrawn())

@@ -70,8 +70,13 @@ void OpenData(AppState& state) {
     if (MakeDataFolders(state.folders, state.clock.Now().date().year()))
         MigrateOldData(state.folders);
     RemoveLeftovers(state.folders);
-    if (state.players.Open(state.folders.PlayerPath()) && state.players.StatedCount())
+    if (state.players.Open(state.folders.PlayerPath()) && state.players.StatedCount()) {
         state.prompts.Tell(MiscountedPlayerFile(state.players), {}, Severity::Exclamation);
+        // Once told, the file is put right, so that the next start says nothing; a file that can't be written is
+        // told at every start.
+        if (!state.players.RepairCount())
+            state.prompts.Tell(NotAbleToSave("Player", state.players.Path()));
+    }
 
     state.mysettings = DefaultSettings(state.ScreenWidthPx);
     if (state.LoadSettings(AppState::NotARecord::StartAfresh))

@@ -60,6 +60,10 @@ TEST(PlayerFile, AStaleCountIsToldOnceAndNobodyIsWrittenOver) {
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(AllOf(Mentions("Player.plr"), Mentions(" 5,"), Mentions(" 13 whole records"))));
     EXPECT_EQ(hall.state.players.Count(), 13);
+    // Once told, the count is put right: the next start says nothing, though nobody was added meanwhile.
+    EXPECT_EQ(BytesOf(path).mid(1739, 2), QByteArray::fromHex("0d00"));
+    tournament::OpenData(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     EXPECT_EQ(hall.AddPlayer("Newcomer"), 14);
     const QByteArray after = BytesOf(path);
     EXPECT_EQ(after.size(), 14 * RecordSize<PlayerRecord>);
@@ -69,6 +73,21 @@ TEST(PlayerFile, AStaleCountIsToldOnceAndNobodyIsWrittenOver) {
 
     tournament::OpenData(hall.state);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+}
+
+TEST(PlayerFile, ACountThatCannotBePutRightIsToldAsAFailedSaveAtEveryStart) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob", "Cy"});
+    const QString path = hall.state.players.Path();
+    WriteBytes(path, BytesOf(path).replace(1739, 2, QByteArray::fromHex("0900")));
+    hall.BreakDisk();
+
+    for (int start = 1; start <= 2; ++start) {
+        tournament::OpenData(hall.state);
+        const QStringList told = hall.prompts.TakeTexts().filter("Player.plr");
+        EXPECT_THAT(told, ElementsAre(Mentions(" 3 whole records"), BeginsWith("Not able to save Player"))) << start;
+    }
+    EXPECT_EQ(hall.state.players.Count(), 3);
 }
 
 TEST(PlayerFile, FailedWriteIsToldAndAddsNobody) {

@@ -3,7 +3,9 @@
 #include "stats/season.h"
 #include "support/gestures.h"
 #include "support/printouts.h"
+#include "tournament/aliases.h"
 #include "tournament/loading.h"
+#include "tournament/saving.h"
 #include "tournament/start_up.h"
 #include "web/web_keys.h"
 #include "window/ui/pool.h"
@@ -103,7 +105,82 @@ void ExpectToldOnceAndKept(const QStringList& told, const QString& path, const Q
     EXPECT_TRUE(copies.contains(damaged)) << about.first().toStdString();
 }
 
+/// What start-up makes of a player file whose count is wrong: the count of its whole records, put into record 1.
+QByteArray Recounted(QByteArray file) {
+    const int whole = static_cast<int>(file.size() / RecordSize<PlayerRecord>);
+    if (whole == 0)
+        return file;
+    auto first = DecodeRecord<PlayerRecord>(file.left(RecordSize<PlayerRecord>));
+    first.RecordCount = static_cast<std::int16_t>(whole);
+    return file.replace(0, RecordSize<PlayerRecord>, EncodeRecord(first));
+}
+
+/// Cuts the file short, somewhere below the roster's Id#s, or puts stray bytes into some aliases, or both.
+QByteArray DamagedPlayers(Random& random, QByteArray file) {
+    constexpr int Length = RecordSize<PlayerRecord>;
+    const int records = static_cast<int>(file.size() / Length);
+    if (random.Between(0, 1) == 0) {
+        for (int wounds = random.Between(1, 4); wounds > 0; --wounds) {
+            QByteArray alias(8, ' ');
+            for (char& byte : alias)
+                byte = static_cast<char>(random.Between(0, 3) == 0 ? random.Between(0, 255) : random.Between(0, 31));
+            file.replace(random.Between(0, records - 1) * Length + 2, 8, alias);
+        }
+    }
+    if (random.Between(0, 2) > 0)
+        file.truncate(random.Between(1, records - 1) * Length + random.Between(0, 1) * random.Between(1, Length - 1));
+    return file;
+}
+
 } // namespace
+
+TEST(DamagedFiles, APlayerFileCutShortOrStrayInItsAliasesRenamesNobodyAndIsToldOnce) {
+    Random random(Seed());
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, 12);
+    hall.Play(5);
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QString cup = hall.state.TourPath;
+    const TourRecord sound = hall.Tour();
+    const QString path = hall.state.players.Path();
+    const QByteArray soundPlayers = BytesOf(path);
+
+    for (int round = 0; round < Rounds(40); ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        WriteBytes(cup, EncodeRecord(sound));
+        const QByteArray damaged = DamagedPlayers(random, soundPlayers);
+        WriteBytes(path, damaged);
+        hall.prompts.TakeTexts();
+
+        // Two starts, each followed by the tournament, with a newcomer in between who may take a lost Id#.
+        for (int start = 1; start <= 2; ++start) {
+            tournament::OpenData(hall.state);
+            ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+            const QStringList told = hall.prompts.TakeTexts();
+            EXPECT_THAT(told.filter("whole records"), SizeIs(start == 1 && Recounted(damaged) != damaged ? 1 : 0));
+            EXPECT_THAT(told.filter("no longer holds"), SizeIs(testing::Le(1)));
+            EXPECT_THAT(told.filter("An error occured"), IsEmpty());
+
+            for (const int position : RosterPositions(hall.Tour())) {
+                const QString alias = hall.Tour().RosterAlias[position].Trimmed();
+                EXPECT_EQ(alias, sound.RosterAlias[position].Trimmed()) << "renamed to another";
+                // A line's Id# leads only to his own record, or to one whose alias is no alias at all.
+                if (const auto player = hall.state.players.Read(hall.Tour().RosterPlayerId[position])) {
+                    EXPECT_TRUE(player->Alias.Trimmed() == alias || !tournament::CanBeAlias(player->Alias.Raw()));
+                }
+            }
+            EXPECT_EQ(hall.Tour().SlotName, sound.SlotName);
+            tournament::SaveTour(hall.state);
+            hall.AddPlayer(QString("New%1").arg(start));
+        }
+        // What the damage left of the file is still there, but for the count that start-up put right.
+        constexpr int Length = RecordSize<PlayerRecord>;
+        const QByteArray after = BytesOf(path);
+        const qsizetype whole = damaged.size() / Length;
+        EXPECT_EQ(after.mid(Length, (whole - 1) * Length), damaged.mid(Length, (whole - 1) * Length));
+        EXPECT_EQ(after.left(Length).remove(Length - 2, 2), damaged.left(Length).remove(Length - 2, 2));
+    }
+}
 
 TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
     RandomHall hall(Seed(), std::array{12, 33}[Seed() % 2]);
@@ -123,7 +200,9 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
         const QByteArray damaged = Damaged(hall, sound[victim]);
         for (const QString& path : sound.keys())
             WriteBytes(path, path == victim ? damaged : sound[path]);
-        const QByteArray players = BytesOf(state.folders.PlayerPath());
+        const QByteArray damagedPlayers = BytesOf(state.folders.PlayerPath());
+        // Start-up puts a wrong count right; opening a tournament alone doesn't.
+        const QByteArray players = victim.endsWith(".tor") ? damagedPlayers : Recounted(damagedPlayers);
         hall.prompts.Told.clear();
 
         if (victim.endsWith(".tor")) {

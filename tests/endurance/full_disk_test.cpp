@@ -327,7 +327,9 @@ TEST(FullDisk, ANewPlayerWhoseCountDoesNotReachTheDiskLeavesThePlayerFileAsItWas
         EXPECT_GT(full.Refused(), 0);
     }
 
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Player")));
+    // The old count is back in the file, but the disk may not have it yet.
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(BeginsWith("Not able to save Player"), Mentions("could not be put back"))));
     EXPECT_EQ(BytesOf(path), before);
     PlayerFile reread;
     ASSERT_TRUE(reread.Open(path));

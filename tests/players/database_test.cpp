@@ -35,6 +35,8 @@ TEST(PlayerEditing, RefusesARecordThatTheBracketCouldNotTellApart) {
         {FormFor("  ", Sex::Male), "You must enter an Alias."},
         {FormFor("bYe", Sex::Male), "bYe is a reserved word and cannot be used as an Alias."},
         {FormFor("n/a", Sex::Male), "n/a is a reserved word and cannot be used as an Alias."},
+        {FormFor("Al\tCapp", Sex::Male), "An Alias can hold only characters that print."},
+        {FormFor(QString("Cy") + QChar(0x1b), Sex::Male), "An Alias can hold only characters that print."},
         {FormFor(" ANN", Sex::Male), "Alias ANN is already in use."},
         {FormFor("gone", Sex::Male), "Alias gone is already in use."},
         {FormFor("Cy", std::nullopt), "You must select the sex."},

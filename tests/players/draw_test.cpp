@@ -71,6 +71,18 @@ TEST(Draw, StopsAtAFailedSaveButNotAtAFailedBackup) {
                 ElementsAre(BeginsWith("Not able to save Tournament"), BeginsWith("Not able to save Backup")));
 }
 
+TEST(Draw, APlayerWhoseRecordIsLostKeepsTheLevelHeWasRegisteredWith) {
+    LinedUpHall hall(4);
+    // What opening leaves on a roster line whose record the database no longer holds.
+    hall.Tour().RosterPlayerId[4] = -4;
+    hall.Tour().RosterLevel[4] = 7;
+
+    EXPECT_TRUE(Draw(hall.state));
+
+    EXPECT_TRUE(IsOnBracket(hall.Tour(), RosterOf(hall)[3]));
+    EXPECT_EQ(hall.Tour().RosterLevel[4], 7);
+}
+
 TEST(Draw, KeepsThePurseThatWasShownBeforeIt) {
     LinedUpHall hall(2);
     hall.Tour().ProExtraFee = 20;

@@ -18,6 +18,21 @@ Opening OpenEdited(TestHall& hall, const std::function<void(TourRecord&)>& edit)
     return OpenTour(hall.state, hall.DataPath("edited.tor"));
 }
 
+/// What the database editor does to a record whose alias the operator changes.
+void Rename(TestHall& hall, int id, const QString& alias) {
+    hall.state.ChangePlayer(id, [&](PlayerRecord& player) {
+        player.Alias = alias;
+        player.AliasChanged = true;
+    });
+}
+
+QStringList RosterOf(TestHall& hall) {
+    QStringList roster;
+    for (const int position : RosterPositions(hall.Tour()))
+        roster << hall.Tour().RosterAlias[position].Trimmed();
+    return roster;
+}
+
 } // namespace
 
 TEST(Loading, NewTournamentKeepsNothingOfTheLastButTheSimulatorsChoices) {
@@ -175,64 +190,109 @@ TEST(Loading, AnotherDatabasesTournamentOpensOnlyOnceDrawn) {
     EXPECT_FALSE(hall.state.DatabaseSupport);
 }
 
-TEST(Loading, SwappedAliasesStayTwoPlayersAndAnUnreadableRecordRenamesNobody) {
+TEST(Loading, SwappedAliasesStayTwoPlayers) {
     TestHall hall;
     hall.Register({"Ann", "Bob", "Cy"});
-    hall.state.ChangePlayer(1, [](PlayerRecord& player) { player.Alias = "Bob"; });
-    hall.state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Ann"; });
+    Rename(hall, 1, "Bob");
+    Rename(hall, 2, "Ann");
 
     OpenEdited(hall, [](TourRecord& tour) {
         tour.SlotName[1] = tour.TablePlayer1[0] = "Ann";
         tour.SlotName[2] = "Bob";
-        tour.RosterPlayerId[3] = 99;
     });
 
     EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Bob");
     EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), "Ann");
     EXPECT_EQ(hall.Tour().TablePlayer1[0].Trimmed(), "Bob");
-    EXPECT_EQ(hall.Tour().RosterAlias[3].Trimmed(), "Cy");
-    EXPECT_THAT(hall.TakeErrors(), ElementsAre(BeginsWith("Procedure: SetTour. ")));
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Bob", "Ann", "Cy"));
 }
 
 TEST(Loading, AnAliasThatTheDatabaseWouldRefuseIsNotTakenOver) {
     TestHall hall;
-    hall.Register({"Ann", "Bob", "Cy", "Di", "Eve", "Fay"});
-    const QStringList damaged{"", "n/a", "Eve", "Ann", "Eve", "Gus"};
-    for (int id = 1; id <= 6; ++id)
-        hall.state.ChangePlayer(id, [&](PlayerRecord& player) { player.Alias = damaged[id - 1]; });
+    hall.Register({"Ann", "Bob", "Cy", "Di", "Eve", "Fay", "Guest13", "Hal", "Ida"});
+    const QStringList damaged{
+        "", "n/a", "Eve", "Ann", "Eve", "Gus", QString(QChar(0x1b)) + "[31m", "Ha\tl", QString("I") + QChar(0x9d)};
+    for (int id = 1; id <= damaged.size(); ++id)
+        Rename(hall, id, damaged[id - 1]);
 
     OpenEdited(hall, [](TourRecord& tour) {
         tour.State = TournamentState::InProgress;
         tour.SlotName[1] = "Ann";
         tour.SlotName[2] = "Fay";
+        tour.SlotName[3] = "Guest13";
     });
 
-    QStringList roster;
-    for (int position = 1; position <= 6; ++position)
-        roster << hall.Tour().RosterAlias[position].Trimmed();
     // Di's new alias is Ann's, which Ann keeps.
-    EXPECT_THAT(roster, ElementsAre("Ann", "Bob", "Cy", "Di", "Eve", "Gus"));
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Cy", "Di", "Eve", "Gus", "Guest13", "Hal", "Ida"));
     EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Ann");
     EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), "Gus");
+    EXPECT_EQ(hall.Tour().SlotName[3].Trimmed(), "Guest13");
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre("The player database gives Ann the Alias \"\", which cannot be used in this tournament.  "
                             "This tournament keeps the Alias Ann.",
                             Mentions("gives Bob the Alias \"n/a\""), Mentions("gives Cy the Alias \"Eve\""),
-                            Mentions("gives Di the Alias \"Ann\""), BeginsWith("Please take note that Alias Fay")));
+                            Mentions("gives Di the Alias \"Ann\""), BeginsWith("Please take note that Alias Fay"),
+                            Mentions("gives Guest13 the Alias \"\uFFFD[31m\", which cannot be used"),
+                            Mentions("gives Hal the Alias \"Ha\uFFFDl\""),
+                            Mentions("gives Ida the Alias \"I\uFFFD\"")));
+    for (int id = 1; id <= damaged.size(); ++id)
+        EXPECT_EQ(hall.Tour().RosterPlayerId[id], id) << "every one keeps his record";
 }
 
-TEST(Loading, APlayerWhoCannotBeReadIsToldInHisTurnAmongTheChangedAliases) {
+TEST(Loading, PlayersThatACutShortDatabaseLostAreToldOnceAndNeverBecomeAnotherPerson) {
     TestHall hall;
-    hall.Register({"Ann", "Bob", "Cy"});
-    for (const int id : {1, 3})
-        hall.state.ChangePlayer(id, [](PlayerRecord& player) { player.Alias = player.Alias.Trimmed() + "ie"; });
+    hall.SetUpEvent();
+    hall.Register({"Ann", "Bob", "Guest11", "Guest12"});
+    hall.Tour().State = TournamentState::InProgress;
+    hall.Tour().RecordScores = false;
+    hall.Tour().SlotName[1] = "Guest11";
+    hall.Tour().BreakWinner = "0003 - Guest11";
+    const QString cup = hall.SaveAs();
+    const QString path = hall.state.players.Path();
+    const QByteArray whole = BytesOf(path);
+    WriteBytes(path, whole.left(2 * RecordSize<PlayerRecord>));
+    hall.state.players.Open(path);
+    // Whatever looks a roster line's player up goes by his Id#.
+    const auto recordOf = [&](int position) -> std::optional<QString> {
+        const std::optional<PlayerRecord> player = hall.state.players.Read(hall.Tour().RosterPlayerId[position]);
+        return player ? std::optional(player->FullName.Trimmed()) : std::nullopt;
+    };
 
-    OpenEdited(hall, [](TourRecord& tour) { tour.RosterPlayerId[2] = 99; });
+    ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The player database " + QDir::toNativeSeparators(path) +
+                            " no longer holds the records of Guest11 and Guest12.  This tournament keeps them on its "
+                            "roster, but without a player record: nothing is read from the player database or "
+                            "recorded there for them."));
 
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Please take note that Alias Ann "),
-                                                      BeginsWith("An error occured while loading this tournament."),
-                                                      BeginsWith("Please take note that Alias Cy ")));
-    EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("Player 99 cannot be read")));
+    // The break pool's winner is named by his Id#, and so can't be paid to whoever takes it next.
+    EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "-0003 - Guest11");
+
+    // The next new player takes the first Id# that the file lacks, which the roster still names.
+    ASSERT_EQ(hall.AddPlayer("zed"), 3);
+    EXPECT_EQ(recordOf(3), std::nullopt);
+    EXPECT_EQ(recordOf(1), "Ann Smith");
+    tournament::SaveTour(hall.state);
+    ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the records of Guest11 and Guest12")));
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
+    EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Guest11");
+    EXPECT_EQ(recordOf(3), std::nullopt);
+
+    // A tournament saved before the loss names zed's Id# for Guest11; zed's alias was never changed, so he is not
+    // Guest11 renamed.
+    OpenEdited(hall, [](TourRecord& tour) { tour.RosterPlayerId[3] = 3; });
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("records of Guest11 and Guest12")));
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
+
+    // The database is put back from a copy: the players find their own records again, without a word.
+    WriteBytes(path, whole);
+    hall.state.players.Open(path);
+    ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(hall.Tour().RosterPlayerId[3], 3);
+    EXPECT_EQ(recordOf(3), "Guest11 Smith");
+    EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "0003 - Guest11");
 }
 
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {

@@ -72,6 +72,10 @@ void PlayerInfoPanel::ShowPlayer(const QString& alias) {
     const std::optional<int> position = PositionOfAlias(state_.mytour, alias);
     if (!position || !state_.DatabaseSupport || !ClosePlayerInfo())
         return;
+    if (!state_.players.Holds(state_.mytour.RosterPlayerId[*position])) {
+        state_.prompts.Tell("The player database holds no record of " + TrimBlanks(alias) + ".");
+        return;
+    }
     id_ = state_.mytour.RosterPlayerId[*position];
     Load();
     show();
