@@ -115,9 +115,10 @@ std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
     };
     if (existing.isDir())
         return failure(Failure::FileAccess, "a folder has that name");
-    // A file that its owner made read-only stays as it is, though its folder would let it be replaced.
-    if (existing.exists() && !existing.isWritable())
-        return failure(Failure::FileAccess, "the file is read-only");
+    // A file that may not be written stays as it is, though its folder would let it be replaced. Opening it to add
+    // to it changes nothing, and asks the system itself, under the identity that this program runs as.
+    if (QFile file(target); existing.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return failure(Failure::FileAccess, file.errorString());
 
     // A secret is closed to other users before a byte of it is written; so is a file that is to take the permissions
     // of the one it replaces, until it has them.

@@ -170,8 +170,7 @@ TEST(Replacing, AReadOnlyFileIsRefusedThoughItsFolderWouldLetItBeReplaced) {
     const QString path = disk.filePath("LocHall.hal");
     WriteBytes(path, "old");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    QFile::setPermissions(disk.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                           QFile::WriteOther | QFile::ExeOther);
+    ::chmod(QFile::encodeName(disk.path()).constData(), 0777);
     // Root may write any file, so the test goes on as somebody else.
     const bool root = geteuid() == 0;
     if (root) {
