@@ -1,12 +1,13 @@
 #include "base/files.h"
 
-#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <filesystem>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -41,19 +42,57 @@ std::optional<Failure> FlushFolderOf(const QString& path) {
     return std::nullopt;
 }
 
-/// The six letters that a replacement puts after the name of its copy: each one of A to Z and a to z, drawn at
-/// random. The names that people give are words: in small letters, in capitals, or a capital and then small letters
-/// ("Backup", "Friday"). A random name is seldom one of those, and a copy that is refused here merely stays.
-bool IsRandomSuffix(QStringView suffix) {
-    constexpr int RandomLetters = 6;
-    const auto isAsciiLetter = [](QChar c) { return c.unicode() < 128 && c.isLetter(); };
-    if (suffix.size() != RandomLetters || !std::ranges::all_of(suffix, isAsciiLetter))
-        return false;
-    const auto allLower = [](QStringView letters) {
-        return std::ranges::all_of(letters, [](QChar c) { return c.isLower(); });
-    };
-    const bool allUpper = std::ranges::all_of(suffix, [](QChar c) { return c.isUpper(); });
-    return !allLower(suffix) && !allUpper && !(suffix.front().isUpper() && allLower(suffix.sliced(1)));
+/// What a replacement adds to its file's name for the temporary that it writes: nobody else names a file so.
+constexpr QLatin1StringView SaveMark(".kordavex-save-");
+/// The letters and digits after the mark, drawn at random, so that replacements of one file never share a temporary.
+constexpr int TagLength = 6;
+
+bool IsTagCharacter(QChar c) {
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+/// The length of the file's name inside the name of one of its temporaries; 0 for any other name.
+qsizetype TargetLengthIn(QStringView name) {
+    const qsizetype target = name.size() - TagLength - SaveMark.size();
+    if (target <= 0 || !name.sliced(target, SaveMark.size()).startsWith(SaveMark, Qt::CaseInsensitive) ||
+        !std::ranges::all_of(name.last(TagLength), IsTagCharacter))
+        return 0;
+    return target;
+}
+
+/// Takes away one temporary, but only a plain file: a folder or a link that carries the mark is nobody's leftover.
+void RemoveLeftover(const QFileInfo& file) {
+    if (file.isFile() && !file.isSymbolicLink())
+        QFile::remove(file.filePath());
+}
+
+QString RandomTag() {
+    static constexpr QLatin1StringView Characters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString tag;
+    for (int i = 0; i < TagLength; ++i)
+        tag += Characters[QRandomGenerator::global()->bounded(int(Characters.size()))];
+    return tag;
+}
+
+/// A replacement writes the file that a link points to, so that the link stays the operator's.
+QString WrittenPath(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 10 && file.isSymbolicLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.filePath();
+}
+
+/// Opens a new temporary beside `target` for writing. It is made by this call alone: a file that happens to have the
+/// name that was drawn is neither opened nor changed, and another name is drawn.
+bool OpenTemporary(QFile& temporary, const QString& target, QFile::Permissions permissions) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary.setFileName(target + SaveMark + RandomTag());
+        if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
+            return true;
+        if (const QFileInfo taken(temporary.fileName()); !taken.exists() && !taken.isSymLink())
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -69,28 +108,66 @@ FileContents ReadFile(const QString& path, qint64 limit) {
 }
 
 std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FailureOf(file, Failure::FileAccess);
-    // A secret is closed to other users before a byte of it is written.
-    if (readers == Readers::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        return FailureOf(file, Failure::FileAccess);
-    // commit() alone overlooks a failure to write out what is still buffered, or to get it onto the disk.
-    if (file.write(bytes) != bytes.size() || !FlushToDisk(file) || !file.commit())
-        return FailureOf(file, Failure::InputOutput);
-    return FlushFolderOf(path);
+    const QString target = WrittenPath(path);
+    const QFileInfo existing(target);
+    const auto failure = [&](Failure::Code code, const QString& why) {
+        return Failure(code, QDir::toNativeSeparators(target) + ": " + why);
+    };
+    if (existing.isDir())
+        return failure(Failure::FileAccess, "a folder has that name");
+    // A file that may not be written stays as it is, though its folder would let it be replaced. Opening it to add
+    // to it changes nothing, and asks the system itself, under the identity that this program runs as.
+    if (QFile file(target); existing.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return failure(Failure::FileAccess, file.errorString());
+
+    // A secret is closed to other users before a byte of it is written; so is a file that is to take the permissions
+    // of the one it replaces, until it has them.
+    constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const bool closed = readers == Readers::OwnerOnly || existing.exists();
+    QFile temporary;
+    if (!OpenTemporary(temporary, target,
+                       closed
+                           ? OwnerOnly
+                           : OwnerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther))
+        return failure(Failure::FileAccess, temporary.errorString());
+    const auto discard = [&](const QString& why) {
+        temporary.close();
+        QFile::remove(temporary.fileName());
+        return failure(Failure::InputOutput, why);
+    };
+    std::error_code error;
+    // As the file had them; where they can't be learnt or given, the new file stays its owner's alone.
+    if (const auto former = std::filesystem::status(existing.filesystemFilePath(), error);
+        readers == Readers::Anyone && existing.exists() && !error)
+        std::filesystem::permissions(QFileInfo(temporary).filesystemFilePath(),
+                                     former.permissions() & std::filesystem::perms::all, error);
+    if (temporary.write(bytes) != bytes.size() || !FlushToDisk(temporary))
+        return discard(temporary.errorString());
+    temporary.close();
+    std::filesystem::rename(QFileInfo(temporary).filesystemFilePath(), existing.filesystemFilePath(), error);
+    if (error)
+        return discard(QString::fromLocal8Bit(error.message()));
+    return FlushFolderOf(target);
 }
 
-void RemoveLeftoversOf(const QString& path, qint64 recordSize) {
-    const QFileInfo target(path);
-    if (!target.isFile() || recordSize <= 0)
-        return;
-    const QString prefix = target.fileName() + u'.';
-    for (const QFileInfo& copy : target.absoluteDir().entryInfoList({prefix + "??????"}, QDir::Files | QDir::Hidden)) {
-        const QString name = copy.fileName();
-        if (name.startsWith(prefix) && IsRandomSuffix(QStringView(name).sliced(prefix.size())) && copy.size() > 0 &&
-            copy.size() % recordSize == 0 && copy.lastModified() > target.lastModified() && copy.isReadable())
-            QFile::remove(copy.filePath());
+void RemoveLeftoversOf(const QString& path) {
+    const QFileInfo target(WrittenPath(path));
+    const QString name = target.fileName();
+    for (const QFileInfo& file :
+         target.absoluteDir().entryInfoList({"*" + SaveMark + "*"}, QDir::Files | QDir::Hidden)) {
+        if (TargetLengthIn(file.fileName()) == name.size() && file.fileName().startsWith(name, Qt::CaseInsensitive))
+            RemoveLeftover(file);
+    }
+}
+
+void RemoveLeftoversIn(const QString& folder, Subfolders subfolders) {
+    for (QDirIterator file(folder, {"*" + SaveMark + "*"}, QDir::Files | QDir::Hidden,
+                           subfolders == Subfolders::Included ? QDirIterator::Subdirectories
+                                                              : QDirIterator::NoIteratorFlags);
+         file.hasNext();) {
+        file.next();
+        if (TargetLengthIn(file.fileName()) > 0)
+            RemoveLeftover(file.fileInfo());
     }
 }
 

@@ -24,14 +24,21 @@ enum class Readers { Anyone, OwnerOnly };
 
 /// Replaces a file atomically: after a failure or a crash it still holds what it held, and once this returns the new
 /// contents and the name survive a power cut. Nothing means success. The failure is `Failure::FileAccess` when the
-/// file could not even be opened; any failure means that nothing was saved, and is told as such.
+/// file could not even be opened, or is read-only; any failure means that nothing was saved, and is told as such.
+/// The new contents go to a temporary beside the file, named after it with ".kordavex-save-" and six letters or
+/// digits, which takes the file's name at the end. A failure takes the temporary away; a kill leaves it behind.
+/// An existing file keeps its permissions unless `readers` asks for the owner alone.
 [[nodiscard]] std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
                                                  Readers readers = Readers::Anyone);
 
-/// Removes what a replacement of `path` that was killed before its last step left beside it: a copy named after it
-/// with a dot and six random letters, holding whole records of `recordSize` bytes, and written after `path` itself
-/// was. A copy that the operator made and named with a word, or made before the file's last save, stays.
-void RemoveLeftoversOf(const QString& path, qint64 recordSize);
+/// Removes the temporaries that replacements of `path` left beside it when they were killed, whole or half-written.
+/// Only names that a replacement gives are taken: every other file stays, whatever its name, size or age.
+void RemoveLeftoversOf(const QString& path);
+
+enum class Subfolders { Skipped, Included };
+
+/// Removes every temporary that a killed replacement left in `folder`, and below it when asked; nothing else.
+void RemoveLeftoversIn(const QString& folder, Subfolders subfolders = Subfolders::Skipped);
 
 /// Makes sure that what was written to an open file has reached the disk.
 [[nodiscard]] bool FlushToDisk(QFileDevice& file);

@@ -12,8 +12,8 @@ namespace {
 /// True when the record reached the disk; whatever kept it from there, the operator is told about that file.
 bool WriteTour(AppState& state) {
     state.clocks.SaveData(state.mytour);
-    // A save that was killed half-way left its copy beside the file, wherever the tournament was saved.
-    RemoveLeftoversOf(state.TourPath, RecordSize<TourRecord>);
+    // A save that was killed half-way left its temporary beside the file, wherever the tournament was saved.
+    RemoveLeftoversOf(state.TourPath);
     const QByteArray bytes = EncodeRecord(state.mytour);
     if (!ReplaceFile(state.TourPath, bytes)) {
         state.TourOnDisk = bytes;

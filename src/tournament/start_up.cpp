@@ -5,7 +5,6 @@
 #include "tournament/loading.h"
 
 #include <QDir>
-#include <QDirIterator>
 
 namespace tournament {
 namespace {
@@ -39,29 +38,12 @@ void MigrateOldData(const Folders& folders) {
         CopyTournaments(oldData.filePath(subfolder), folders.DataFolder + subfolder + u'/');
 }
 
-/// The size of a record of the files that the program replaces whole; 0 for any other file.
-qint64 RecordSizeOf(const QString& name) {
-    if (name.endsWith(".tor", Qt::CaseInsensitive))
-        return RecordSize<TourRecord>;
-    const std::pair<const char*, qint64> files[]{{"Settings.rnd", RecordSize<SettingsRecord>},
-                                                 {"LocHall.hal", RecordSize<HallRecord>},
-                                                 {"Player.plr", RecordSize<PlayerRecord>}};
-    for (const auto& [file, size] : files) {
-        if (name.compare(file, Qt::CaseInsensitive) == 0)
-            return size;
-    }
-    return 0;
-}
-
-/// A save killed at the wrong moment leaves a copy beside its file for ever, unless it is taken away.
+/// A save killed at the wrong moment leaves its temporary beside its file for ever, unless it is taken away. The data
+/// root holds every file that the program replaces but the database's copy and the web keys beside the program.
 void RemoveLeftovers(const Folders& folders) {
-    QStringList files{FileIn(folders.AppDataFolder + "kordavex/", "Player.plr")};
-    for (QDirIterator file(folders.DataRoot, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
-        files << file.next();
-    for (const QString& file : files) {
-        if (const qint64 size = RecordSizeOf(QFileInfo(file).fileName()))
-            RemoveLeftoversOf(file, size);
-    }
+    RemoveLeftoversIn(folders.DataRoot, Subfolders::Included);
+    RemoveLeftoversIn(folders.AppDataFolder + "kordavex/");
+    RemoveLeftoversIn(folders.ProgramFolder);
 }
 
 } // namespace

@@ -26,10 +26,10 @@
 
 namespace {
 
-enum class Step { Write, Sync, Link, Rename, FolderSync };
+enum class Step { Write, Sync, Rename, FolderSync };
 
 const char* NameOf(Step step) {
-    constexpr std::array Names{"Write", "Sync", "Link", "Rename", "FolderSync"};
+    constexpr std::array Names{"Write", "Sync", "Rename", "FolderSync"};
     return Names.at(static_cast<std::size_t>(step));
 }
 
@@ -102,13 +102,6 @@ int fsync(int handle) {
     return real(handle);
 }
 
-int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
-    static auto* const real = Real<int(int, const char*, int, const char*, int)>("linkat");
-    if (Refuses(Step::Link, IsOnTheDisk(to)))
-        return -1;
-    return real(fromFolder, from, toFolder, to, flags);
-}
-
 int rename(const char* from, const char* to) noexcept {
     static auto* const real = Real<int(const char*, const char*)>("rename");
     if (Refuses(Step::Rename, IsOnTheDisk(to)))
@@ -151,7 +144,7 @@ struct Writer {
     /// What the operator is told could not be saved.
     const char* Subject;
     enum Way { Replaces, Creates, InPlace };
-    /// A new file takes its name at once, with no rename; a file written in place has no link either.
+    /// A new file takes its name by a rename as a replaced one does; a file written in place has no rename.
     Way Writes;
     std::function<bool(PlayingHall&)> Command;
 };
@@ -197,8 +190,7 @@ class FullDiskWrite : public testing::TestWithParam<std::tuple<Writer, Step>>, p
 
 TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
     const auto& [writer, step] = GetParam();
-    if ((writer.Writes == Writer::InPlace && step > Step::Sync) ||
-        (writer.Writes == Writer::Creates && step == Step::Rename))
+    if (writer.Writes == Writer::InPlace && step > Step::Sync)
         GTEST_SKIP() << "not a step of this write";
     state.mysettings.AutoSave = true;
     Draw(EliminationFormat::Double, 8);
@@ -242,8 +234,7 @@ TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, FullDiskWrite,
                          testing::Combine(testing::ValuesIn(Writers),
-                                          testing::Values(Step::Write, Step::Sync, Step::Link, Step::Rename,
-                                                          Step::FolderSync)),
+                                          testing::Values(Step::Write, Step::Sync, Step::Rename, Step::FolderSync)),
                          [](const testing::TestParamInfo<FullDiskWrite::ParamType>& info) {
                              return std::string(std::get<0>(info.param).Name) + NameOf(std::get<1>(info.param));
                          });
@@ -256,7 +247,7 @@ TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
         hall.Draw(EliminationFormat::Double, 16);
         std::vector<QByteArray> saved{BytesOf(hall.state.TourPath)};
         const int fillsAt = random.Between(1, 10);
-        const Step step = Step{random.Between(0, 3)};
+        const Step step = Step{random.Between(0, 2)};
         std::optional<DiskFull> full;
 
         for (int result = 1; result <= 20; ++result) {

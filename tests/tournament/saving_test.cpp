@@ -94,21 +94,23 @@ TEST(Saving, DiskThatFillsUpInMidWriteLeavesTheEarlierFile) {
     EXPECT_THAT(BytesOf(hall.state.folders.SettingsPath()), SizeIs(2030));
 }
 
-TEST(Saving, TakesAwayWhatAKilledSaveLeftBesideTheFileWhereverItIs) {
+TEST(Saving, TakesAwayWhatAKilledSaveLeftBesideTheFileWhereverItIsAndKeepsTheOperatorsCopies) {
     TestHall hall;
     QDir().mkpath(hall.state.folders.AppDataFolder + "elsewhere");
     const QString path = hall.state.folders.AppDataFolder + "elsewhere/cup.tor";
     hall.prompts.WillChoose(path);
     ASSERT_TRUE(SaveAsTour(hall.state));
-    QFile saved(path);
-    ASSERT_TRUE(saved.open(QIODevice::ReadWrite) &&
-                saved.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    saved.close();
-    // The killed save was writing a change that the file does not hold yet.
+    const QByteArray copy = BytesOf(path);
+    // The killed save had written half of a change that the file does not hold yet.
     hall.Tour().EntryFee = 25;
-    WriteBytes(path + ".QmZkTa", EncodeRecord(hall.Tour()));
+    WriteBytes(path + ".kordavex-save-QmZkT4", EncodeRecord(hall.Tour()).left(1000));
+    for (const QString name : {"cup.tor.QmZkTa", "cup.tor.Sqlycx", "cup.tor.backup"})
+        WriteBytes(QFileInfo(path).path() + "/" + name, copy);
 
     ASSERT_TRUE(SaveTour(hall.state));
 
-    EXPECT_THAT(QDir(QFileInfo(path).path()).entryList(QDir::Files), ElementsAre("cup.tor"));
+    EXPECT_THAT(QDir(QFileInfo(path).path()).entryList(QDir::Files),
+                UnorderedElementsAre("cup.tor", "cup.tor.QmZkTa", "cup.tor.Sqlycx", "cup.tor.backup"));
+    EXPECT_EQ(BytesOf(path + ".Sqlycx"), copy);
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(path)).EntryFee, 25);
 }

@@ -1,4 +1,6 @@
 #include "support/test_hall.h"
+#include "tournament/loading.h"
+#include "tournament/saving.h"
 #include "tournament/start_up.h"
 
 #include <QDir>
@@ -112,48 +114,90 @@ void Touch(const QString& path, int secondsAgo) {
 
 } // namespace
 
-TEST(StartUp, TakesAwayOnlyTheCopiesThatKilledSavesLeftBesideTheirFiles) {
+TEST(StartUp, TakesAwayTheTemporariesOfKilledSavesAndNoCopyOfTheOperators) {
     TestHall hall;
-    const QString root = hall.state.folders.DataRoot;
+    const Folders& folders = hall.state.folders;
+    const QString root = folders.DataRoot;
     const QByteArray tour(RecordSize<TourRecord>, 'T');
     for (const QString name :
          {"Data/cup.tor", "Data/Tourney2013/spring.TOR", "Data/old events/fall.tor", "PreDrawBackup/BUcup.tor"})
         WriteBytes(root + name, tour);
     WriteBytes(root + "Data/notes.txt", "notes");
+    QDir().mkpath(folders.AppDataFolder + "kordavex");
+    WriteBytes(folders.AppDataFolder + "kordavex/Player.plr", "");
     for (QDirIterator file(root, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
         Touch(file.next(), 60);
 
-    // A killed save leaves what it was writing, which the file beside it does not hold yet.
+    // Whatever a killed save had written of it, or of a file that it was making anew.
     const QByteArray newer(RecordSize<TourRecord>, 'N');
     const std::map<QString, QByteArray> leftovers{
+        {root + "Data/cup.tor.kordavex-save-dhHsJj", newer},
+        {root + "Data/Tourney2013/spring.TOR.kordavex-save-YHRgE2", newer.left(1000)},
+        {root + "Data/old events/fall.tor.kordavex-save-QUxWvb", ""},
+        {root + "Data/new.tor.kordavex-save-aBcdef", newer},
+        {root + "PreDrawBackup/BUcup.tor.kordavex-save-aBcdef", newer},
+        {root + "HTML/Stats.html.kordavex-save-Zz9Zz9", "<html>"},
+        {root + "Settings.rnd.kordavex-save-PoiUyt", QByteArray(RecordSize<SettingsRecord>, 'S')},
+        {root + "Data/LocHall.hal.kordavex-save-ZZzZZZ", QByteArray(RecordSize<HallRecord>, 'H')},
+        {root + "Data/Player.plr.kordavex-save-KjHgFd", QByteArray(3 * RecordSize<PlayerRecord>, 'P')},
+        {folders.AppDataFolder + "kordavex/Player.plr.kordavex-save-000001", "P"},
+        {folders.ProgramFolder + "KVV2.kvw.kordavex-save-abcdef", QByteArray(80, 'K')}};
+    // The names that the operator gives his copies mean nothing to the program, nor do their sizes or their ages.
+    const std::map<QString, QByteArray> theOperators{
+        {"Data/Player.plr.BackUp", QByteArray(3 * RecordSize<PlayerRecord>, 'P')},
+        {"Data/LocHall.hal.MyCopy", BytesOf(folders.HallPath())},
+        {"Settings.rnd.OldOne", QByteArray(RecordSize<SettingsRecord>, 'S')},
+        {"Data/cup.tor.CopyOf", tour},
+        {"Data/cup.tor.Sqlycx", newer},
+        {"Data/cup.tor.backup", newer},
         {"Data/cup.tor.dhHsJj", newer},
         {"Data/Tourney2013/spring.TOR.YHRgEp", newer},
-        {"Data/old events/fall.tor.QUxWvb", newer},
         {"PreDrawBackup/BUcup.tor.aBcdef", newer},
-        {"Settings.rnd.PoiUyt", QByteArray(RecordSize<SettingsRecord>, 'S')},
         {"Data/LocHall.hal.ZZzZZZ", QByteArray(RecordSize<HallRecord>, 'H')},
-        {"Data/Player.plr.KjHgFd", QByteArray(3 * RecordSize<PlayerRecord>, 'P')},
-        // ... or what the file holds already, as the saves at every start do.
-        {"Data/cup.tor.CopyOf", tour},
-        {"Settings.rnd.MyPref", BytesOf(hall.state.folders.SettingsPath())},
-        {"Data/LocHall.hal.HallCp", BytesOf(hall.state.folders.HallPath())}};
-    const std::map<QString, QByteArray> theOperators{
-        {"Data/cup.tor.backup", newer},  {"Data/cup.tor.Ab1dEf", newer}, {"Data/cup.tor.AbcDefG", newer},
-        {"Data/cup.tor.AbcDe", newer},   {"Data/gone.tor.AbCdEf", tour}, {"Data/cup.tor.AbCdEf", "no record"},
-        {"Data/notes.txt.AbCdEf", tour}, {"Data/cup.tor.OldErr", newer}, {"Data/cup.tor.Backup", newer},
-        {"Data/cup.tor.FRIDAY", newer}};
-    for (const auto& files : {leftovers, theOperators}) {
-        for (const auto& [name, bytes] : files)
-            WriteBytes(root + name, bytes);
-    }
-    // Made before the file was last saved, so no copy of a later save.
-    Touch(root + "Data/cup.tor.OldErr", 120);
+        {"Data/gone.tor.AbCdEf", tour},
+        {"Data/notes.txt.AbCdEf", tour},
+        {"Data/cup.tor.FRIDAY", newer},
+        {"Data/cup.tor.kordavex-save-dhHsJ", newer},
+        {"Data/cup.tor.kordavex-save-dhHsJj.old", newer}};
+    for (const auto& [path, bytes] : leftovers)
+        WriteBytes(path, bytes);
+    for (const auto& [name, bytes] : theOperators)
+        WriteBytes(root + name, bytes);
+    Touch(root + "Data/cup.tor.kordavex-save-dhHsJj", 120);
 
     tournament::OpenData(hall.state);
 
-    for (const auto& [name, bytes] : leftovers)
-        EXPECT_FALSE(QFile::exists(root + name)) << name.toStdString();
+    for (const auto& [path, bytes] : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     for (const auto& [name, bytes] : theOperators)
         EXPECT_EQ(BytesOf(root + name), bytes) << name.toStdString();
     EXPECT_EQ(BytesOf(root + "Data/cup.tor"), tour);
+}
+
+TEST(StartUp, TheOperatorsCopiesSurviveTwentyStartsAndSaves) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    const QString cup = hall.SaveAs();
+    const QString root = hall.state.folders.DataRoot;
+    // Each a copy of its file as it stands, made after its last save.
+    std::map<QString, QByteArray> copies;
+    for (const QString name : {"Data/Player.plr.BackUp", "Data/LocHall.hal.MyCopy", "Settings.rnd.OldOne",
+                               "Data/cup.tor.CopyOf", "Data/cup.tor.Sqlycx", "Data/cup.tor.backup"})
+        copies[name] = BytesOf(root + name.left(name.lastIndexOf(u'.')));
+    for (const auto& [name, bytes] : copies) {
+        WriteBytes(root + name, bytes);
+        Touch(root + name, -3600);
+    }
+
+    for (int round = 1; round <= 20; ++round) {
+        tournament::OpenData(hall.state);
+        ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+        hall.Tour().EntryFee = round;
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+    }
+
+    for (const auto& [name, bytes] : copies)
+        EXPECT_EQ(BytesOf(root + name), bytes) << name.toStdString();
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(cup)).EntryFee, 20);
+    EXPECT_THAT(hall.prompts.Shown, IsEmpty());
 }

@@ -1,0 +1,189 @@
+#include "base/files.h"
+#include "support/test_hall.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+/// A file's name and what it holds.
+using Files = std::map<QString, QByteArray>;
+
+void WriteAll(const QString& folder, const Files& files) {
+    for (const auto& [name, bytes] : files) {
+        QDir().mkpath(QFileInfo(folder + name).absolutePath());
+        WriteBytes(folder + name, bytes);
+    }
+}
+
+/// Every file below `folder`, by its path from there.
+Files FilesBelow(const QString& folder) {
+    Files files;
+    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString path = file.next();
+        files[QDir(folder).relativeFilePath(path)] = BytesOf(path);
+    }
+    return files;
+}
+
+int ModeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : -1;
+}
+
+const QByteArray Record(100, 'R');
+
+} // namespace
+
+TEST(Leftovers, OnlyTheTemporariesOfReplacementsAreTakenAway) {
+    QTemporaryDir disk;
+    const QString folder = disk.path() + "/";
+    // Whatever they hold, however old, in whatever case: nothing but a replacement names a file so.
+    const Files cupsTemporaries{{"cup.tor.kordavex-save-Ab12Cd", Record},
+                                {"cup.tor.kordavex-save-000000", ""},
+                                {"cup.tor.kordavex-save-zzzzzz", "half a rec"},
+                                {"CUP.TOR.KORDAVEX-SAVE-XYZ789", Record + Record}};
+    const Files othersTemporaries{{"spring.tor.kordavex-save-Ab12Cd", Record},
+                                  {".hidden.kordavex-save-Ab12Cd", Record},
+                                  {"notes.txt.kordavex-save-QwErTy", "notes"}};
+    const Files belowTemporaries{{"Tourney2013/cup.tor.kordavex-save-Ab12Cd", Record}};
+    const Files theOperators{
+        {"cup.tor", Record},
+        {"cup.tor.Sqlycx", Record},
+        {"cup.tor.dhHsJj", Record},
+        {"cup.tor.CopyOf", Record},
+        {"cup.tor.backup", Record},
+        {"cup.tor.kordavex-save-Ab12C", Record},
+        {"cup.tor.kordavex-save-Ab12CdE", Record},
+        {"cup.tor.kordavex-save-Ab12C!", Record},
+        {"cup.tor.kordavex-save-Ab12C\u00e9", Record},
+        {"cup.tor.kordavex-save-Ab12Cd.bak", Record},
+        {"cup.tor.kordavex-Ab12Cd", Record},
+        {"cup.tor kordavex-save-Ab12Cd", Record},
+        {".kordavex-save-Ab12Cd", Record},
+        {"kordavex-save-Ab12Cd", Record},
+        {"Tourney2013/cup.tor", Record},
+    };
+    for (const Files& files : {cupsTemporaries, othersTemporaries, belowTemporaries, theOperators})
+        WriteAll(folder, files);
+    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
+        QFile old(file.next());
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addYears(-1), QFileDevice::FileModificationTime));
+    }
+    // A folder or a link that bears the mark is nobody's temporary.
+    QDir().mkdir(folder + "cup.tor.kordavex-save-Folder");
+    QFile::link(folder + "cup.tor", folder + "cup.tor.kordavex-save-Linked");
+
+    const auto expectLeft = [&](std::initializer_list<Files> kept, const char* after) {
+        Files expected;
+        for (const Files& files : kept)
+            expected.insert(files.begin(), files.end());
+        expected["cup.tor.kordavex-save-Linked"] = Record;
+        EXPECT_EQ(FilesBelow(folder), expected) << after;
+    };
+    RemoveLeftoversOf(folder + "cup.tor");
+    expectLeft({othersTemporaries, belowTemporaries, theOperators}, "after the file's own");
+    RemoveLeftoversIn(folder);
+    expectLeft({belowTemporaries, theOperators}, "after the folder's");
+    RemoveLeftoversIn(folder, Subfolders::Included);
+    expectLeft({theOperators}, "after the subfolders'");
+    EXPECT_TRUE(QFileInfo(folder + "cup.tor.kordavex-save-Folder").isDir());
+}
+
+TEST(Leftovers, AReplacementKilledInMidWriteLeavesTheFileWholeAndATemporaryThatIsTakenAway) {
+    QTemporaryDir disk;
+    const QString path = disk.filePath("cup.tor");
+    const Files before{{"cup.tor", Record}, {"cup.tor.Sqlycx", Record}, {"cup.tor.backup", Record}};
+    WriteAll(disk.path() + "/", before);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The file-size limit stops it after its first thousand bytes, as a kill would: nothing of its own runs after.
+        std::signal(SIGXFSZ, [](int) { _exit(9); });
+        const rlimit limit{1000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::ignore = ReplaceFile(path, QByteArray(25696, 'N'));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9) << "the replacement was not cut short";
+
+    Files left = FilesBelow(disk.path());
+    ASSERT_EQ(left.size(), before.size() + 1);
+    const auto leftover = std::ranges::find_if(left, [&](const auto& file) { return !before.contains(file.first); });
+    EXPECT_THAT(leftover->first.toStdString(), testing::MatchesRegex("cup\\.tor\\.kordavex-save-[A-Za-z0-9]{6}"));
+    EXPECT_THAT(leftover->second, SizeIs(1000));
+    left.erase(leftover);
+    EXPECT_EQ(left, before);
+
+    RemoveLeftoversOf(path);
+    EXPECT_EQ(FilesBelow(disk.path()), before);
+}
+
+TEST(Replacing, KeepsAFilesPermissionsAndItsLinkUnlessItIsForTheOwnerAlone) {
+    QTemporaryDir disk;
+    const mode_t umaskBefore = umask(022);
+    const struct {
+        int Before; // -1: no such file
+        Readers For;
+        int After;
+    } cases[] = {
+        {-1, Readers::Anyone, 0644},   {-1, Readers::OwnerOnly, 0600}, {0640, Readers::Anyone, 0640},
+        {0604, Readers::Anyone, 0604}, {0666, Readers::Anyone, 0666},  {0644, Readers::OwnerOnly, 0600},
+    };
+    int n = 0;
+    for (const auto& [before, readers, after] : cases) {
+        const QString path = disk.filePath(QString::number(++n));
+        if (before >= 0) {
+            WriteBytes(path, "old");
+            ::chmod(QFile::encodeName(path).constData(), before);
+        }
+        EXPECT_EQ(ReplaceFile(path, "new", readers), std::nullopt);
+        EXPECT_EQ(BytesOf(path), "new");
+        EXPECT_EQ(ModeOf(path), after) << "case " << n;
+    }
+    umask(umaskBefore);
+
+    WriteBytes(disk.filePath("real.tor"), "old");
+    QFile::link(disk.filePath("real.tor"), disk.filePath("link.tor"));
+    EXPECT_EQ(ReplaceFile(disk.filePath("link.tor"), "new"), std::nullopt);
+    EXPECT_TRUE(QFileInfo(disk.filePath("link.tor")).isSymbolicLink());
+    EXPECT_EQ(BytesOf(disk.filePath("real.tor")), "new");
+    EXPECT_THAT(QDir(disk.path()).entryList(QDir::Files),
+                UnorderedElementsAre("1", "2", "3", "4", "5", "6", "link.tor", "real.tor"));
+}
+
+TEST(Replacing, AReadOnlyFileIsRefusedThoughItsFolderWouldLetItBeReplaced) {
+    QTemporaryDir disk;
+    const QString path = disk.filePath("LocHall.hal");
+    WriteBytes(path, "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ::chmod(QFile::encodeName(disk.path()).constData(), 0777);
+    // Root may write any file, so the test goes on as somebody else.
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    const std::optional<Failure> failure = ReplaceFile(path, "new");
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Number, Failure::FileAccess);
+    EXPECT_THAT(failure->Description, Mentions("LocHall.hal"));
+    EXPECT_EQ(BytesOf(path), "old");
+    EXPECT_THAT(QDir(disk.path()).entryList(QDir::Files), ElementsAre("LocHall.hal"));
+}
