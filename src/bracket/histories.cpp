@@ -199,7 +199,7 @@ bool WriteNotes(AppState& state, TourRecord stored, const std::vector<int>& leve
         stored.RosterRating[position] = tour.RosterRating[position];
         stored.RosterLevel[position] = tour.RosterLevel[position];
     }
-    RemoveLeftoversOf(state.TourPath, RecordSize<TourRecord>);
+    RemoveLeftoversOf(state.TourPath);
     if (ReplaceFile(state.TourPath, EncodeRecord(stored))) {
         state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
         return false;
