@@ -11,6 +11,7 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,7 +43,8 @@ std::optional<Failure> FlushFolderOf(const QString& path) {
     return std::nullopt;
 }
 
-/// What a replacement adds to its file's name for the temporary that it writes: nobody else names a file so.
+/// What a replacement adds to its file's name for the temporary that it writes: nobody else names a file so, and
+/// the program writes it in small letters only.
 constexpr QLatin1StringView SaveMark(".kordavex-save-");
 /// The letters and digits after the mark, drawn at random, so that replacements of one file never share a temporary.
 constexpr int TagLength = 6;
@@ -54,7 +56,7 @@ bool IsTagCharacter(QChar c) {
 /// The length of the file's name inside the name of one of its temporaries; 0 for any other name.
 qsizetype TargetLengthIn(QStringView name) {
     const qsizetype target = name.size() - TagLength - SaveMark.size();
-    if (target <= 0 || !name.sliced(target, SaveMark.size()).startsWith(SaveMark, Qt::CaseInsensitive) ||
+    if (target <= 0 || !name.sliced(target, SaveMark.size()).startsWith(SaveMark, Qt::CaseSensitive) ||
         !std::ranges::all_of(name.last(TagLength), IsTagCharacter))
         return 0;
     return target;
@@ -120,10 +122,15 @@ std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
     if (QFile file(target); existing.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
         return failure(Failure::FileAccess, file.errorString());
 
-    // A secret is closed to other users before a byte of it is written; so is a file that is to take the permissions
-    // of the one it replaces, until it has them.
+    // A secret is closed to other users before a byte of it is written. Elsewhere than on Windows, so is a file that
+    // is to take the permission bits of the one it replaces, until it has them; on Windows a new file takes the
+    // access of its folder, as the file it replaces did, unless it is given an access of its own.
     constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+#ifdef Q_OS_WIN
+    const bool closed = readers == Readers::OwnerOnly;
+#else
     const bool closed = readers == Readers::OwnerOnly || existing.exists();
+#endif
     QFile temporary;
     if (!OpenTemporary(temporary, target,
                        closed
@@ -144,9 +151,17 @@ std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
     if (temporary.write(bytes) != bytes.size() || !FlushToDisk(temporary))
         return discard(temporary.errorString());
     temporary.close();
+#ifdef Q_OS_WIN
+    // Windows flushes no folder: the new name reaches the disk before the call returns, or the call fails.
+    if (!::MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(temporary.fileName()).utf16()),
+                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return discard(qt_error_string(static_cast<int>(::GetLastError())));
+#else
     std::filesystem::rename(QFileInfo(temporary).filesystemFilePath(), existing.filesystemFilePath(), error);
     if (error)
         return discard(QString::fromLocal8Bit(error.message()));
+#endif
     return FlushFolderOf(target);
 }
 

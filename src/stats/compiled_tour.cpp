@@ -33,6 +33,8 @@ bool WritePlaces(const TourRecord& tour, const QString& path) {
         return false;
     for (int position = 0; position <= RosterCount(tour); ++position)
         stored->RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
+    // A compile killed in mid-write left its temporary beside a file that may never be saved again otherwise.
+    RemoveLeftoversOf(path);
     return !ReplaceFile(path, EncodeRecord(*stored));
 }
 

@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <QValidator>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace toolkit {
@@ -70,7 +72,10 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!Editable())
+        // Only the ways in ask the box anything: a box that is being destroyed still sends others, as it hides.
+        static constexpr QEvent::Type WaysIn[]{QEvent::KeyPress, QEvent::InputMethod, QEvent::MouseButtonRelease,
+                                               QEvent::Drop, QEvent::ContextMenu};
+        if (std::ranges::find(WaysIn, event->type()) == std::end(WaysIn) || !Editable())
             return false;
         const bool onSurface = watched == surface_;
         switch (event->type()) {

@@ -1,5 +1,6 @@
 #include "tournament/loading.h"
 
+#include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
 #include "tournament/aliases.h"
@@ -220,6 +221,8 @@ void LoadTour(AppState& state) {
 }
 
 Opening OpenTour(AppState& state, const QString& path) {
+    // A tournament kept outside the data folders has its temporaries of a killed save taken away here.
+    RemoveLeftoversOf(path);
     const TourFile file = ReadTourFile(path);
     if (!file.Tour) {
         if (file.Error)

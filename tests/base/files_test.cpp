@@ -46,11 +46,11 @@ const QByteArray Record(100, 'R');
 TEST(Leftovers, OnlyTheTemporariesOfReplacementsAreTakenAway) {
     QTemporaryDir disk;
     const QString folder = disk.path() + "/";
-    // Whatever they hold, however old, in whatever case: nothing but a replacement names a file so.
+    // Whatever they hold, however old, whatever the case of the file's name: nothing but a replacement names a file so.
     const Files cupsTemporaries{{"cup.tor.kordavex-save-Ab12Cd", Record},
                                 {"cup.tor.kordavex-save-000000", ""},
                                 {"cup.tor.kordavex-save-zzzzzz", "half a rec"},
-                                {"CUP.TOR.KORDAVEX-SAVE-XYZ789", Record + Record}};
+                                {"CUP.TOR.kordavex-save-XYZ789", Record + Record}};
     const Files othersTemporaries{{"spring.tor.kordavex-save-Ab12Cd", Record},
                                   {".hidden.kordavex-save-Ab12Cd", Record},
                                   {"notes.txt.kordavex-save-QwErTy", "notes"}};
@@ -67,6 +67,7 @@ TEST(Leftovers, OnlyTheTemporariesOfReplacementsAreTakenAway) {
         {"cup.tor.kordavex-save-Ab12C\u00e9", Record},
         {"cup.tor.kordavex-save-Ab12Cd.bak", Record},
         {"cup.tor.kordavex-Ab12Cd", Record},
+        {"cup.tor.KORDAVEX-SAVE-XYZ789", Record},
         {"cup.tor kordavex-save-Ab12Cd", Record},
         {".kordavex-save-Ab12Cd", Record},
         {"kordavex-save-Ab12Cd", Record},

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "support/test_hall.h"
+#include "tournament/loading.h"
 #include "tournament/saving.h"
 
 #include <QDir>
@@ -103,14 +104,18 @@ TEST(Saving, TakesAwayWhatAKilledSaveLeftBesideTheFileWhereverItIsAndKeepsTheOpe
     const QByteArray copy = BytesOf(path);
     // The killed save had written half of a change that the file does not hold yet.
     hall.Tour().EntryFee = 25;
-    WriteBytes(path + ".kordavex-save-QmZkT4", EncodeRecord(hall.Tour()).left(1000));
     for (const QString name : {"cup.tor.QmZkTa", "cup.tor.Sqlycx", "cup.tor.backup"})
         WriteBytes(QFileInfo(path).path() + "/" + name, copy);
 
-    ASSERT_TRUE(SaveTour(hall.state));
+    // Opening it takes the leftover away, as the next save does; the start visits only the data folders.
+    for (const bool opening : {false, true}) {
+        WriteBytes(path + ".kordavex-save-QmZkT4", EncodeRecord(hall.Tour()).left(1000));
+        ASSERT_TRUE(opening ? OpenTour(hall.state, path) == Opening::Opened : SaveTour(hall.state));
 
-    EXPECT_THAT(QDir(QFileInfo(path).path()).entryList(QDir::Files),
-                UnorderedElementsAre("cup.tor", "cup.tor.QmZkTa", "cup.tor.Sqlycx", "cup.tor.backup"));
-    EXPECT_EQ(BytesOf(path + ".Sqlycx"), copy);
+        EXPECT_THAT(QDir(QFileInfo(path).path()).entryList(QDir::Files),
+                    UnorderedElementsAre("cup.tor", "cup.tor.QmZkTa", "cup.tor.Sqlycx", "cup.tor.backup"))
+            << opening;
+        EXPECT_EQ(BytesOf(path + ".Sqlycx"), copy);
+    }
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(path)).EntryFee, 25);
 }
