@@ -83,7 +83,8 @@ public:
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (key.matches(QKeySequence::Paste))
                 return RefusesPaste(PastedFrom(key));
-            return Types(key) && Refuses(key.text());
+            // A number field refuses every key but its own, in its own words.
+            return Types(key) && !box_->property(RefusesOtherKeys).toBool() && Refuses(key.text());
         }
         case QEvent::InputMethod:
             return RefusesComposed(*watched, static_cast<const QInputMethodEvent&>(*event));
@@ -94,13 +95,20 @@ public:
         case QEvent::Drop:
             return onSurface && RefusesDrop(*watched, static_cast<QDropEvent&>(*event));
         case QEvent::ContextMenu:
-            return (onSurface || watched == box_) && OpenMenu(*watched, *event);
+            return (onSurface || watched == box_ || watched == keys_) && OpenMenu(*watched, *event);
         default:
             return false;
         }
     }
 
 protected:
+    /// The keys of an editable combo box come to the box itself, which hands them on to its line unseen; so does
+    /// the context menu that the keyboard opens.
+    void WatchToo(QWidget* keys) {
+        keys_ = keys;
+        keys->installEventFilter(this);
+    }
+
     virtual bool Editable() const = 0;
     /// The text that `data` brings into the box, pasted or dropped.
     virtual QString Inserted(const QMimeData& data) const = 0;
@@ -176,6 +184,7 @@ private:
 
     QWidget* box_;
     QWidget* surface_;
+    QWidget* keys_ = nullptr;
     Prompts& prompts_;
     bool openingMenu_ = false;
     bool composing_ = false;
@@ -185,8 +194,7 @@ class LineGuard : public CodePageGuard {
 public:
     LineGuard(QLineEdit* box, Prompts& prompts) : CodePageGuard(box, box, prompts), line_(box) {}
 
-    /// The keys of an editable combo box come to the box itself, which hands them on to its line unseen.
-    void Watch(QWidget* keys) { keys->installEventFilter(this); }
+    void Watch(QWidget* combo) { WatchToo(combo); }
 
 private:
     bool Editable() const override { return !line_->isReadOnly(); }
@@ -194,10 +202,9 @@ private:
     QString Inserted(const QMimeData& data) const override { return data.text(); }
 
     QString Refused(const QString& inserted) const override {
-        if (!line_->validator())
-            return FirstOutsideCodePage(inserted);
-        // What the box's own rules refuse, a digit field's letters for one, is the box's to refuse with its own
-        // words. A validator may also change what is typed, into upper case for one.
+        if (QString refused = FirstOutsideCodePage(inserted); !refused.isEmpty() || !line_->validator())
+            return refused;
+        // A validator may change what is typed, into upper case for one.
         QString text = line_->text();
         const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
         text.replace(start, line_->selectedText().size(), inserted);
@@ -231,7 +238,8 @@ private:
     bool Editable() const override { return !lines_->isReadOnly(); }
 
     QString Inserted(const QMimeData& data) const override {
-        QString text = data.text();
+        // A box of plain text still takes markdown, when the source offers that first.
+        QString text = data.text() + QString::fromUtf8(data.data("text/markdown"));
         if constexpr (std::is_same_v<Box, QTextEdit>) {
             // Both, for what the box makes of them depends on the formats the source offers.
             if (lines_->acceptRichText() && data.hasHtml())

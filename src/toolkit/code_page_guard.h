@@ -11,6 +11,10 @@ class QTextEdit;
 
 namespace toolkit {
 
+/// A line box whose property of this name is true refuses every typed key outside its own set itself, with its own
+/// message; the guard then leaves typed keys to it, and still refuses what is pasted, dropped or composed.
+inline constexpr char RefusesOtherKeys[] = "refusesOtherKeys";
+
 /// The message on a character that the records' code page lacks.
 QString CodePageRefusal(const QString& character);
 

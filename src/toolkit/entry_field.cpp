@@ -33,6 +33,7 @@ EntryField::EntryField(Keys keys, Prompts& prompts, QWidget* parent)
     KeepToCodePage(this, prompts);
     if (keys == Keys::Any)
         return;
+    setProperty(RefusesOtherKeys, true);
     refusal_ = keys == Keys::Money ? "Only Digits and the decimal separator are accepted in this field."
                                    : "Only Digits are accepted in this field.";
     // Typed keys are checked one by one; this keeps out what is pasted or dropped.

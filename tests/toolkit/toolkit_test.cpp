@@ -313,6 +313,60 @@ TEST(CodePage, KeepsToItOverAValidatorOfTheBoxsOwnHoweverItIsGiven) {
     EXPECT_EQ(digits->text(), "7");
 }
 
+TEST(CodePage, IsToldInBoxesWhoseOwnRulesRefuseItAndForTheKeyboardsMenuAndMarkdown) {
+    ScriptedPrompts prompts;
+    Dialog window("window", {}, nullptr);
+    auto* fee = Make<EntryField>("fee", &window, Keys::Money, prompts);
+    auto* area = Make<QLineEdit>("area", &window);
+    area->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), area));
+    KeepToCodePage(area, prompts);
+    auto* list = Make<QComboBox>("state", &window);
+    list->setEditable(true);
+    KeepToCodePage(list, prompts);
+    auto* story = Make<QPlainTextEdit>("story", &window);
+    KeepToCodePage(story, prompts);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* box : std::initializer_list<QWidget*>{fee, area, list, story})
+        layout->addWidget(box);
+    ShowWindow(window);
+    const QString refusal = CodePageRefusal("Ł");
+
+    // Pasted, a character that neither the code page nor the box's own rules take is still told.
+    for (QWidget* box : std::initializer_list<QWidget*>{fee, area}) {
+        box->setFocus();
+        QApplication::clipboard()->setText("Ł");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(TextIn(*box), "") << box->objectName().toStdString();
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(refusal)) << box->objectName().toStdString();
+    }
+
+    // The menu key opens the combo box's menu on the combo itself, which hands it to its line.
+    list->setFocus();
+    QApplication::clipboard()->setText("Ły");
+    const QPoint at = list->rect().center();
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, at, list->mapToGlobal(at));
+    QApplication::sendEvent(list, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    const QList<QAction*> items = menu->actions();
+    const auto paste = std::ranges::find_if(items, [](QAction* item) { return item->text().startsWith("&Paste"); });
+    ASSERT_NE(paste, items.end());
+    menu->close();
+    (*paste)->trigger();
+    EXPECT_EQ(list->currentText(), "");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(refusal));
+
+    // Another program may offer markdown before plain text, and a box of plain text takes it.
+    auto* offered = new QMimeData;
+    offered->setData("text/markdown", "Łódź");
+    offered->setText("Lodz");
+    QApplication::clipboard()->setMimeData(offered);
+    story->setFocus();
+    QTest::keyClick(story, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(story->toPlainText(), "");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(refusal));
+}
+
 namespace {
 
 class WithoutControlBox : public Dialog {
