@@ -262,6 +262,32 @@ TEST(ClosedTournament, JustOpenedEndsWithoutAQuestionAndExitsOnOne) {
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit Kordavex?"));
 }
 
+TEST(ClosedTournament, ReadOnlyArchiveWithoutItsPlacesOpensSilentlyAndIsLeftOnOneQuestion) {
+    SavedEvening hall;
+    hall.PlayToClose();
+    // An older release's close kept the final places in memory only.
+    for (int position = 0; position <= 4; ++position)
+        hall.Tour().RosterNumbers(TourRecord::FinalPlace, position) = 0;
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QString path = hall.DataPath("cup.tor");
+    const QByteArray archived = BytesOf(path);
+    hall.prompts.TakeTexts();
+    hall.BreakDisk();
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        hall.OpenFromMenu(path);
+        EXPECT_TRUE(hall.state.TourIsOnDisk()) << "opening " << opening;
+        EXPECT_TRUE(app::PutAway(hall.state, "Opening existing tournament")) << "New and Open ask nothing";
+        EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(app::MayExit(hall.state));
+    }
+    hall.MendDisk();
+
+    EXPECT_THAT(hall.Told(), ElementsAre("Exit Kordavex?", "Exit Kordavex?"));
+    EXPECT_EQ(BytesOf(path), archived);
+}
+
 TEST(ClosedTournament, ACopyKeepsTheNameItsHistoriesCarryThroughEverySave) {
     SavedEvening hall;
     hall.PlayToClose();
