@@ -9,6 +9,8 @@
 #include "tournament/tour_file.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <span>
@@ -77,16 +79,17 @@ std::optional<QDate> DateOf(const HistoryEntry& entry) {
     return date.year() % 100 <= LastChosenYear ? date.addYears(100) : date;
 }
 
-/// A full history that holds only later tournaments has dropped this one already, or would have.
+/// A completion can't tell whether a full history dropped this tournament already, unless every entry it holds is
+/// surely older: an entry of the same evening, of a later one or of a date that doesn't read may have pushed it out.
 bool HasRoomFor(const PlayerRecord& player, const HistoryEntry& entry) {
     const auto history = std::span(player.History).subspan(1);
     if (std::ranges::any_of(history, [](const HistoryEntry& held) { return !held.Used; }))
         return true;
     const std::optional<QDate> date = DateOf(entry);
-    return !date || std::ranges::any_of(history, [&](const HistoryEntry& held) {
-        const std::optional<QDate> heldDate = DateOf(held);
-        return !heldDate || *heldDate <= *date;
-    });
+    return date && std::ranges::all_of(history, [&](const HistoryEntry& held) {
+               const std::optional<QDate> heldDate = DateOf(held);
+               return heldDate && *heldDate < *date;
+           });
 }
 
 bool Holds(const PlayerRecord& player, const HistoryEntry& entry) {
@@ -189,9 +192,22 @@ bool SamePlaces(const TourRecord& one, const TourRecord& other) {
     return true;
 }
 
+/// Whether the file could be replaced, asked without changing it: a file that may not be written, or a folder that
+/// takes no new file, keeps an archive as it is.
+bool MayReplace(const QString& path) {
+    const QFileInfo file(path);
+    QFile target(path);
+    return QFileInfo(file.absolutePath()).isWritable() &&
+           (!file.exists() || target.open(QIODevice::WriteOnly | QIODevice::Append));
+}
+
+enum class Notes { Saved, NotWritable, Failed };
+
 /// Only what the close would have saved goes into the file: its name, the one in every entry, stays as it was,
 /// although the file may have been copied or renamed since.
-bool WriteNotes(AppState& state, TourRecord stored, const std::vector<int>& leveled) {
+Notes WriteNotes(AppState& state, TourRecord stored, const std::vector<int>& leveled) {
+    if (!MayReplace(state.TourPath))
+        return Notes::NotWritable;
     const TourRecord& tour = state.mytour;
     for (int position = 0; position <= MaxPlayers; ++position)
         stored.RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
@@ -202,10 +218,10 @@ bool WriteNotes(AppState& state, TourRecord stored, const std::vector<int>& leve
     RemoveLeftoversOf(state.TourPath);
     if (ReplaceFile(state.TourPath, EncodeRecord(stored))) {
         state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
-        return false;
+        return Notes::Failed;
     }
     state.TourOnDisk = EncodeRecord(tour);
-    return true;
+    return Notes::Saved;
 }
 
 } // namespace
@@ -233,15 +249,18 @@ int CompleteResults(AppState& state) {
     const auto [written, gaveUp, leveled] = WriteHistories(state, Close::Again, EntryName(*stored));
     if (written > 0)
         emit state.PlayersChanged();
-    // A close cut short before its last save left the places off the file; a file that holds them is left alone.
+    // A close cut short before its last save left the places off the file; a file that holds them is left alone. Places
+    // that can't be saved are not kept either: they are worked out again wherever they are shown, and the tournament
+    // stays as it was read, with nothing to save on leaving it.
     const bool placesMissing = !SamePlaces(state.mytour, before);
-    const bool saved = placesMissing && WriteNotes(state, *stored, leveled);
-    if (placesMissing)
+    const Notes notes = placesMissing ? WriteNotes(state, *stored, leveled) : Notes::NotWritable;
+    if (notes == Notes::Saved)
         emit state.TourChanged();
     else
         state.mytour = before;
 
-    const QString name = state.mytour.TourName.Trimmed();
+    // Told by the name that the entries carry, which a copy's own name may not be.
+    const QString name = stored->TourName.Trimmed();
     if (gaveUp && written == 0) {
         state.prompts.Tell(LeftOut(name, written));
     } else if (gaveUp) {
@@ -252,10 +271,8 @@ int CompleteResults(AppState& state) {
         state.prompts.Tell(
             "The results of " + name + " were missing from " +
             (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
-            (saved || !placesMissing
-                 ? QString(".  They have now been recorded.")
-                 : QString(".  They have now been recorded there, but the tournament file could not be saved.")));
-    } else if (saved) {
+            ".  They have now been recorded.");
+    } else if (notes == Notes::Saved) {
         state.prompts.Tell("The final places of " + name + " were missing from its file.  They have now been saved.");
     }
     return written;

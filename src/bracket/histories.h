@@ -10,8 +10,9 @@ void RecordResults(AppState& state);
 
 /// When a closed tournament is opened: an interrupted close may have left players without its entry, which are
 /// written now under the name that the file holds, never a second one. The file is rewritten only when it lacks the
-/// final places, and then only they and the levels noted now change in it. Tells the operator, and gives how many
-/// entries were written; none without the player database or in a simulation.
+/// final places, and then only they and the levels noted now change in it; a file that can't be written, or whose
+/// write fails, leaves the tournament as it was read. Tells the operator, and gives how many entries were written;
+/// none without the player database or in a simulation.
 int CompleteResults(AppState& state);
 
 } // namespace bracket

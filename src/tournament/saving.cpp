@@ -9,14 +9,30 @@
 namespace tournament {
 namespace {
 
-/// True when the record reached the disk; whatever kept it from there, the operator is told about that file.
-bool WriteTour(AppState& state) {
+/// Once its file says closed, the players' histories carry the name that file holds, whatever the file has been
+/// renamed or copied to since: every later save of the tournament keeps it, while the windows and printouts go on
+/// showing the name of the file that is open.
+std::optional<decltype(TourRecord::TourName)> NameKeptIn(const TourRecord& tour, const QString& path) {
+    if (!tour.Closed)
+        return std::nullopt;
+    const std::optional<TourRecord> stored = ReadTourFile(path).Tour;
+    if (!stored || !stored->Closed)
+        return std::nullopt;
+    return stored->TourName;
+}
+
+/// True when the record reached the disk; whatever kept it from there, the operator is told about that file. The name
+/// comes from the file at `namedBy`.
+bool WriteTour(AppState& state, const QString& namedBy) {
     state.clocks.SaveData(state.mytour);
+    TourRecord written = state.mytour;
+    if (const auto kept = NameKeptIn(written, namedBy))
+        written.TourName = *kept;
     // A save that was killed half-way left its temporary beside the file, wherever the tournament was saved.
     RemoveLeftoversOf(state.TourPath);
-    const QByteArray bytes = EncodeRecord(state.mytour);
-    if (!ReplaceFile(state.TourPath, bytes)) {
-        state.TourOnDisk = bytes;
+    if (!ReplaceFile(state.TourPath, EncodeRecord(written))) {
+        // What is open is on disk, though its name there may be the one kept.
+        state.TourOnDisk = EncodeRecord(state.mytour);
         return true;
     }
     state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
@@ -67,7 +83,7 @@ bool SaveTour(AppState& state) {
         return SaveAsTour(state);
 
     emit state.BeginSaving();
-    const bool saved = WriteTour(state);
+    const bool saved = WriteTour(state, state.TourPath);
     emit state.EndSaving();
     return saved;
 }
@@ -81,15 +97,11 @@ bool SaveAsTour(AppState& state) {
     const TourRecord former = tour;
     const QString formerPath = state.TourPath;
     UpdateTourName(state, chosen->Path, chosen->Title);
-    // Once its file says closed, the players' histories may carry the tournament's name: a copy keeps that name.
-    if (const std::optional<TourRecord> stored = tour.Closed ? ReadTourFile(formerPath).Tour : std::nullopt;
-        stored && stored->Closed)
-        tour.TourName = stored->TourName;
     if (tour.WebTourId.Raw() == NoWebTourId) {
         tour.WebTourId = UniStr(state.random);
         tour.DatabaseId = state.players.DatabaseId();
     }
-    if (WriteTour(state)) {
+    if (WriteTour(state, formerPath)) {
         emit state.TourChanged();
         return true;
     }

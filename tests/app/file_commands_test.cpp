@@ -2,12 +2,14 @@
 #include "app/file_commands.h"
 #include "bracket/histories.h"
 #include "bracket/results.h"
+#include "play/result_desk.h"
 #include "support/gestures.h"
 #include "support/playing_hall.h"
 #include "support/test_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -169,6 +171,16 @@ struct SavedEvening : PlayingHall {
         Draw();
     }
     void Reopen() { ASSERT_EQ(tournament::OpenTour(state, DataPath("cup.tor")), tournament::Opening::Opened); }
+    /// Through the menu, with its completion of the histories.
+    void OpenFromMenu(const QString& path) {
+        tournament::LoadTour(state);
+        prompts.WillChoose(path);
+        app::OpenTournament(state, [] {});
+    }
+    /// What is told of the tournament, its file, its players and leaving it.
+    QStringList Told() {
+        return prompts.TakeTexts().filter(QRegularExpression("Cup|Exit|Tournament|player|Save |places"));
+    }
 };
 
 } // namespace
@@ -248,4 +260,60 @@ TEST(ClosedTournament, JustOpenedEndsWithoutAQuestionAndExitsOnOne) {
     EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
     EXPECT_TRUE(app::MayExit(hall.state));
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit Kordavex?"));
+}
+
+TEST(ClosedTournament, ReadOnlyArchiveWithoutItsPlacesOpensSilentlyAndIsLeftOnOneQuestion) {
+    SavedEvening hall;
+    hall.PlayToClose();
+    // An older release's close kept the final places in memory only.
+    for (int position = 0; position <= 4; ++position)
+        hall.Tour().RosterNumbers(TourRecord::FinalPlace, position) = 0;
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QString path = hall.DataPath("cup.tor");
+    const QByteArray archived = BytesOf(path);
+    hall.prompts.TakeTexts();
+    hall.BreakDisk();
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        hall.OpenFromMenu(path);
+        EXPECT_TRUE(hall.state.TourIsOnDisk()) << "opening " << opening;
+        EXPECT_TRUE(app::PutAway(hall.state, "Opening existing tournament")) << "New and Open ask nothing";
+        EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(app::MayExit(hall.state));
+    }
+    hall.MendDisk();
+
+    EXPECT_THAT(hall.Told(), ElementsAre("Exit Kordavex?", "Exit Kordavex?"));
+    EXPECT_EQ(BytesOf(path), archived);
+}
+
+TEST(ClosedTournament, ACopyKeepsTheNameItsHistoriesCarryThroughEverySave) {
+    SavedEvening hall;
+    hall.PlayToClose();
+    const QString copy = hall.DataPath("cup 2010.tor");
+    ASSERT_TRUE(QFile::copy(hall.DataPath("cup.tor"), copy));
+    hall.OpenFromMenu(copy);
+    EXPECT_EQ(hall.Tour().TourName.Trimmed(), "Cup 2010") << "the windows and printouts name the file that is open";
+    hall.prompts.TakeTexts();
+
+    // A score edited after the close saves it, and so do the preferences, the wheel and the save command.
+    hall.state.mysettings.ConfirmWinner = true;
+    play::ResultDesk desk(hall.state, [](const play::Confirmation&) { return true; });
+    desk.UpdateScore(127);
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(copy)).TourName.Trimmed(), "Cup");
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(copy)).TourName.Trimmed(), "Cup");
+    EXPECT_TRUE(hall.state.TourIsOnDisk());
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(app::MayExit(hall.state));
+
+    hall.OpenFromMenu(copy);
+    hall.OpenFromMenu(hall.DataPath("cup.tor"));
+    EXPECT_THAT(hall.Told(), ElementsAre("Exit Kordavex?"));
+    for (int position = 1; position <= 4; ++position) {
+        const QString alias = hall.Tour().RosterAlias[position].Trimmed();
+        ASSERT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+        EXPECT_EQ(hall.HistoryOf(alias)[0].Tournament.Trimmed(), "Cup");
+    }
 }

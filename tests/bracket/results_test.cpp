@@ -380,6 +380,76 @@ TEST(History, AFullHistoryOfTheLastCenturyStillTakesTheMissingEntry) {
     EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann").back()), EncodeRecord(annsEntry));
 }
 
+TEST(History, AFullHistoryTakesTheMissingEntryOnlyWhenAllThatItHoldsIsSurelyOlder) {
+    struct Case {
+        const char* Newest;
+        bool Taken;
+    };
+    // The other 24 entries are of the last century; the newest decides.
+    for (const Case& expected : {Case{"Mar 12/10", true}, Case{"Mar 13/10", false}, Case{"Mar 14/10", false},
+                                 Case{"xxx xx/xx", false}, Case{"", false}}) {
+        SCOPED_TRACE(expected.Newest);
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
+        hall.PlayToClose();
+        const HistoryEntry annsEntry = hall.HistoryOf("Ann").back();
+        HistoryEntry older = annsEntry;
+        older.Date = "Dec 30/99";
+        older.Tournament = "Winter";
+        HistoryEntry newest = older;
+        newest.Date = expected.Newest;
+        newest.Tournament = "Masters";
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Ann")],
+                                [&](PlayerRecord& player) {
+                                    std::fill(player.History.begin() + 1, player.History.end() - 1, older);
+                                    player.History.back() = newest;
+                                });
+        const QByteArray players = BytesOf(hall.state.players.Path());
+
+        EXPECT_EQ(CompleteResults(hall.state), expected.Taken ? 1 : 0);
+
+        ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(25));
+        if (expected.Taken)
+            EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann").back()), EncodeRecord(annsEntry));
+        else
+            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+    }
+}
+
+TEST(History, AnEventPushedOutOfAFullHistoryPushesOutNoOtherOfItsEvening) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
+    hall.PlayToChampion();
+    hall.SaveAs("league.tor");
+    const QString league = hall.state.TourPath;
+    hall.PlayToClose();
+    // The Masters was played the same evening, and closed after the League.
+    TourRecord masters = DecodeRecord<TourRecord>(BytesOf(league));
+    masters.TourName = "Masters";
+    const QString mastersPath = hall.DataPath("masters.tor");
+    WriteBytes(mastersPath, EncodeRecord(masters));
+    // 24 later tournaments have filled both histories since, and pushed the Masters out.
+    HistoryEntry later = hall.HistoryOf("Ann").back();
+    later.Date = "Apr 2/10";
+    later.Tournament = "Spring";
+    for (const QString alias : {"Ann", "Bob"}) {
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
+                                [&](PlayerRecord& player) {
+                                    ASSERT_EQ(player.History[1].Tournament.Trimmed(), "League");
+                                    std::fill(player.History.begin() + 2, player.History.end(), later);
+                                });
+    }
+    const QByteArray players = BytesOf(hall.state.players.Path());
+
+    for (const QString& path : {mastersPath, league, mastersPath}) {
+        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+        EXPECT_EQ(CompleteResults(hall.state), 0) << path.toStdString();
+    }
+
+    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+    EXPECT_EQ(TournamentsOf(hall, "Ann").front(), "League");
+}
+
 TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {
     TestHall hall;
     hall.Tour().RaceTable = {0, 11, 12, 13, 14, 15, 16, 0};

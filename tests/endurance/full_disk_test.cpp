@@ -391,29 +391,34 @@ TEST(FullDisk, AClosedTournamentOnAFullStickIsRewrittenOnlyForThePlacesThatItLac
         EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
         EXPECT_EQ(full.Refused(), 0);
     }
+    // Told by the name that the entries carry, not the copy's.
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The results of Cup copy were missing from one player's record.  They have now been "
-                            "recorded."));
+                ElementsAre("The results of Cup were missing from one player's record.  They have now been recorded."));
     EXPECT_EQ(BytesOf(path), closed);
 
-    // Without them, the write is tried and its failure told.
+    // Without them, the write is tried and its failure told once; the tournament stays as it was read, so that
+    // leaving it asks for no save that would fail again.
     dropCysEntry();
     open(placesLost);
     {
         const DiskFull full(stick, Step::Write);
         EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+        EXPECT_GT(full.Refused(), 0);
+        EXPECT_TRUE(hall.state.TourIsOnDisk());
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(app::MayExit(hall.state));
     }
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(BeginsWith("Not able to save Tournament"),
-                            "The results of Cup copy were missing from one player's record.  They have now been "
-                            "recorded there, but the tournament file could not be saved."));
+                            "The results of Cup were missing from one player's record.  They have now been recorded.",
+                            "Exit Kordavex?"));
     EXPECT_EQ(BytesOf(path), placesLost);
 
     // With room on the stick, the places are saved, under the name that the histories carry.
     open(placesLost);
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The final places of Cup copy were missing from its file.  They have now been saved."));
+                ElementsAre("The final places of Cup were missing from its file.  They have now been saved."));
     const TourRecord onFile = DecodeRecord<TourRecord>(BytesOf(path));
     EXPECT_EQ(placesOf(onFile), noted);
     EXPECT_EQ(onFile.TourName.Trimmed(), "Cup");
