@@ -178,6 +178,7 @@ void BindRosterToRecords(AppState& state, TourRecord& tour) {
 Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
     const QScopedValueRollback busy(state.Busy, true);
     tour.FileTitle = QFileInfo(path).fileName();
+    const auto closedName = tour.Closed ? tour.TourName : decltype(tour.TourName)();
     tour.TourName = DisplayName(QFileInfo(path).fileName());
     const LoserOrder loserOrder = LoserOrderOf(tour);
     Upgrade(tour);
@@ -199,6 +200,7 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
 
     state.mytour = tour;
     state.DatabaseSupport = databaseSupport;
+    state.ClosedName = closedName;
     state.loserOrder = loserOrder;
     state.LateEntryId = 0;
     state.clocks.LoadData(tour);

@@ -9,30 +9,21 @@
 namespace tournament {
 namespace {
 
-/// Once its file says closed, the players' histories carry the name that file holds, whatever the file has been
-/// renamed or copied to since: every later save of the tournament keeps it, while the windows and printouts go on
-/// showing the name of the file that is open.
-std::optional<decltype(TourRecord::TourName)> NameKeptIn(const TourRecord& tour, const QString& path) {
-    if (!tour.Closed)
-        return std::nullopt;
-    const std::optional<TourRecord> stored = ReadTourFile(path).Tour;
-    if (!stored || !stored->Closed)
-        return std::nullopt;
-    return stored->TourName;
-}
-
-/// True when the record reached the disk; whatever kept it from there, the operator is told about that file. The name
-/// comes from the file at `namedBy`.
-bool WriteTour(AppState& state, const QString& namedBy) {
+/// True when the record reached the disk; whatever kept it from there, the operator is told about that file. Once
+/// its file says closed, the players' histories carry the name that it held then: every later save keeps that name,
+/// while the windows and printouts go on showing the name of the file that is open.
+bool WriteTour(AppState& state) {
     state.clocks.SaveData(state.mytour);
     TourRecord written = state.mytour;
-    if (const auto kept = NameKeptIn(written, namedBy))
-        written.TourName = *kept;
+    if (written.Closed && !state.ClosedName.IsBlank())
+        written.TourName = state.ClosedName;
     // A save that was killed half-way left its temporary beside the file, wherever the tournament was saved.
     RemoveLeftoversOf(state.TourPath);
     if (!ReplaceFile(state.TourPath, EncodeRecord(written))) {
         // What is open is on disk, though its name there may be the one kept.
         state.TourOnDisk = EncodeRecord(state.mytour);
+        if (written.Closed)
+            state.ClosedName = written.TourName;
         return true;
     }
     state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
@@ -83,7 +74,7 @@ bool SaveTour(AppState& state) {
         return SaveAsTour(state);
 
     emit state.BeginSaving();
-    const bool saved = WriteTour(state, state.TourPath);
+    const bool saved = WriteTour(state);
     emit state.EndSaving();
     return saved;
 }
@@ -101,7 +92,7 @@ bool SaveAsTour(AppState& state) {
         tour.WebTourId = UniStr(state.random);
         tour.DatabaseId = state.players.DatabaseId();
     }
-    if (WriteTour(state, formerPath)) {
+    if (WriteTour(state)) {
         emit state.TourChanged();
         return true;
     }

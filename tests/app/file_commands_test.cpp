@@ -304,6 +304,14 @@ TEST(ClosedTournament, ACopyKeepsTheNameItsHistoriesCarryThroughEverySave) {
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(copy)).TourName.Trimmed(), "Cup");
     ASSERT_TRUE(tournament::SaveTour(hall.state));
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(copy)).TourName.Trimmed(), "Cup");
+    // The name is kept with what is open: a file gone or damaged in the meantime lends none.
+    for (const QByteArray& meantime : {QByteArray(), QByteArray("junk")}) {
+        QFile::remove(copy);
+        if (!meantime.isEmpty())
+            WriteBytes(copy, meantime);
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(copy)).TourName.Trimmed(), "Cup") << meantime.toStdString();
+    }
     EXPECT_TRUE(hall.state.TourIsOnDisk());
     hall.prompts.WillAnswer(Answer::Yes);
     EXPECT_TRUE(app::MayExit(hall.state));
