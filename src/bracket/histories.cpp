@@ -100,7 +100,7 @@ bool Lacks(const PlayerRecord& player, const HistoryEntry& entry) {
     return !Holds(player, entry) && HasRoomFor(player, entry);
 }
 
-enum class Written { Yes, AlreadyThere, GivenUp };
+enum class Written { Yes, AlreadyThere, NoRoom, GivenUp };
 
 /// What is already written of a close that ran before is left as it is.
 enum class Close { First, Again };
@@ -109,6 +109,8 @@ Written WriteHistory(AppState& state, int id, const HistoryEntry& entry, Close c
     // Opening a closed tournament writes nothing that is there already: a read-only database is no obstacle to that.
     if (close == Close::Again) {
         const std::optional<PlayerRecord> held = state.players.Read(id);
+        if (held && !Holds(*held, entry) && !HasRoomFor(*held, entry))
+            return Written::NoRoom;
         if (held && !Lacks(*held, entry))
             return Written::AlreadyThere;
     }
@@ -140,6 +142,8 @@ struct Recorded {
     bool GaveUp = false;
     /// The roster positions whose rating and level were noted.
     std::vector<int> Leveled;
+    /// Players left as they are by a completion: a full history may have dropped the entry already.
+    int Full = 0;
 };
 
 /// Adds the tournament to the histories under `name`, and notes on the roster the place of every ranked player and
@@ -164,6 +168,7 @@ Recorded WriteHistories(AppState& state, Close close, const QString& name) {
                 continue;
             const Written outcome = WriteHistory(state, id, EntryFor(tour, group, name), close);
             writing = outcome != Written::GivenUp;
+            recorded.Full += outcome == Written::NoRoom ? 1 : 0;
             if (outcome != Written::Yes)
                 continue;
             if (close == Close::Again) {
@@ -246,7 +251,7 @@ int CompleteResults(AppState& state) {
     if (!stored)
         return 0;
     const TourRecord before = state.mytour;
-    const auto [written, gaveUp, leveled] = WriteHistories(state, Close::Again, EntryName(*stored));
+    const auto [written, gaveUp, leveled, full] = WriteHistories(state, Close::Again, EntryName(*stored));
     if (written > 0)
         emit state.PlayersChanged();
     // A close cut short before its last save left the places off the file; a file that holds them is left alone. Places
@@ -259,19 +264,28 @@ int CompleteResults(AppState& state) {
     else
         state.mytour = before;
 
-    // Told by the name that the entries carry, which a copy's own name may not be.
+    // Told by the name that the entries carry, which a copy's own name may not be. Where some were written now, the
+    // full histories that were left are told too, lest the others seem complete.
     const QString name = stored->TourName.Trimmed();
+    const QString leftFull =
+        full == 0 ? QString()
+        : full == 1
+            ? QString(
+                  "  One player's record was left as it is: his history is full of results of that evening or later.")
+            : "  " + QString::number(full) +
+                  " players' records were left as they are: their histories are full of results of that evening or "
+                  "later.";
     if (gaveUp && written == 0) {
-        state.prompts.Tell(LeftOut(name, written));
+        state.prompts.Tell(LeftOut(name, written) + leftFull);
     } else if (gaveUp) {
         state.prompts.Tell("The results of " + name + " were missing from some players' records.  " +
                            QString::number(written) + " of them have now been recorded, and the others will be when " +
-                           "the tournament is opened again.");
+                           "the tournament is opened again." + leftFull);
     } else if (written > 0) {
         state.prompts.Tell(
             "The results of " + name + " were missing from " +
             (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
-            ".  They have now been recorded.");
+            ".  They have now been recorded." + leftFull);
     } else if (notes == Notes::Saved) {
         state.prompts.Tell("The final places of " + name + " were missing from its file.  They have now been saved.");
     }

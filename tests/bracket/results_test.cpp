@@ -172,7 +172,9 @@ TEST(History, OpeningAClosedTournamentWritesOnlyTheEntriesThatItsCloseLeftOut) {
     EXPECT_EQ(CompleteResults(hall.state), 2);
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The results of Cup were missing from 2 players' records.  They have now been recorded."));
+                ElementsAre("The results of Cup were missing from 2 players' records.  They have now been recorded."
+                            "  One player's record was left as it is: his history is full of results of that evening "
+                            "or later."));
     ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(1));
     EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann")[0]), EncodeRecord(annsEntry));
     EXPECT_THAT(hall.HistoryOf("Bob"), SizeIs(1));
@@ -448,6 +450,35 @@ TEST(History, AnEventPushedOutOfAFullHistoryPushesOutNoOtherOfItsEvening) {
 
     EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
     EXPECT_EQ(TournamentsOf(hall, "Ann").front(), "League");
+}
+
+TEST(History, ACompletionTellsOfTheFullHistoriesThatItLeaves) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
+    hall.PlayToChampion();
+    hall.SaveAs("league.tor");
+    hall.PlayToClose();
+    // A close cut short left Bob without the League; Ann's history is full of that evening and later ones, and may
+    // have dropped it already.
+    HistoryEntry later = hall.HistoryOf("Ann").back();
+    later.Tournament = "Spring";
+    const auto idOf = [&](const char* alias) {
+        return hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)];
+    };
+    hall.state.ChangePlayer(
+        idOf("Ann"), [&](PlayerRecord& player) { std::fill(player.History.begin() + 1, player.History.end(), later); });
+    hall.state.ChangePlayer(idOf("Bob"), [](PlayerRecord& player) { player.History[1] = {}; });
+    hall.prompts.TakeTexts();
+
+    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
+    EXPECT_EQ(CompleteResults(hall.state), 1);
+
+    EXPECT_THAT(TournamentsOf(hall, "Bob"), ElementsAre("League"));
+    EXPECT_THAT(TournamentsOf(hall, "Ann"), Each(testing::Eq("Spring")));
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                Contains("The results of League were missing from one player's record.  They have now been recorded."
+                         "  One player's record was left as it is: his history is full of results of that evening or "
+                         "later."));
 }
 
 TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {
