@@ -1,6 +1,7 @@
 #include "endurance/random_hall.h"
 #include "reports/ui/print_desk.h"
 #include "stats/season.h"
+#include "stats/season_hall.h"
 #include "support/gestures.h"
 #include "support/printouts.h"
 #include "tournament/aliases.h"
@@ -260,4 +261,46 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
                     Each(testing::AnyOf(Mentions("cannot be read"), Mentions("decrypt"))))
             << "round " << round;
     }
+}
+
+using LostPlayers = SeasonHall;
+
+TEST_F(LostPlayers, ClosedTournamentsOfALostPlayerReachNoNewcomer) {
+    PlayTwoTournaments();
+    const QString path = state.players.Path();
+    WriteBytes(path, BytesOf(path).left(4 * RecordSize<PlayerRecord>)); // Eve and Fay are lost; Eve won the summer
+    tournament::OpenData(state);
+    prompts.TakeTexts();
+    const int zed = AddPlayer("zed", "5");
+    ASSERT_EQ(zed, 7);
+    const QByteArray lost = BytesOf(path).mid(4 * RecordSize<PlayerRecord>, 2 * RecordSize<PlayerRecord>);
+
+    stats::Season season = OpenSeason();
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_EQ(TotalOf(zed), 0);
+    EXPECT_GT(TotalOf(1), 0) << "Ann keeps her points";
+    EXPECT_EQ(BytesOf(path).mid(4 * RecordSize<PlayerRecord>, 2 * RecordSize<PlayerRecord>), lost);
+    const auto row = std::ranges::find(season.Players.Rows, zed, &stats::Row::Key);
+    ASSERT_NE(row, season.Players.Rows.end());
+    EXPECT_THAT(season.Players.Rows, SizeIs(5)) << "the lost Id#s list nobody";
+    season.ShowPlayerHistory(*row);
+    EXPECT_THAT(season.Details.Rows, IsEmpty()) << "no tournament of the lost Eve is zed's";
+    EXPECT_EQ(
+        std::ranges::count_if(state.players.Read(zed)->History, [](const HistoryEntry& entry) { return entry.Used; }),
+        0);
+}
+
+TEST(LostPlayer, APlayerRenamedWithoutTheMarkIsRecordedAtTheClose) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    const QString cup = hall.SaveAs("robert.tor");
+    // A database of an older version changed aliases without marking them.
+    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Robert"; }));
+
+    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+    hall.PlayToClose();
+
+    EXPECT_THAT(hall.HistoryOf("Robert"), SizeIs(1));
+    EXPECT_EQ(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Robert")], 2);
 }
