@@ -33,6 +33,16 @@ bool WriteCount(QFile& file, int count) {
     return WriteAt(file, 1, *first) && FlushToDisk(file);
 }
 
+/// Fills Id#s `from` to `to` with placeholders, flushed.
+bool Pad(QFile& file, int from, int to) {
+    const QByteArray placeholder = EncodeRecord(PlayerRecord{});
+    for (int id = from; id <= to; ++id) {
+        if (!file.seek((id - 1) * Length) || file.write(placeholder) != Length)
+            return false;
+    }
+    return FlushToDisk(file);
+}
+
 /// Cuts the file back to `count` records, with `statedCount` in record 1, and makes sure the disk has it so.
 bool RollBack(QFile& file, int count, int statedCount) {
     const qint64 size = qint64{count} * Length;
@@ -52,6 +62,7 @@ bool PlayerFile::Open(const QString& path) {
         return false;
 
     const int wholeRecords = static_cast<int>(std::min<qint64>(file.size() / Length, INT16_MAX));
+    torn_ = wholeRecords == 0 && file.size() > 0;
     if (wholeRecords == 0)
         return true;
     const std::optional<PlayerRecord> first = ReadAt(file, 1);
@@ -67,10 +78,31 @@ bool PlayerFile::Open(const QString& path) {
 
 bool PlayerFile::RepairCount() {
     QFile file(path_);
-    if (count_ == 0 || !file.open(ForWriting) || !WriteCount(file, count_))
+    if (count_ == 0 || !file.open(ForWriting))
         return false;
+    // Record 1 already gives the count that the placeholders make true.
+    const int count = IsCutShort() ? *statedCount_ : count_;
+    if (!(count > count_ ? Pad(file, count_ + 1, count) : WriteCount(file, count)))
+        return false;
+    count_ = count;
     statedCount_.reset();
     return true;
+}
+
+bool PlayerFile::StartAfresh() {
+    QFile file(path_);
+    if (!torn_ || !file.open(ForWriting) || !file.resize(0) || !FlushToDisk(file))
+        return false;
+    torn_ = false;
+    return true;
+}
+
+bool PlayerFile::IsLost(int id) const {
+    QFile file(path_);
+    if (!Holds(id))
+        return true;
+    const std::optional<PlayerRecord> record = file.open(ForReading) ? ReadAt(file, id) : std::nullopt;
+    return record && IsLostPlayer(*record);
 }
 
 QString PlayerFile::DatabaseId() const {
@@ -79,7 +111,8 @@ QString PlayerFile::DatabaseId() const {
 
 std::optional<PlayerRecord> PlayerFile::Read(int id) const {
     QFile file(path_);
-    return Holds(id) && file.open(ForReading) ? ReadAt(file, id) : std::nullopt;
+    const std::optional<PlayerRecord> record = Holds(id) && file.open(ForReading) ? ReadAt(file, id) : std::nullopt;
+    return record && !IsLostPlayer(*record) ? record : std::nullopt;
 }
 
 bool PlayerFile::ForEach(const std::function<void(int, const PlayerRecord&)>& visit) const {
@@ -90,7 +123,8 @@ bool PlayerFile::ForEach(const std::function<void(int, const PlayerRecord&)>& vi
         const std::optional<PlayerRecord> record = ReadAt(file, id);
         if (!record)
             return false;
-        visit(id, *record);
+        if (!IsLostPlayer(*record))
+            visit(id, *record);
     }
     return true;
 }
@@ -107,6 +141,8 @@ bool PlayerFile::Change(std::span<const int> ids, const std::function<void(int, 
         const std::optional<PlayerRecord> stored = ReadAt(file, id);
         if (!stored)
             return false;
+        if (IsLostPlayer(*stored))
+            continue;
         PlayerRecord record = *stored;
         edit(id, record);
         record.DatabaseId = stored->DatabaseId;
@@ -124,8 +160,11 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
     else
         return std::nullopt;
 
-    QFile file(path_);
+    // A count that says more than the file holds has given those Id#s already.
     appendLeftTraces_ = false;
+    if (torn_ || (IsCutShort() && !RepairCount()))
+        return std::nullopt;
+    QFile file(path_);
     if (IsFull() || !file.open(ForWriting))
         return std::nullopt;
 
@@ -152,13 +191,31 @@ bool PlayerFile::CopyTo(const QString& path) const {
     return !contents.Error && contents.Bytes.size() == count_ * Length && !ReplaceFile(path, contents.Bytes);
 }
 
+bool IsLostPlayer(const PlayerRecord& record) {
+    return !record.Active && record.Alias.IsBlank() && record.FullName.IsBlank();
+}
+
 QString MiscountedPlayerFile(const PlayerFile& players) {
     const int stated = players.StatedCount().value_or(players.Count());
-    // Fewer stated than held puts the next new player over one of them; more stated means some are lost already.
+    const QString file = QDir::toNativeSeparators(players.Path());
+    if (players.IsCutShort()) {
+        const QString missing =
+            stated == players.Count() + 1
+                ? QString("the record of Id# %1 is missing").arg(stated)
+                : QString("the records of Id#s %1 to %2 are missing").arg(players.Count() + 1).arg(stated);
+        return QString("The player database %1 gives its number of players as %2, but it holds only %3 whole "
+                       "records: %4.  The missing Id#s are kept as empty records, so that no new player is given the "
+                       "Id# of a lost one.")
+            .arg(file)
+            .arg(stated)
+            .arg(players.Count())
+            .arg(missing);
+    }
+    // Fewer stated than held puts the next new player over one of them; more than a database can hold is damage.
     const QString reason = stated < players.Count() ? ", so that no new player is written over one of them." : ".";
     return QString("The player database %1 gives its number of players as %2, but it holds %3 whole records.  The "
                    "program goes by the %3 records%4")
-        .arg(QDir::toNativeSeparators(players.Path()))
+        .arg(file)
         .arg(stated)
         .arg(players.Count())
         .arg(reason);

@@ -24,28 +24,43 @@ public:
     int Count() const { return count_; }
     /// What record 1 gave as the count, when that differs from `Count()`.
     std::optional<int> StatedCount() const { return statedCount_; }
-    /// Writes `Count()` into record 1, flushed. False when the file can't be written.
+    /// Whether record 1 counts players that the file no longer holds: Id#s that were given, which no new player may
+    /// take. A count beyond `Capacity` is no evidence of anything but damage.
+    bool IsCutShort() const { return statedCount_ && *statedCount_ > count_ && *statedCount_ <= Capacity; }
+    /// Puts the count right, flushed. A cut-short file is filled up to its count with the placeholders of its lost
+    /// players; any other gets the number of its whole records into record 1. False when the file can't be written.
     [[nodiscard]] bool RepairCount();
+    /// The file has bytes but not even record 1 whole: it is nobody's database, but no new player may be written over
+    /// it until it is taken away.
+    bool IsTorn() const { return torn_; }
+    /// Empties a torn file, once a copy of it has been kept.
+    [[nodiscard]] bool StartAfresh();
     bool IsFull() const { return count_ >= Capacity; }
     bool Holds(int id) const { return id >= 1 && id <= count_; }
+    /// Whether no player has `id`: the file doesn't hold it, or holds the placeholder of a lost player there. False
+    /// for a record that can't be read.
+    bool IsLost(int id) const;
 
     /// The eight characters that tournaments are bound to; "DBNOTSET" until the first record is written.
     QString DatabaseId() const;
 
-    /// Nothing for an Id# outside 1..Count(), or when the file can't be read.
+    /// Nothing for an Id# outside 1..Count() or of a lost player, or when the file can't be read.
     std::optional<PlayerRecord> Read(int id) const;
 
-    /// Visits every record in the order of their Id#s. False when the file can't be read to its end.
+    /// Visits every record in the order of their Id#s, but the placeholders of lost players. False when the file
+    /// can't be read to its end.
     bool ForEach(const std::function<void(int id, const PlayerRecord&)>& visit) const;
 
-    /// Reads a record afresh, lets `edit` change it, and writes it back if it differs.
+    /// Reads a record afresh, lets `edit` change it, and writes it back if it differs. The placeholder of a lost player
+    /// is left as it is: nothing meant for one person may reach a number that stands for nobody.
     [[nodiscard]] bool Change(int id, const std::function<void(PlayerRecord&)>& edit);
 
     /// The same for many records, with one wait for the disk. Nothing is written unless every Id# exists.
     [[nodiscard]] bool Change(std::span<const int> ids, const std::function<void(int id, PlayerRecord&)>& edit);
 
-    /// The new record's Id#; nothing when the file is full or can't be written. The first record names the database
-    /// `newDatabaseId`. Commands go through `AppState::AppendPlayer`, which keeps the open tournament bound.
+    /// The new record's Id#, never one that was given before; nothing when the file is full, torn or can't be written.
+    /// The first record names the database `newDatabaseId`. Commands go through `AppState::AppendPlayer`, which keeps
+    /// the open tournament bound.
     [[nodiscard]] std::optional<int> Append(PlayerRecord record, const QString& newDatabaseId);
     /// After an `Append` that failed: the file could not be put back as it was on the disk, so the next start may
     /// find the record, or a count that includes it.
@@ -60,7 +75,11 @@ private:
     std::optional<int> statedCount_;
     Text<8> databaseId_;
     bool appendLeftTraces_ = false;
+    bool torn_ = false;
 };
+
+/// A blank, inactive record that names nobody. A Calcutta bidder too is inactive with a blank alias, but has a name.
+bool IsLostPlayer(const PlayerRecord& record);
 
 /// What the operator is told when the count in record 1 is not the number of records.
 QString MiscountedPlayerFile(const PlayerFile& players);

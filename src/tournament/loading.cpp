@@ -105,7 +105,7 @@ QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
            them + ".";
 }
 
-/// The break-pool winner is named by his Id#, which goes with him.
+/// The break-pool winner and the tickets of the break-pool sequence are named by the Id#, which goes with the line.
 void MoveId(TourRecord& tour, int position, int id) {
     constexpr int WinnerPrefix = 7;
     const int former = tour.RosterPlayerId[position];
@@ -113,14 +113,19 @@ void MoveId(TourRecord& tour, int position, int id) {
         return;
     if (!tour.BreakWinner.IsBlank() && RoundToInt(LeadingNumber(tour.BreakWinner.Raw().left(WinnerPrefix))) == former)
         tour.BreakWinner = FormatNumber(id, u"0000") + " - " + tour.RosterAlias[position].Trimmed();
+    // Zero ends the sequence.
+    const auto first = tour.BreakSequence.begin() + 1;
+    if (former != 0)
+        std::replace(first, std::find(first, tour.BreakSequence.end(), 0), static_cast<std::int16_t>(former),
+                     static_cast<std::int16_t>(id));
     tour.RosterPlayerId[position] = static_cast<std::int16_t>(id);
 }
 
-/// A roster line stays bound to its Id# only while the record there is its player's. A record that is missing, cut
-/// off by a damaged file, or that holds someone else (another alias, which was never changed, so it was never his)
-/// loses the line: its Id# is kept as a negative number, which no record has, so that neither the alias nor the
-/// results nor the fees of one player can reach another's record. Should his record come back whole, the line is
-/// bound to it again.
+/// A roster line stays bound to its Id# while the file holds a player there: his own record, whatever alias it has
+/// taken since. An Id# that the file lost, or whose record is the placeholder of a lost player, loses the line: its
+/// Id# is kept as a negative number, which no record has, so that neither the alias nor the results nor the fees of
+/// one player can reach another's record. A line kept apart so finds its record again only when that holds its alias,
+/// as a database put back from a copy does. Only a line that loses its record at this opening is told of.
 void BindRosterToRecords(AppState& state, TourRecord& tour) {
     std::vector<AliasChange> changes;
     QStringList lost;
@@ -129,20 +134,22 @@ void BindRosterToRecords(AppState& state, TourRecord& tour) {
         const int stored = tour.RosterPlayerId[position];
         const int id = std::abs(stored);
         const QString before = tour.RosterAlias[position].Trimmed();
-        if (state.players.Holds(id) && !state.players.Read(id)) {
-            unreadable = unreadable.value_or(id);
+        if (state.players.IsLost(id)) {
+            if (stored > 0) {
+                MoveId(tour, position, -id);
+                lost << before;
+            }
             continue;
         }
         const std::optional<PlayerRecord> player = state.players.Read(id);
-        const QString now = player ? player->Alias.Trimmed() : QString();
-        const bool renamedOnce = player && player->AliasChanged;
-        const bool his = player && (now == before || (stored > 0 && (renamedOnce || !CanBeAlias(now))));
-        if (his || stored > 0)
-            MoveId(tour, position, his ? id : -id);
-        if (!his) {
-            lost << before;
+        if (!player) {
+            unreadable = unreadable.value_or(id);
             continue;
         }
+        const QString now = player->Alias.Trimmed();
+        if (stored < 0 && now != before)
+            continue;
+        MoveId(tour, position, id);
         if (before != now)
             changes.push_back({position, before, now});
     }

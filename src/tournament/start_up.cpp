@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/hall_defaults.h"
+#include "core/kept_files.h"
 #include "tournament/loading.h"
 
 #include <QDir>
@@ -38,6 +39,25 @@ void MigrateOldData(const Folders& folders) {
         CopyTournaments(oldData.filePath(subfolder), folders.DataFolder + subfolder + u'/');
 }
 
+/// A file cut inside its first record holds no player and no database identity that the program could go by, but the
+/// operator may have a way to mend it: it is kept before a new database takes its place. Kept nowhere, it stays as it
+/// is and no player can be added, so that nothing is lost without a word.
+void SetTornFileAside(AppState& state) {
+    const QString torn = "The player database " + QDir::toNativeSeparators(state.players.Path()) +
+                         " is cut short inside its first record, so it holds no player.";
+    const QString blocked = " so no player can be added until it is mended or taken away.";
+    const std::optional<QString> kept = KeepBeside(state.players.Path());
+    if (!kept)
+        return state.prompts.Tell(torn + "  No copy of it could be made, so it is left as it is, and" + blocked, {},
+                                  Severity::Exclamation);
+    const QString copy = "  It is kept as " + QDir::toNativeSeparators(*kept);
+    if (!state.players.StartAfresh())
+        return state.prompts.Tell(torn + copy + ", but the file itself could not be emptied," + blocked, {},
+                                  Severity::Exclamation);
+    state.prompts.Tell(torn + copy + ", and a new player database starts with the next player added.", {},
+                       Severity::Exclamation);
+}
+
 /// A save killed at the wrong moment leaves its temporary beside its file for ever, unless it is taken away. The data
 /// root holds every file that the program replaces but the database's copy and the web keys beside the program.
 void RemoveLeftovers(const Folders& folders) {
@@ -52,7 +72,10 @@ void OpenData(AppState& state) {
     if (MakeDataFolders(state.folders, state.clock.Now().date().year()))
         MigrateOldData(state.folders);
     RemoveLeftovers(state.folders);
-    if (state.players.Open(state.folders.PlayerPath()) && state.players.StatedCount()) {
+    const bool opened = state.players.Open(state.folders.PlayerPath());
+    if (opened && state.players.IsTorn())
+        SetTornFileAside(state);
+    if (opened && state.players.StatedCount()) {
         state.prompts.Tell(MiscountedPlayerFile(state.players), {}, Severity::Exclamation);
         // Once told, the file is put right, so that the next start says nothing; a file that can't be written is
         // told at every start.

@@ -75,6 +75,101 @@ TEST(PlayerFile, AStaleCountIsToldOnceAndNobodyIsWrittenOver) {
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
 }
 
+/// Record 1 of a file of `players` records, made to give `count`, with `tail` bytes of a further record.
+QByteArray Recount(TestHall& hall, int players, int count, int tail = 0) {
+    for (int id = 1; id <= players; ++id)
+        hall.AddPlayer(QString("P%1").arg(id));
+    const QByteArray count16 = EncodeRecord(static_cast<std::int16_t>(count));
+    return BytesOf(hall.state.players.Path()).replace(1739, 2, count16) + QByteArray(tail, 'x');
+}
+
+TEST(PlayerFile, ACountAboveItsRecordsKeepsTheLostIdsFromNewcomers) {
+    constexpr int Length = RecordSize<PlayerRecord>;
+    const struct {
+        const char* What;
+        int Records, Stated, Tail;
+        const char* Told;
+        int Newcomer;
+    } cases[] = {
+        {"two lost", 3, 5, 0,
+         "but it holds only 3 whole records: the records of Id#s 4 to 5 are missing.  The missing "
+         "Id#s are kept as empty records, so that no new player is given the Id# of a lost one.",
+         6},
+        {"one lost, cut inside it", 3, 4, 700, "the record of Id# 4 is missing.", 5},
+        {"all but the first lost", 1, 40, 0, "the records of Id#s 2 to 40 are missing.", 41},
+        {"at the capacity", 2, PlayerFile::Capacity, 0, "Id#s 3 to 9999 are missing.", 0},
+        {"more than a file holds", 3, PlayerFile::Capacity + 1, 0,
+         "as 10000, but it holds 3 whole records.  The program goes by the 3 records.", 4},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        const QString path = hall.state.players.Path();
+        const QByteArray damaged = Recount(hall, expected.Records, expected.Stated, expected.Tail);
+        WriteBytes(path, damaged);
+
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(AllOf(Mentions("Player.plr"), Mentions(expected.Told))));
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty()) << "told once";
+
+        const bool padded = expected.Stated <= PlayerFile::Capacity;
+        const int count = padded ? expected.Stated : expected.Records;
+        const QByteArray after = BytesOf(path);
+        EXPECT_EQ(after.size(), qint64{count} * Length);
+        EXPECT_EQ(after.left(Length).mid(1739, 2), EncodeRecord(static_cast<std::int16_t>(count)));
+        EXPECT_EQ(after.left(1739), damaged.left(1739));
+        EXPECT_EQ(after.mid(Length, (expected.Records - 1) * Length),
+                  damaged.mid(Length, (expected.Records - 1) * Length));
+        // The lost Id#s hold nobody: no list, look-up or write reaches them.
+        QList<int> listed;
+        ASSERT_TRUE(hall.state.players.ForEach([&](int id, const PlayerRecord&) { listed << id; }));
+        EXPECT_EQ(listed.size(), expected.Records);
+        EXPECT_EQ(hall.state.players.Read(count).has_value(), !padded);
+        EXPECT_EQ(hall.state.players.IsLost(count), padded);
+        const std::vector<int> everyone{1, count};
+        ASSERT_TRUE(hall.state.players.Change(everyone, [](int, PlayerRecord& player) { player.Points[10] = 7; }));
+        EXPECT_EQ(BytesOf(path).mid((count - 1) * Length) == after.mid((count - 1) * Length), padded);
+
+        EXPECT_EQ(hall.AddPlayer("Newcomer"), expected.Newcomer);
+    }
+}
+
+TEST(PlayerFile, AFileCutInsideItsFirstRecordIsKeptBeforeANewDatabaseStarts) {
+    TestHall hall;
+    const QString path = hall.state.players.Path();
+    const QByteArray torn = Recount(hall, 1, 1).left(1000);
+    const QString kept = QDir::toNativeSeparators(hall.DataPath("Player-kept-1.plr"));
+    WriteBytes(path, torn);
+
+    tournament::OpenData(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The player database " + QDir::toNativeSeparators(path) +
+                            " is cut short inside its first record, so it holds no player.  It is kept as " + kept +
+                            ", and a new player database starts with the next player added."));
+    EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), torn);
+    tournament::OpenData(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(hall.AddPlayer("Ann"), 1);
+    EXPECT_EQ(hall.state.players.Count(), 1);
+}
+
+TEST(PlayerFile, AFileCutInsideItsFirstRecordThatCannotBeKeptTakesNoNewPlayer) {
+    TestHall hall;
+    const QString path = hall.state.players.Path();
+    const QByteArray torn = Recount(hall, 1, 1).left(1000);
+    WriteBytes(path, torn);
+    hall.BreakDisk();
+
+    tournament::OpenData(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts().filter("Player.plr"),
+                ElementsAre(FinishesWith("No copy of it could be made, so it is left as it is, and so no player can "
+                                         "be added until it is mended or taken away.")));
+    hall.MendDisk();
+    EXPECT_EQ(hall.AddPlayer("Ann"), 0);
+    EXPECT_EQ(BytesOf(path), torn);
+}
+
 TEST(PlayerFile, ACountThatCannotBePutRightIsToldAsAFailedSaveAtEveryStart) {
     TestHall hall;
     hall.Register({"Ann", "Bob", "Cy"});

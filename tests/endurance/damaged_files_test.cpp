@@ -1,6 +1,7 @@
 #include "endurance/random_hall.h"
 #include "reports/ui/print_desk.h"
 #include "stats/season.h"
+#include "stats/season_hall.h"
 #include "support/gestures.h"
 #include "support/printouts.h"
 #include "tournament/aliases.h"
@@ -105,17 +106,31 @@ void ExpectToldOnceAndKept(const QStringList& told, const QString& path, const Q
     EXPECT_TRUE(copies.contains(damaged)) << about.first().toStdString();
 }
 
-/// What start-up makes of a player file whose count is wrong: the count of its whole records, put into record 1.
+/// What start-up makes of a player file whose count is wrong: one that counts more than it holds is filled up to its
+/// count with empty records, any other has the count of its whole records put into record 1. A file cut inside its
+/// first record is kept aside and emptied.
 QByteArray Recounted(QByteArray file) {
-    const int whole = static_cast<int>(file.size() / RecordSize<PlayerRecord>);
+    constexpr int Length = RecordSize<PlayerRecord>;
+    const int whole = static_cast<int>(file.size() / Length);
     if (whole == 0)
-        return file;
-    auto first = DecodeRecord<PlayerRecord>(file.left(RecordSize<PlayerRecord>));
+        return {};
+    auto first = DecodeRecord<PlayerRecord>(file.left(Length));
+    if (first.RecordCount > whole && first.RecordCount <= PlayerFile::Capacity)
+        return file.left(qint64{whole} * Length) + QByteArray(qint64{first.RecordCount - whole} * Length, '\0');
     first.RecordCount = static_cast<std::int16_t>(whole);
-    return file.replace(0, RecordSize<PlayerRecord>, EncodeRecord(first));
+    return file.replace(0, Length, EncodeRecord(first));
 }
 
-/// Cuts the file short, somewhere below the roster's Id#s, or puts stray bytes into some aliases, or both.
+/// The Id#s that a player file has given, by its count or by its records.
+int GivenIds(const QByteArray& file) {
+    constexpr int Length = RecordSize<PlayerRecord>;
+    const int whole = static_cast<int>(file.size() / Length);
+    const int stated = whole == 0 ? 0 : DecodeRecord<PlayerRecord>(file.left(Length)).RecordCount;
+    return stated <= PlayerFile::Capacity ? std::max(whole, stated) : whole;
+}
+
+/// Cuts the file short, somewhere below the roster's Id#s or inside its first record, or puts stray bytes into some
+/// aliases, or both.
 QByteArray DamagedPlayers(Random& random, QByteArray file) {
     constexpr int Length = RecordSize<PlayerRecord>;
     const int records = static_cast<int>(file.size() / Length);
@@ -127,7 +142,9 @@ QByteArray DamagedPlayers(Random& random, QByteArray file) {
             file.replace(random.Between(0, records - 1) * Length + 2, 8, alias);
         }
     }
-    if (random.Between(0, 2) > 0)
+    if (random.Between(0, 9) == 0)
+        file.truncate(random.Between(1, Length - 1));
+    else if (random.Between(0, 2) > 0)
         file.truncate(random.Between(1, records - 1) * Length + random.Between(0, 1) * random.Between(1, Length - 1));
     return file;
 }
@@ -152,30 +169,43 @@ TEST(DamagedFiles, APlayerFileCutShortOrStrayInItsAliasesRenamesNobodyAndIsToldO
         WriteBytes(path, damaged);
         hall.prompts.TakeTexts();
 
-        // Two starts, each followed by the tournament, with a newcomer in between who may take a lost Id#.
+        // Two starts, each followed by the tournament, with a newcomer in between who must not take a lost Id#.
+        const bool torn = damaged.size() < qsizetype{RecordSize<PlayerRecord>};
+        const int given = GivenIds(damaged);
         for (int start = 1; start <= 2; ++start) {
             tournament::OpenData(hall.state);
             ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
             const QStringList told = hall.prompts.TakeTexts();
-            EXPECT_THAT(told.filter("whole records"), SizeIs(start == 1 && Recounted(damaged) != damaged ? 1 : 0));
-            EXPECT_THAT(told.filter("no longer holds"), SizeIs(testing::Le(1)));
+            const bool miscounted = !torn && Recounted(damaged) != damaged;
+            EXPECT_THAT(told.filter("whole records"), SizeIs(start == 1 && miscounted ? 1 : 0));
+            EXPECT_THAT(told.filter("inside its first record"), SizeIs(start == 1 && torn ? 1 : 0));
+            EXPECT_THAT(told.filter("no longer holds"), SizeIs(testing::Le(start == 1 ? 1 : 0)));
             EXPECT_THAT(told.filter("An error occured"), IsEmpty());
 
             for (const int position : RosterPositions(hall.Tour())) {
                 const QString alias = hall.Tour().RosterAlias[position].Trimmed();
                 EXPECT_EQ(alias, sound.RosterAlias[position].Trimmed()) << "renamed to another";
-                // A line's Id# leads only to his own record, or to one whose alias is no alias at all.
-                if (const auto player = hall.state.players.Read(hall.Tour().RosterPlayerId[position])) {
+                // A line's Id# leads only to his own record, or to one whose alias is no alias at all. A tournament
+                // of a database kept aside runs without database support, so the new database is not asked.
+                const auto player = hall.state.players.Read(hall.Tour().RosterPlayerId[position]);
+                if (hall.state.DatabaseSupport && player) {
                     EXPECT_TRUE(player->Alias.Trimmed() == alias || !tournament::CanBeAlias(player->Alias.Raw()));
                 }
             }
             EXPECT_EQ(hall.Tour().SlotName, sound.SlotName);
             tournament::SaveTour(hall.state);
-            hall.AddPlayer(QString("New%1").arg(start));
+            EXPECT_EQ(hall.AddPlayer(QString("New%1").arg(start)), (torn ? 0 : given) + start);
         }
-        // What the damage left of the file is still there, but for the count that start-up put right.
         constexpr int Length = RecordSize<PlayerRecord>;
         const QByteArray after = BytesOf(path);
+        if (torn) {
+            const QFileInfo file(path);
+            const QStringList copies = file.dir().entryList({"Player-kept-*"}, QDir::Files, QDir::Time);
+            ASSERT_THAT(copies, Not(IsEmpty()));
+            EXPECT_EQ(BytesOf(file.dir().filePath(copies.first())), damaged);
+            continue;
+        }
+        // What the damage left of the file is still there, but for the count that start-up put right.
         const qsizetype whole = damaged.size() / Length;
         EXPECT_EQ(after.mid(Length, (whole - 1) * Length), damaged.mid(Length, (whole - 1) * Length));
         EXPECT_EQ(after.left(Length).remove(Length - 2, 2), damaged.left(Length).remove(Length - 2, 2));
@@ -213,6 +243,8 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
             tournament::OpenData(state);
             ExpectToldOnceAndKept(hall.prompts.Told, state.folders.SettingsPath(), victim, damaged);
             ExpectToldOnceAndKept(hall.prompts.Told, state.folders.HallPath(), victim, damaged);
+            if (damaged.size() < qsizetype{RecordSize<PlayerRecord>})
+                ExpectToldOnceAndKept(hall.prompts.Told, state.folders.PlayerPath(), victim, damaged);
             tournament::OpenTour(state, hall.disk.DataPath(hall.Any(RandomHall::Tournaments)));
         }
         web::ReadDatabaseLogin(state);
@@ -229,4 +261,46 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
                     Each(testing::AnyOf(Mentions("cannot be read"), Mentions("decrypt"))))
             << "round " << round;
     }
+}
+
+using LostPlayers = SeasonHall;
+
+TEST_F(LostPlayers, ClosedTournamentsOfALostPlayerReachNoNewcomer) {
+    PlayTwoTournaments();
+    const QString path = state.players.Path();
+    WriteBytes(path, BytesOf(path).left(4 * RecordSize<PlayerRecord>)); // Eve and Fay are lost; Eve won the summer
+    tournament::OpenData(state);
+    prompts.TakeTexts();
+    const int zed = AddPlayer("zed", "5");
+    ASSERT_EQ(zed, 7);
+    const QByteArray lost = BytesOf(path).mid(4 * RecordSize<PlayerRecord>, 2 * RecordSize<PlayerRecord>);
+
+    stats::Season season = OpenSeason();
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_EQ(TotalOf(zed), 0);
+    EXPECT_GT(TotalOf(1), 0) << "Ann keeps her points";
+    EXPECT_EQ(BytesOf(path).mid(4 * RecordSize<PlayerRecord>, 2 * RecordSize<PlayerRecord>), lost);
+    const auto row = std::ranges::find(season.Players.Rows, zed, &stats::Row::Key);
+    ASSERT_NE(row, season.Players.Rows.end());
+    EXPECT_THAT(season.Players.Rows, SizeIs(5)) << "the lost Id#s list nobody";
+    season.ShowPlayerHistory(*row);
+    EXPECT_THAT(season.Details.Rows, IsEmpty()) << "no tournament of the lost Eve is zed's";
+    EXPECT_EQ(
+        std::ranges::count_if(state.players.Read(zed)->History, [](const HistoryEntry& entry) { return entry.Used; }),
+        0);
+}
+
+TEST(LostPlayer, APlayerRenamedWithoutTheMarkIsRecordedAtTheClose) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    const QString cup = hall.SaveAs("robert.tor");
+    // A database of an older version changed aliases without marking them.
+    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Robert"; }));
+
+    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+    hall.PlayToClose();
+
+    EXPECT_THAT(hall.HistoryOf("Robert"), SizeIs(1));
+    EXPECT_EQ(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Robert")], 2);
 }

@@ -123,6 +123,21 @@ TEST(Roster, RemovalNamesTheMoneyAndLeavesTheOthersTheirs) {
     EXPECT_THAT(std::span(hall.Tour().BreakSequence).subspan(1, 4), ElementsAre(4, 1, 0, 0));
 }
 
+TEST(Roster, RemovingALostPlayerWithdrawsHisTicketsAndNoOneElses) {
+    ReadyHall hall;
+    hall.Register({"Ann", "Bob", "Cy"});
+    // Opening keeps a line whose record was lost apart under its Id# made negative, tickets and all.
+    hall.Tour().RosterPlayerId[2] = -2;
+    hall.Tour().RosterTickets[2] = 2;
+    std::ranges::copy(std::array<std::int16_t, 6>{0, -2, 3, 1, -2, 2}, hall.Tour().BreakSequence.begin());
+
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(RemoveFromRoster(hall.state, 2));
+
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Cy"));
+    EXPECT_THAT(std::span(hall.Tour().BreakSequence).subspan(1, 5), ElementsAre(3, 1, 2, 0, 0));
+}
+
 TEST(Roster, PaymentsStayEditableUntilTheTournamentIsClosed) {
     ReadyHall hall;
     hall.Register(2);

@@ -1,6 +1,7 @@
 #include "support/test_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/start_up.h"
 
 #include <cmath>
 
@@ -239,60 +240,124 @@ TEST(Loading, AnAliasThatTheDatabaseWouldRefuseIsNotTakenOver) {
         EXPECT_EQ(hall.Tour().RosterPlayerId[id], id) << "every one keeps his record";
 }
 
-TEST(Loading, PlayersThatACutShortDatabaseLostAreToldOnceAndNeverBecomeAnotherPerson) {
-    TestHall hall;
-    hall.SetUpEvent();
-    hall.Register({"Ann", "Bob", "Guest11", "Guest12"});
-    hall.Tour().State = TournamentState::InProgress;
-    hall.Tour().RecordScores = false;
-    hall.Tour().SlotName[1] = "Guest11";
-    hall.Tour().BreakWinner = "0003 - Guest11";
-    const QString cup = hall.SaveAs();
-    const QString path = hall.state.players.Path();
-    const QByteArray whole = BytesOf(path);
-    WriteBytes(path, whole.left(2 * RecordSize<PlayerRecord>));
-    hall.state.players.Open(path);
-    // Whatever looks a roster line's player up goes by his Id#.
-    const auto recordOf = [&](int position) -> std::optional<QString> {
-        const std::optional<PlayerRecord> player = hall.state.players.Read(hall.Tour().RosterPlayerId[position]);
+/// Ann, Bob, Guest11 and Guest12 play in cup.tor, with break-pool tickets; the player file then loses the last two.
+struct CutShortHall : TestHall {
+    CutShortHall() {
+        SetUpEvent();
+        Register({"Ann", "Bob", "Guest11", "Guest12"});
+        Tour().State = TournamentState::InProgress;
+        Tour().RecordScores = false;
+        Tour().SlotName[1] = "Guest11";
+        Tour().BreakWinner = "0003 - Guest11";
+        std::ranges::copy(std::array<std::int16_t, 5>{3, 1, 3, 4, 2}, Tour().BreakSequence.begin() + 1);
+        cup = SaveAs();
+        path = state.players.Path();
+        whole = BytesOf(path);
+        WriteBytes(path, whole.left(2 * RecordSize<PlayerRecord>));
+        state.players.Open(path);
+    }
+
+    /// What a roster line's Id# leads to.
+    std::optional<QString> RecordOf(int position) {
+        const std::optional<PlayerRecord> player = state.players.Read(Tour().RosterPlayerId[position]);
         return player ? std::optional(player->FullName.Trimmed()) : std::nullopt;
+    }
+
+    std::vector<int> Tickets() const {
+        return {state.mytour.BreakSequence.begin() + 1, state.mytour.BreakSequence.begin() + 6};
+    }
+
+    QString cup, path;
+    QByteArray whole;
+};
+
+TEST(Loading, PlayersThatACutShortDatabaseLostKeepTheirIdsFromEveryNewcomer) {
+    const struct {
+        const char* What;
+        bool StartFirst;
+        QString Newcomer;
+        std::function<void(CutShortHall&, int newcomer)> Then;
+    } cases[] = {
+        {"a newcomer after a start", true, "zed", {}},
+        {"a newcomer before any start", false, "zed", {}},
+        {"a newcomer named like a lost player", true, "Guest11", {}},
+        {"a newcomer renamed once", true, "zed",
+         [](CutShortHall& hall, int newcomer) { Rename(hall, newcomer, "Cy"); }},
     };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        CutShortHall hall;
+        if (expected.StartFirst) {
+            tournament::OpenData(hall.state);
+            EXPECT_THAT(hall.prompts.TakeTexts(),
+                        ElementsAre(AllOf(Mentions(" as 4,"), Mentions("only 2 whole records"),
+                                          Mentions("Id#s 3 to 4 are missing"))));
+        }
+        const int newcomer = hall.AddPlayer(expected.Newcomer);
+        EXPECT_EQ(newcomer, 5) << "the count says that Id#s 3 and 4 were given";
+        if (expected.Then)
+            expected.Then(hall, newcomer);
+        const QByteArray players = BytesOf(hall.path);
 
-    ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The player database " + QDir::toNativeSeparators(path) +
-                            " no longer holds the records of Guest11 and Guest12.  This tournament keeps them on its "
-                            "roster, but without a player record: nothing is read from the player database or "
-                            "recorded there for them."));
+        ASSERT_EQ(OpenTour(hall.state, hall.cup), Opening::Opened);
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre("The player database " + QDir::toNativeSeparators(hall.path) +
+                                " no longer holds the records of Guest11 and Guest12.  This tournament keeps them on "
+                                "its roster, but without a player record: nothing is read from the player database or "
+                                "recorded there for them."));
+        EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
+        EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Guest11");
+        EXPECT_THAT(std::vector<int>(hall.Tour().RosterPlayerId.begin() + 1, hall.Tour().RosterPlayerId.begin() + 5),
+                    ElementsAre(1, 2, -3, -4));
+        // The break pool's winner and tickets are named by the line's Id#, so none can be paid to another person.
+        EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "-0003 - Guest11");
+        EXPECT_THAT(hall.Tickets(), ElementsAre(-3, 1, -3, -4, 2));
+        EXPECT_EQ(hall.RecordOf(3), std::nullopt);
+        EXPECT_EQ(hall.RecordOf(1), "Ann Smith");
 
-    // The break pool's winner is named by his Id#, and so can't be paid to whoever takes it next.
-    EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "-0003 - Guest11");
+        // Told once: the save keeps the lines apart, and the next opening has nothing new to tell.
+        tournament::SaveTour(hall.state);
+        ASSERT_EQ(OpenTour(hall.state, hall.cup), Opening::Opened);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
 
-    // The next new player takes the first Id# that the file lacks, which the roster still names.
-    ASSERT_EQ(hall.AddPlayer("zed"), 3);
-    EXPECT_EQ(recordOf(3), std::nullopt);
-    EXPECT_EQ(recordOf(1), "Ann Smith");
+        // A copy saved before the loss still names Id# 3 for Guest11: that is still nobody's.
+        OpenEdited(hall, [](TourRecord& tour) { tour.RosterPlayerId[3] = 3; });
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Guest11.")));
+        EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
+        EXPECT_EQ(BytesOf(hall.path), players) << "nothing is written for a lost player";
+    }
+}
+
+TEST(Loading, ADatabasePutBackFromACopyGivesTheLostPlayersTheirRecordsAgain) {
+    CutShortHall hall;
+    ASSERT_EQ(OpenTour(hall.state, hall.cup), Opening::Opened);
+    hall.prompts.TakeTexts();
     tournament::SaveTour(hall.state);
-    ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the records of Guest11 and Guest12")));
-    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
-    EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Guest11");
-    EXPECT_EQ(recordOf(3), std::nullopt);
 
-    // A tournament saved before the loss names zed's Id# for Guest11; zed's alias was never changed, so he is not
-    // Guest11 renamed.
-    OpenEdited(hall, [](TourRecord& tour) { tour.RosterPlayerId[3] = 3; });
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("records of Guest11 and Guest12")));
-    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
+    WriteBytes(hall.path, hall.whole);
+    hall.state.players.Open(hall.path);
+    ASSERT_EQ(OpenTour(hall.state, hall.cup), Opening::Opened);
 
-    // The database is put back from a copy: the players find their own records again, without a word.
-    WriteBytes(path, whole);
-    hall.state.players.Open(path);
-    ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     EXPECT_EQ(hall.Tour().RosterPlayerId[3], 3);
-    EXPECT_EQ(recordOf(3), "Guest11 Smith");
+    EXPECT_EQ(hall.RecordOf(3), "Guest11 Smith");
     EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "0003 - Guest11");
+    EXPECT_THAT(hall.Tickets(), ElementsAre(3, 1, 3, 4, 2));
+}
+
+TEST(Loading, APlayerRenamedWithoutTheMarkKeepsHisRecord) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Robert"; }));
+
+    OpenEdited(hall, [](TourRecord& tour) { tour.SlotName[2] = "Bob"; });
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Please take note that Alias Bob has been changed "
+                                                                 "to Robert")));
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Robert"));
+    EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), "Robert");
+    EXPECT_EQ(hall.Tour().RosterPlayerId[2], 2);
 }
 
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {
