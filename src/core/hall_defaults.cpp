@@ -150,19 +150,46 @@ void DefaultHandicapTables(HallRecord& hall) {
     }
 }
 
+namespace {
+
+bool HandicapTablesMissing(const HallRecord& hall) {
+    return hall.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow).Trimmed() != "Table 1";
+}
+
+bool RoomLevelOutOfRange(const HallRecord& hall) {
+    return hall.RoomLevel < 0 || hall.RoomLevel > 2;
+}
+
+bool ProFeeLevelUnnamed(const HallRecord& hall) {
+    return !ProFeeLevelNamed(hall.ProFeeLevel.Trimmed());
+}
+
+} // namespace
+
 HallRecord PrepareHall(HallRecord hall, const QString& publishingSite) {
     if (hall.Signature != HallRecord::Initialised)
         CreateHall(hall, publishingSite);
-    if (hall.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow).Trimmed() != "Table 1")
+    if (HandicapTablesMissing(hall))
         DefaultHandicapTables(hall);
-    if (hall.RoomLevel < 0 || hall.RoomLevel > 2)
+    if (RoomLevelOutOfRange(hall))
         hall.RoomLevel = DefaultRoomLevel;
-    if (!ProFeeLevelNamed(hall.ProFeeLevel.Trimmed()) || IsOlderThan(hall.Version, u'E'))
+    if (ProFeeLevelUnnamed(hall) || IsOlderThan(hall.Version, u'E'))
         hall.ProFeeLevel = DefaultProFeeLevel;
     if (IsOlderThan(hall.Version, u'H'))
         DefaultPointTables(hall);
     hall.Version = VersionMark();
     return hall;
+}
+
+bool NeedsRepairs(const HallRecord& stored) {
+    if (stored.Signature != HallRecord::Initialised)
+        return false;
+    // Tables that an older release never wrote are blank, and are made rather than repaired; so is the pro-fee level
+    // of a release that had none.
+    const bool tablesRenamed =
+        HandicapTablesMissing(stored) && !stored.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow).IsBlank();
+    return tablesRenamed || RoomLevelOutOfRange(stored) ||
+           (ProFeeLevelUnnamed(stored) && !IsOlderThan(stored.Version, u'E'));
 }
 
 namespace {
@@ -171,9 +198,13 @@ namespace {
 constexpr double LargestField = 64;
 constexpr std::int16_t LongestRace = 25;
 constexpr std::int16_t MostPoints = 99;
+/// A percentage box holds 8 characters and has no upper limit.
+constexpr double LargestPercent = 99999999;
+/// From here on "0.0" takes more than the box's 8 characters, so the box shows only whole numbers whole.
+constexpr double FirstWithoutDecimals = 1000000;
 
 /// Where a grid holds a table that the payout editor shows: its row of bounds, the place groups below it, and its
-/// ranges from column 2 on.
+/// ranges from column 2 on. The last range's bound is not edited.
 struct EditedTable {
     int BoundRow;
     int Groups;
@@ -182,6 +213,26 @@ struct EditedTable {
 
 constexpr EditedTable DoublePayouts{1, 8, 7}, SinglePayouts{SinglePayoutOffset + 1, 5, 5}, DoubleCalcutta{1, 6, 5},
     SingleCalcutta{1, 4, 5};
+
+/// A bound as its box stores what is typed: a whole number, 64 at most; what is not a number is 0.
+double BoundAsTyped(double bound) {
+    if (!(bound > 0))
+        return 0;
+    return std::min(std::trunc(bound), LargestField);
+}
+
+/// The last bound can't be edited, and its default serves every field up to the largest.
+double LastBound(double bound) {
+    return bound >= 1 && bound <= LargestField && bound == std::trunc(bound) ? bound : LargestField;
+}
+
+/// A percentage as its box stores and shows it: one decimal, and a whole number where the decimal would not fit.
+double PercentAsTyped(double percent) {
+    if (!(percent >= 0 && percent <= LargestPercent))
+        return 0;
+    const double stored = RoundMoney(percent, 1);
+    return stored < FirstWithoutDecimals ? stored : std::trunc(stored);
+}
 
 /// Counts the amounts that had to change.
 class Limiter {
@@ -195,18 +246,23 @@ public:
         Change(value, std::clamp(value, lowest, highest));
     }
 
-    /// A bound is a whole number of players; a percentage has one decimal, as the box stores them.
     void Table(auto& grid, const EditedTable& table) {
-        for (int column = 2; column < 2 + table.Ranges; ++column) {
+        const int last = 1 + table.Ranges;
+        for (int column = 2; column <= last; ++column) {
             double& bound = grid(table.BoundRow, column);
-            Limit(bound, 0, LargestField, 0);
-            Change(bound, TruncateMoney(bound));
+            Change(bound, column == last ? LastBound(bound) : BoundAsTyped(bound));
             for (int row = table.BoundRow + 1; row <= table.BoundRow + table.Groups; ++row) {
                 double& percent = grid(row, column);
-                Limit(percent, 0, 100, 0);
-                Change(percent, RoundMoney(percent, 1));
+                Change(percent, PercentAsTyped(percent));
             }
         }
+    }
+
+    /// No box shows the other cells of the tables, and nothing reads them, but a copy of them goes into every new
+    /// tournament.
+    void Finite(double& value) {
+        if (!std::isfinite(value))
+            Change(value, 0.0);
     }
 
     int Changes() const { return changes_; }
@@ -238,8 +294,6 @@ bool BringAmountsIntoRange(HallRecord& hall) {
         limiter.Clamp(hall.DoubleKoPoints[group], 1, MostPoints);
     for (int group = 1; group <= 7; ++group)
         limiter.Clamp(hall.SingleElimPoints[group], 1, MostPoints);
-    // No box shows the other cells of the tables, and nothing reads them, but a copy of them goes into every new
-    // tournament.
-    ForEachReal(hall, [](double& value) { value = std::isfinite(value) ? value : 0; });
+    ForEachReal(hall, [&](double& value) { limiter.Finite(value); });
     return limiter.Changes() > 0;
 }

@@ -50,12 +50,14 @@ void Warn(Prompts& prompts, const QString& text) {
 }
 
 /// Whether a file that holds no `what` may give way to the defaults; the operator is told either way, except of a
-/// file that is not there at a start, as at the very first.
-bool MayStartAfresh(const QString& path, const QString& what, AppState::NotARecord otherwise, Prompts& prompts) {
+/// file that is not there at a start, as at the very first. `held` is whether it has held one during this run.
+bool MayStartAfresh(const QString& path, const QString& what, AppState::NotARecord otherwise, bool held,
+                    Prompts& prompts) {
     const bool exists = QFile::exists(path);
     const QString file = FileName(path);
     if (otherwise == AppState::NotARecord::KeepWhatIsOpen) {
-        Warn(prompts, file + (exists ? " no longer holds " + what + "." : " is missing.") +
+        const QString holds = held ? " no longer holds " : " does not hold ";
+        Warn(prompts, file + (exists ? holds + what + "." : " is missing.") +
                           "  Nothing open is changed, and the next save writes the file anew.");
         return false;
     }
@@ -72,18 +74,32 @@ bool MayStartAfresh(const QString& path, const QString& what, AppState::NotAReco
     return false;
 }
 
-/// Tells of a hall profile whose amounts had to be brought into range, and keeps the file as it was. Whether it may
-/// be written over.
-bool MayReplaceOutOfRange(const QString& path, Prompts& prompts) {
+/// Tells of a hall profile whose values had to be put right, and keeps the file as it was. Whether it may be written
+/// over.
+bool MayReplaceRepaired(const QString& path, Prompts& prompts) {
     const QString told = FileName(path) +
-                         " held amounts that their boxes don't take, in the payout or Calcutta tables, the prize "
-                         "percentage, the default races or the season points.  They are brought into range";
+                         " held values that the program can't use, in the payout or Calcutta tables, the prize "
+                         "percentage, the default races, the season points, the handicap tables or the levels.  They "
+                         "are put right";
     if (const std::optional<QString> kept = KeepBeside(path)) {
         Warn(prompts, told + ", and the file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
         return true;
     }
     Warn(prompts, told + ".  No copy of the file could be made, so it is left as it is until the next save.");
     return false;
+}
+
+/// Whether `file` has been told of as it is now: a reading then says nothing and changes nothing. A start judges the
+/// file afresh.
+std::optional<bool> AlreadyTold(AppState::FileMemory& file, AppState::NotARecord otherwise, bool exists,
+                                const QByteArray& bytes) {
+    if (otherwise == AppState::NotARecord::StartAfresh) {
+        file = {};
+        return std::nullopt;
+    }
+    if (file.LastTold && file.LastTold->Existed == exists && file.LastTold->Bytes == bytes)
+        return file.LastTold->MayReplace;
+    return std::nullopt;
 }
 
 } // namespace
@@ -114,12 +130,14 @@ bool AppState::Bracket64() const {
 
 bool AppState::SaveHall() {
     const bool saved = Save(myhall, "Hall", folders.HallPath(), prompts);
+    hallFile_.HeldRecord |= saved;
     emit HallChanged();
     return saved;
 }
 
 bool AppState::SaveSettings() {
     const bool saved = Save(mysettings, "Settings", folders.SettingsPath(), prompts);
+    settingsFile_.HeldRecord |= saved;
     emit SettingsChanged();
     return saved;
 }
@@ -129,10 +147,18 @@ bool AppState::LoadHall(NotARecord otherwise) {
     const std::optional<QByteArray> bytes = Load(path, RecordSize<HallRecord>, "LoadHall", errors);
     if (!bytes)
         return false;
+    const bool exists = QFile::exists(path);
+    if (const std::optional<bool> mayReplace = AlreadyTold(hallFile_, otherwise, exists, *bytes))
+        return *mayReplace;
+    const auto remember = [&](bool mayReplace) {
+        hallFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
+        return mayReplace;
+    };
+
     const QString publishingSite = deployment.Value("Sites/Publishing");
     const std::optional<HallRecord> stored = RecordIn(*bytes, &HallRecord::Signature, HallRecord::Initialised);
     if (!stored) {
-        if (!MayStartAfresh(path, "a hall profile", otherwise, prompts))
+        if (!remember(MayStartAfresh(path, "a hall profile", otherwise, hallFile_.HeldRecord, prompts)))
             return false;
         // What the file held beyond the record's end, or the record that it held too little of, is no profile.
         HallRecord rebuilt = DecodeRecord<HallRecord>(bytes->left(RecordSize<HallRecord>));
@@ -142,8 +168,10 @@ bool AppState::LoadHall(NotARecord otherwise) {
         emit HallChanged();
         return true;
     }
+    hallFile_.HeldRecord = true;
     myhall = PrepareHall(*stored, publishingSite);
-    const bool mayReplace = !BringAmountsIntoRange(myhall) || MayReplaceOutOfRange(path, prompts);
+    const bool repaired = BringAmountsIntoRange(myhall) || NeedsRepairs(*stored);
+    const bool mayReplace = !repaired || remember(MayReplaceRepaired(path, prompts));
     emit HallChanged();
     return mayReplace;
 }
@@ -153,9 +181,18 @@ bool AppState::LoadSettings(NotARecord otherwise) {
     const std::optional<QByteArray> bytes = Load(path, RecordSize<SettingsRecord>, "LoadSettings", errors);
     if (!bytes)
         return false;
+    const bool exists = QFile::exists(path);
+    if (const std::optional<bool> mayReplace = AlreadyTold(settingsFile_, otherwise, exists, *bytes))
+        return *mayReplace;
     const std::optional<SettingsRecord> stored = RecordIn(*bytes, &SettingsRecord::Marker, SettingsRecord::Initialised);
-    if (!stored && !MayStartAfresh(path, "the preferences", otherwise, prompts))
-        return false;
+    if (stored) {
+        settingsFile_.HeldRecord = true;
+    } else {
+        const bool mayReplace = MayStartAfresh(path, "the preferences", otherwise, settingsFile_.HeldRecord, prompts);
+        settingsFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
+        if (!mayReplace)
+            return false;
+    }
     mysettings = PrepareSettings(stored.value_or(SettingsRecord{}), ScreenWidthPx);
     emit SettingsChanged();
     return true;

@@ -108,9 +108,10 @@ public:
     };
 
     /// Drops the changes in memory by reading the file again. A failed read is reported and changes nothing; a file
-    /// that is not exactly one record with its mark holds none. Amounts of the hall profile that their boxes don't
-    /// take are brought into range, the operator told and the file kept beside itself as it was. True when the
-    /// record in memory may now be written to the file.
+    /// that is not exactly one record with its mark holds none. Values of the hall profile that the program can't
+    /// use are put right, the operator told and the file kept beside itself as it was. A file is told of once: read
+    /// again with the same bytes, it changes nothing and says nothing. A start forgets what earlier ones told. True
+    /// when the record in memory may now be written to the file.
     bool LoadHall(NotARecord otherwise = NotARecord::KeepWhatIsOpen);
     bool LoadSettings(NotARecord otherwise = NotARecord::KeepWhatIsOpen);
 
@@ -121,6 +122,19 @@ public:
 
     /// Silent when sound is off, and while `Busy`.
     void PlaySoundRes(SoundId sound);
+
+    /// What this run knows of a record's file.
+    struct FileMemory {
+        struct Told {
+            bool Existed = false;
+            QByteArray Bytes;
+            bool MayReplace = false;
+        };
+        /// The file as it was when the operator was last told that it couldn't be used as it stood.
+        std::optional<Told> LastTold;
+        /// It has held a record of its kind during this run.
+        bool HeldRecord = false;
+    };
 
 signals:
     /// `mytour` changed, or something that goes with it: the clocks, the simulation, the late entry.
@@ -134,4 +148,8 @@ signals:
     /// Around the writing of the tournament file.
     void BeginSaving();
     void EndSaving();
+
+private:
+    FileMemory hallFile_;
+    FileMemory settingsFile_;
 };

@@ -130,104 +130,126 @@ TEST(StartUp, KeepsAFileThatHoldsNoRecordBesideTheNewOne) {
     EXPECT_EQ(hall.state.myhall.HallName.Trimmed(), "The Corner Pocket");
 }
 
-TEST(StartUp, AmountsOfTheHallProfileComeIntoTheirBoxesAndAreTold) {
-    const auto real = [](double HallRecord::*field) {
-        return [field](HallRecord & hall) -> auto& {
-            return hall.*field;
-        };
+namespace {
+
+using Damage = std::function<void(HallRecord&)>;
+using Check = std::function<bool(const HallRecord&)>;
+
+Damage SetCell(int row, int column, double value) {
+    return [=](HallRecord& hall) { hall.dbltable(row, column) = value; };
+}
+
+Check CellIs(int row, int column, double value) {
+    return [=](const HallRecord& hall) { return hall.dbltable(row, column) == value; };
+}
+
+} // namespace
+
+TEST(StartUp, ValuesOfTheHallProfileThatTheProgramCantUseArePutRightAndTold) {
+    const auto calcuttaDouble = [](int row, int column, double value) {
+        return Damage([=](HallRecord& hall) { hall.CalcuttaTableDouble(row, column) = value; });
     };
-    const auto cell = [](int row, int column) {
-        return [=](HallRecord & hall) -> auto& {
-            return hall.dbltable(row, column);
-        };
-    };
+    const auto calcuttaSingleBound = [](const HallRecord& hall) { return hall.CalcuttaTableSingle(1, 6) == 64; };
     const struct {
         const char* What;
-        std::function<double&(HallRecord&)> Field;
-        double Stored, Becomes;
-    } reals[] = {{"1st of double range 2 at -20", cell(2, 2), -20, 0},
-                 {"2nd of double range 3 at 150", cell(3, 3), 150, 0},
-                 {"4th of double range 8 at 1e308", cell(5, 8), 1e308, 0},
-                 {"1st of single range 6 not a number", cell(12, 6), std::nan(""), 0},
-                 {"5 to 8th of single range 5 at 2.54", cell(15, 5), 2.54, 2.5},
-                 {"bound of double range 4 at 65", cell(1, 4), 65, 0},
-                 {"bound of single range 3 at 12.5", cell(11, 3), 12.5, 12},
-                 {"bound of double range 8 at -inf", cell(1, 8), -INFINITY, 0},
-                 {"prize percentage -5", real(&HallRecord::PrizePercent), -5, 100},
-                 {"prize percentage 100.5", real(&HallRecord::PrizePercent), 100.5, 100},
-                 {"Calcutta 7th & 8th at 101", [](HallRecord & hall) -> auto& {return hall.CalcuttaTableDouble(7, 6);
-}
-, 101, 0
-}
-, {"Calcutta single bound at 99", [](HallRecord& hall) -> auto& {return hall.CalcuttaTableSingle(1, 6);
-}
-, 99, 0
-}
-,
-}
-;
-const struct {
-    const char* What;
-    std::function<std::int16_t&(HallRecord&)> Field;
-    std::int16_t Stored, Becomes;
-} integers[] = {{"race of the final at 40", [](HallRecord& hall) -> auto& {return hall.DefaultRace[6];
-}
-, 40, 25
-}
-, {"race of the 32th at -2", [](HallRecord& hall) -> auto& {return hall.DefaultRace[1];
-}
-, -2, 1
-}
-, {"points of 1st at 300", [](HallRecord& hall) -> auto& {return hall.DoubleKoPoints[1];
-}
-, 300, 99
-}
-, {"single points of 7th at 0", [](HallRecord& hall) -> auto& {return hall.SingleElimPoints[7];
-}
-, 0, 1
-}
-,
-}
-;
+        Damage Wound;
+        Check After;
+    } cases[] = {
+        {"1st of double range 2 at -20", SetCell(2, 2, -20), CellIs(2, 2, 0)},
+        {"4th of double range 8 at 1e308", SetCell(5, 8, 1e308), CellIs(5, 8, 0)},
+        {"1st of single range 6 not a number", SetCell(12, 6, std::nan("")), CellIs(12, 6, 0)},
+        {"5 to 8th of single range 5 at 2.54", SetCell(15, 5, 2.54), CellIs(15, 5, 2.5)},
+        {"a percentage with a decimal that its box can't show", SetCell(3, 3, 1234567.5), CellIs(3, 3, 1234567)},
+        {"a percentage longer than its box", SetCell(3, 3, 123456789), CellIs(3, 3, 0)},
+        {"bound of double range 4 at 65", SetCell(1, 4, 65), CellIs(1, 4, 64)},
+        {"bound of double range 4 at -3", SetCell(1, 4, -3), CellIs(1, 4, 0)},
+        {"bound of single range 3 at 12.5", SetCell(11, 3, 12.5), CellIs(11, 3, 12)},
+        {"last bound of double at -inf", SetCell(1, 8, -INFINITY), CellIs(1, 8, 64)},
+        {"last bound of double at 0", SetCell(1, 8, 0), CellIs(1, 8, 64)},
+        {"last bound of single at 99", SetCell(11, 6, 99), CellIs(11, 6, 64)},
+        {"a cell that no box shows not a number", SetCell(0, 0, std::nan("")), CellIs(0, 0, 0)},
+        {"a cell that no box shows infinite", SetCell(16, 8, INFINITY), CellIs(16, 8, 0)},
+        {"Calcutta 7th & 8th at -1", calcuttaDouble(7, 6, -1),
+         [](const HallRecord& hall) { return hall.CalcuttaTableDouble(7, 6) == 0; }},
+        {"Calcutta single last bound at 99", [](HallRecord& hall) { hall.CalcuttaTableSingle(1, 6) = 99; },
+         calcuttaSingleBound},
+        {"Calcutta single last bound not a number",
+         [](HallRecord& hall) { hall.CalcuttaTableSingle(1, 6) = std::nan(""); }, calcuttaSingleBound},
+        {"prize percentage -5", [](HallRecord& hall) { hall.PrizePercent = -5; },
+         [](const HallRecord& hall) { return hall.PrizePercent == 100; }},
+        {"prize percentage 100.5", [](HallRecord& hall) { hall.PrizePercent = 100.5; },
+         [](const HallRecord& hall) { return hall.PrizePercent == 100; }},
+        {"race of the final at 40", [](HallRecord& hall) { hall.DefaultRace[6] = 40; },
+         [](const HallRecord& hall) { return hall.DefaultRace[6] == 25; }},
+        {"race of the 32th at -2", [](HallRecord& hall) { hall.DefaultRace[1] = -2; },
+         [](const HallRecord& hall) { return hall.DefaultRace[1] == 1; }},
+        {"points of 1st at 300", [](HallRecord& hall) { hall.DoubleKoPoints[1] = 300; },
+         [](const HallRecord& hall) { return hall.DoubleKoPoints[1] == 99; }},
+        {"single points of 7th at 0", [](HallRecord& hall) { hall.SingleElimPoints[7] = 0; },
+         [](const HallRecord& hall) { return hall.SingleElimPoints[7] == 1; }},
+        {"handicap table 1 under another name",
+         [](HallRecord& hall) {
+             hall.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow) = "table 1";
+             hall.HandicapCells(2, HandicapGrid::Spot, 3) = "+9/9";
+         },
+         [](const HallRecord& hall) { return hall.HandicapCells(2, HandicapGrid::Spot, 3).Trimmed() == "+1/5"; }},
+        {"room level 5", [](HallRecord& hall) { hall.RoomLevel = 5; },
+         [](const HallRecord& hall) { return hall.RoomLevel == 2; }},
+        {"pro-fee level B", [](HallRecord& hall) { hall.ProFeeLevel = "B"; },
+         [](const HallRecord& hall) { return hall.ProFeeLevel.Trimmed() == "A"; }},
+    };
 
-TestHall hall;
-const QString path = hall.state.folders.HallPath();
-const QByteArray sound = BytesOf(path);
-int copies = 0;
-const auto start = [&](const char* what, const std::function<void(HallRecord&)>& damage) {
-    HallRecord damaged = DecodeRecord<HallRecord>(sound);
-    damage(damaged);
-    WriteBytes(path, EncodeRecord(damaged));
+    TestHall hall;
+    const QString path = hall.state.folders.HallPath();
+    const QByteArray sound = BytesOf(path);
+    int copies = 0;
+    for (const auto& [what, damage, after] : cases) {
+        HallRecord damaged = DecodeRecord<HallRecord>(sound);
+        damage(damaged);
+        WriteBytes(path, EncodeRecord(damaged));
+        tournament::OpenData(hall.state);
+
+        const QString kept = QFileInfo(path).dir().filePath(QString("LocHall-kept-%1.hal").arg(++copies));
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(path)), Mentions("are put right"),
+                                      Mentions(QDir::toNativeSeparators(kept)))))
+            << what;
+        EXPECT_EQ(BytesOf(kept), EncodeRecord(damaged)) << what;
+        EXPECT_EQ(BytesOf(path), EncodeRecord(hall.state.myhall)) << what;
+        EXPECT_TRUE(after(hall.state.myhall)) << what;
+        EXPECT_EQ(hall.state.myhall.HallName.Trimmed(), "The Corner Pocket") << what;
+        // Put right, the file is no damage at the next start.
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty()) << what;
+    }
+
+    // What the boxes take, cells that no box shows, and what an older release never wrote are no damage.
+    HallRecord edge = DecodeRecord<HallRecord>(sound);
+    edge.dbltable(1, 7) = 64;
+    edge.dbltable(2, 2) = 100;
+    edge.dbltable(3, 3) = 150;
+    edge.dbltable(4, 4) = 99999999;
+    edge.dbltable(5, 5) = 999999.9;
+    edge.CalcuttaTableDouble(2, 2) = 250;
+    edge.dbltable(0, 0) = -3;
+    edge.dbltable(1, 1) = 1e300;
+    edge.PrizePercent = 0;
+    edge.DefaultRace[7] = 0;
+    WriteBytes(path, EncodeRecord(edge));
     tournament::OpenData(hall.state);
-    const QString kept = QFileInfo(path).dir().filePath(QString("LocHall-kept-%1.hal").arg(++copies));
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(path)), Mentions("brought into range"),
-                                  Mentions(QDir::toNativeSeparators(kept)))))
-        << what;
-    EXPECT_EQ(BytesOf(kept), EncodeRecord(damaged)) << what;
-    EXPECT_EQ(BytesOf(path), EncodeRecord(hall.state.myhall)) << what;
-    EXPECT_EQ(hall.state.myhall.HallName.Trimmed(), "The Corner Pocket") << what;
-};
-for (const auto& [what, field, stored, becomes] : reals) {
-    start(what, [&](HallRecord& damaged) { field(damaged) = stored; });
-    EXPECT_EQ(field(hall.state.myhall), becomes) << what;
-}
-for (const auto& [what, field, stored, becomes] : integers) {
-    start(what, [&](HallRecord& damaged) { field(damaged) = stored; });
-    EXPECT_EQ(field(hall.state.myhall), becomes) << what;
-}
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(hall.state.myhall.dbltable, edge.dbltable);
+    EXPECT_EQ(hall.state.myhall.CalcuttaTableDouble, edge.CalcuttaTableDouble);
 
-// Amounts that their boxes take, and cells that no box shows, are no damage.
-HallRecord edge = DecodeRecord<HallRecord>(sound);
-edge.dbltable(1, 7) = 64;
-edge.dbltable(2, 2) = 100;
-edge.dbltable(0, 0) = -3;
-edge.PrizePercent = 0;
-edge.DefaultRace[7] = 0;
-WriteBytes(path, EncodeRecord(edge));
-tournament::OpenData(hall.state);
-EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-EXPECT_EQ(hall.state.myhall.dbltable, edge.dbltable);
+    HallRecord older = DecodeRecord<HallRecord>(sound);
+    older.Version = ".D";
+    older.ProFeeLevel = QString();
+    for (int table = 1; table <= 3; ++table)
+        older.HandicapCells(table, HandicapGrid::Label, HandicapGrid::NameRow) = QString();
+    WriteBytes(path, EncodeRecord(older));
+    tournament::OpenData(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(hall.state.myhall.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow).Trimmed(), "Table 1");
 }
 
 TEST(StartUp, ThePreferencesWithTheRememberedPasswordAreTheOwnersAlone) {

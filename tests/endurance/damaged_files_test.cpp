@@ -1,4 +1,6 @@
+#include "core/hall_defaults.h"
 #include "endurance/random_hall.h"
+#include "hall/ui/hall_window.h"
 #include "reports/ui/print_desk.h"
 #include "stats/season.h"
 #include "stats/season_hall.h"
@@ -92,13 +94,39 @@ QByteArray WithoutPoints(const QByteArray& file) {
     return rest;
 }
 
-/// A start tells of a file at most once, and keeps what it tells of.
+/// The file can't be used as it stands: it holds no record of its kind, or values that the start puts right.
+bool IsUnusable(const QString& path, const QByteArray& bytes, const Folders& folders) {
+    // A player file is, once it holds bytes but not one whole record.
+    if (path == folders.PlayerPath())
+        return !bytes.isEmpty() && bytes.size() < qsizetype{RecordSize<PlayerRecord>};
+    if (path == folders.SettingsPath())
+        return bytes.size() != RecordSize<SettingsRecord> ||
+               DecodeRecord<SettingsRecord>(bytes).Marker != SettingsRecord::Initialised;
+    if (bytes.size() != RecordSize<HallRecord>)
+        return true;
+    const auto stored = DecodeRecord<HallRecord>(bytes);
+    if (stored.Signature != HallRecord::Initialised || NeedsRepairs(stored))
+        return true;
+    HallRecord prepared = PrepareHall(stored, {});
+    return BringAmountsIntoRange(prepared);
+}
+
+/// A run tells of a file once, and of a file that it can't use as it stands exactly once; it keeps what it tells of,
+/// and leaves a file that it can't copy as it was.
 void ExpectToldOnceAndKept(const QStringList& told, const QString& path, const QString& victim,
-                           const QByteArray& damaged) {
+                           const QByteArray& damaged, const Folders& folders, bool readOnly) {
     const QStringList about = told.filter(QDir::toNativeSeparators(path));
-    ASSERT_LE(about.size(), 1) << about.join("\n").toStdString();
+    if (path == victim && IsUnusable(path, damaged, folders)) {
+        ASSERT_EQ(about.size(), 1) << about.join("\n").toStdString();
+    } else {
+        ASSERT_LE(about.size(), 1) << about.join("\n").toStdString();
+    }
     if (about.isEmpty() || path != victim)
         return;
+    if (readOnly) {
+        EXPECT_EQ(BytesOf(path), damaged) << about.first().toStdString();
+        return;
+    }
     const QFileInfo file(path);
     QList<QByteArray> copies;
     for (const QString& name : file.dir().entryList({file.completeBaseName() + "-kept-*"}, QDir::Files))
@@ -240,11 +268,25 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
             state.players.Open(state.folders.PlayerPath());
             tournament::OpenTour(state, victim);
         } else {
+            // Now and then on a data folder that can't be written, where no copy can be made.
+            const bool readOnly = hall.random.Between(0, 3) == 0;
+            if (readOnly)
+                hall.disk.BreakDisk();
             tournament::OpenData(state);
-            ExpectToldOnceAndKept(hall.prompts.Told, state.folders.SettingsPath(), victim, damaged);
-            ExpectToldOnceAndKept(hall.prompts.Told, state.folders.HallPath(), victim, damaged);
+            // The hall window reads the file again as it opens, as the first hall set-up does.
+            std::optional<hall::frmHall> rereading;
+            rereading.emplace(
+                state, [] { return false; }, nullptr);
+            rereading.reset();
+            const QStringList told = std::exchange(hall.prompts.Told, {});
+            hall.disk.MendDisk();
+            ExpectToldOnceAndKept(told, state.folders.SettingsPath(), victim, damaged, state.folders, readOnly);
+            ExpectToldOnceAndKept(told, state.folders.HallPath(), victim, damaged, state.folders, readOnly);
             if (damaged.size() < qsizetype{RecordSize<PlayerRecord>})
-                ExpectToldOnceAndKept(hall.prompts.Told, state.folders.PlayerPath(), victim, damaged);
+                ExpectToldOnceAndKept(told, state.folders.PlayerPath(), victim, damaged, state.folders, readOnly);
+            // The rest of the round runs on a sound disk.
+            if (readOnly)
+                tournament::OpenData(state);
             tournament::OpenTour(state, hall.disk.DataPath(hall.Any(RandomHall::Tournaments)));
         }
         web::ReadDatabaseLogin(state);

@@ -3,6 +3,7 @@
 #include "hall/ui/payout_editor.h"
 #include "support/gestures.h"
 #include "support/test_hall.h"
+#include "tournament/start_up.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -149,14 +150,62 @@ TEST_F(HallWindow, AmountsThatItsBoxesDontTakeComeIntoRangeAsItOpens) {
     WriteBytes(path, EncodeRecord(damaged));
     Open();
 
-    EXPECT_THAT(prompts.TakeTexts(),
-                ElementsAre(AllOf(Mentions("brought into range"), Mentions("LocHall-kept-1.hal"))));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(AllOf(Mentions("are put right"), Mentions("LocHall-kept-1.hal"))));
     EXPECT_EQ(BytesOf(state.folders.DataFolder + "LocHall-kept-1.hal"), EncodeRecord(damaged));
     EXPECT_EQ(TextOf(*window, "txtPerP"), "100.0");
     EXPECT_EQ(TextOf(*window, "txtOF_2"), "25");
     EXPECT_EQ(TextOf(*window, "lblCP_6"), "Space");
     // The table that lost its first place is unbalanced, and the profile is not saved so.
     EXPECT_THAT(RefusalOnClosing(), BeginsWith("There are errors in your double elimination payout distribution."));
+}
+
+TEST_F(HallWindow, AFileToldOfAtTheStartIsNotToldAgainWhenNoCopyOfItCanBeMade) {
+    window.reset();
+    const QString path = state.folders.HallPath();
+    const QByteArray sound = BytesOf(path);
+    HallRecord outOfRange = Saved();
+    outOfRange.PrizePercent = -5;
+    outOfRange.dbltable(1, 8) = NAN;
+    const struct {
+        const char* What;
+        QByteArray Bytes;
+        const char* Told;
+        double PrizePercent;
+    } cases[] = {
+        {"amounts out of range", EncodeRecord(outOfRange), "are put right", 100},
+        {"one record and a line's end", sound + "\r\n", "does not hold a hall profile", 100},
+    };
+    for (const auto& [what, damaged, told, prizePercent] : cases) {
+        MendDisk();
+        WriteBytes(path, damaged);
+        BreakDisk();
+        tournament::OpenData(state);
+        EXPECT_THAT(prompts.TakeTexts().filter(QDir::toNativeSeparators(path)),
+                    ElementsAre(AllOf(Mentions(told), Mentions("copy"), Not(Mentions("no longer")))))
+            << what;
+        state.myhall.Manager = "Pat Lee";
+        const HallRecord open = state.myhall;
+
+        // Each opening of the window reads the file again.
+        for (int opening = 1; opening <= 2; ++opening) {
+            Open();
+            EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << what;
+            EXPECT_EQ(EncodeRecord(state.myhall), EncodeRecord(open)) << what;
+            EXPECT_EQ(TextOf(*window, "txtInfo_10"), "Pat Lee") << what;
+            EXPECT_EQ(state.myhall.PrizePercent, prizePercent) << what;
+            window.reset();
+        }
+        EXPECT_EQ(BytesOf(path), damaged) << what;
+        EXPECT_THAT(QDir(state.folders.DataFolder).entryList({"LocHall-kept-*"}), IsEmpty()) << what;
+    }
+
+    // Other bytes are told of; a file that has held no profile in this run is not said to have lost one.
+    MendDisk();
+    WriteBytes(path, "x");
+    Open();
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre(AllOf(Mentions("does not hold a hall profile"), Mentions("Nothing open is changed"))));
+    EXPECT_EQ(state.myhall.Manager.Trimmed(), "Pat Lee");
 }
 
 TEST(HallLogo, SitsAPixelRightOfTheMiddleOnTheMainWindowOnly) {
