@@ -41,6 +41,9 @@ int HandicapRace(const AppState& state, BracketSlot slot) {
     if (!row)
         return 0;
     const QString spot = SpotCell(state, setup::RaceDrivingTable, *row);
+    // A damaged hall file may hold a spot that its grid would have refused; its race is not known.
+    if (!setup::CheckVal2(spot))
+        return 0;
     return RoundToInt(LeadingNumber(spot.mid(spot.indexOf('/') + 1)));
 }
 

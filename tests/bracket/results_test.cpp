@@ -509,6 +509,10 @@ TEST(Races, AHandicapRaceAndItsSpotComeFromRatingsKeptOnTheScale) {
     EXPECT_EQ(terms(), "See manager 0");
     Rate(hall, 2, "5");
     EXPECT_EQ(terms(), "+1/5 5");
+    // A spot that the grid would refuse, read from a damaged file, gives no race.
+    hall.state.myhall.HandicapCells(2, HandicapGrid::Spot, 3) = "+1/9999";
+    EXPECT_EQ(TellGame(hall.state, 125), 0);
+    hall.state.myhall.HandicapCells(2, HandicapGrid::Spot, 3) = "+1/5";
     EXPECT_THAT(GetMainID(hall.state, "Bob", WithLevel::Yes), BeginsWith("Bob Smith / Lvl: 5 ("));
     hall.state.DatabaseSupport = false;
     EXPECT_EQ(terms(), "See manager 4");
