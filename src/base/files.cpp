@@ -186,6 +186,13 @@ void RemoveLeftoversIn(const QString& folder, Subfolders subfolders) {
     }
 }
 
+bool MayReplace(const QString& path) {
+    const QFileInfo file(WrittenPath(path));
+    QFile target(file.filePath());
+    return QFileInfo(file.absolutePath()).isWritable() &&
+           (!file.exists() || target.open(QIODevice::WriteOnly | QIODevice::Append));
+}
+
 bool FlushToDisk(QFileDevice& file) {
 #ifdef Q_OS_WIN
     return file.flush() && _commit(file.handle()) == 0;

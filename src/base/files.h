@@ -40,6 +40,10 @@ enum class Subfolders { Skipped, Included };
 /// Removes every temporary that a killed replacement left in `folder`, and below it when asked; nothing else.
 void RemoveLeftoversIn(const QString& folder, Subfolders subfolders = Subfolders::Skipped);
 
+/// Whether `ReplaceFile` could replace the file, asked without changing it: a file that may not be written, or a folder
+/// that takes no new file, keeps it as it is.
+bool MayReplace(const QString& path);
+
 /// Makes sure that what was written to an open file has reached the disk.
 [[nodiscard]] bool FlushToDisk(QFileDevice& file);
 

@@ -197,15 +197,6 @@ bool SamePlaces(const TourRecord& one, const TourRecord& other) {
     return true;
 }
 
-/// Whether the file could be replaced, asked without changing it: a file that may not be written, or a folder that
-/// takes no new file, keeps an archive as it is.
-bool MayReplace(const QString& path) {
-    const QFileInfo file(path);
-    QFile target(path);
-    return QFileInfo(file.absolutePath()).isWritable() &&
-           (!file.exists() || target.open(QIODevice::WriteOnly | QIODevice::Append));
-}
-
 enum class Notes { Saved, NotWritable, Failed };
 
 /// Only what the close would have saved goes into the file: its name, the one in every entry, stays as it was,

@@ -185,9 +185,10 @@ bool NeedsRepairs(const HallRecord& stored) {
     if (stored.Signature != HallRecord::Initialised)
         return false;
     // Tables that an older release never wrote are blank, and are made rather than repaired; so is the pro-fee level
-    // of a release that had none.
-    const bool tablesRenamed =
-        HandicapTablesMissing(stored) && !stored.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow).IsBlank();
+    // of a release that had none. A file of this release always holds its tables.
+    const bool tablesRenamed = HandicapTablesMissing(stored) &&
+                               (!stored.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow).IsBlank() ||
+                                !IsOlderThan(stored.Version, VersionLetter));
     return tablesRenamed || RoomLevelOutOfRange(stored) ||
            (ProFeeLevelUnnamed(stored) && !IsOlderThan(stored.Version, u'E'));
 }

@@ -63,6 +63,11 @@ bool MayStartAfresh(const QString& path, const QString& what, AppState::NotAReco
     }
     if (!exists)
         return true;
+    // A copy beside a file that can't be replaced would only be made again at the next start.
+    if (!MayReplace(path)) {
+        Warn(prompts, file + " does not hold " + what + ", and can't be written.  It is left as it is.");
+        return false;
+    }
     if (const std::optional<QString> kept = KeepBeside(path)) {
         Warn(prompts, file + " did not hold " + what + ".  It is kept as " + QDir::toNativeSeparators(*kept) +
                           ", and a new file with the first-start settings takes its place.");
@@ -81,6 +86,10 @@ bool MayReplaceRepaired(const QString& path, Prompts& prompts) {
                          " held values that the program can't use, in the payout or Calcutta tables, the prize "
                          "percentage, the default races, the season points, the handicap tables or the levels.  They "
                          "are put right";
+    if (!MayReplace(path)) {
+        Warn(prompts, told + ", but the file can't be written, so it is left as it is.");
+        return false;
+    }
     if (const std::optional<QString> kept = KeepBeside(path)) {
         Warn(prompts, told + ", and the file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
         return true;

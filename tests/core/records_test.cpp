@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace {
 
 template <typename Record>
@@ -130,6 +132,32 @@ TEST(StartUp, KeepsAFileThatHoldsNoRecordBesideTheNewOne) {
     EXPECT_EQ(hall.state.myhall.HallName.Trimmed(), "The Corner Pocket");
 }
 
+TEST(StartUp, ADamagedFileThatCantBeWrittenIsToldAtEachStartAndGainsNoCopies) {
+    TestHall hall;
+    const QString hallPath = hall.state.folders.HallPath();
+    const QString settingsPath = hall.state.folders.SettingsPath();
+    WriteBytes(hallPath, BytesOf(hallPath) + "\r\n");
+    const QByteArray damaged = BytesOf(hallPath);
+    constexpr QFile::Permissions Readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    // Its folder takes new files; the file itself may not be written, by anyone but root.
+    QFile::setPermissions(hallPath, Readable);
+    QFile::setPermissions(settingsPath, Readable | QFile::WriteOwner);
+    const uid_t user = geteuid();
+    if (getuid() == 0) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts().filter(QDir::toNativeSeparators(hallPath)),
+                    ElementsAre(QDir::toNativeSeparators(hallPath).prepend("The file ") +
+                                " does not hold a hall profile, and can't be written.  It is left as it is."))
+            << start;
+    }
+    ASSERT_EQ(seteuid(user), 0);
+    EXPECT_THAT(QFileInfo(hallPath).dir().entryList({"LocHall-kept-*"}), IsEmpty());
+    EXPECT_EQ(BytesOf(hallPath), damaged);
+}
+
 namespace {
 
 using Damage = std::function<void(HallRecord&)>;
@@ -190,6 +218,12 @@ TEST(StartUp, ValuesOfTheHallProfileThatTheProgramCantUseArePutRightAndTold) {
         {"handicap table 1 under another name",
          [](HallRecord& hall) {
              hall.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow) = "table 1";
+             hall.HandicapCells(2, HandicapGrid::Spot, 3) = "+9/9";
+         },
+         [](const HallRecord& hall) { return hall.HandicapCells(2, HandicapGrid::Spot, 3).Trimmed() == "+1/5"; }},
+        {"handicap table 1 unnamed in a file of this release",
+         [](HallRecord& hall) {
+             hall.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow) = QString();
              hall.HandicapCells(2, HandicapGrid::Spot, 3) = "+9/9";
          },
          [](const HallRecord& hall) { return hall.HandicapCells(2, HandicapGrid::Spot, 3).Trimmed() == "+1/5"; }},

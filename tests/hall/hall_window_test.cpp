@@ -181,7 +181,7 @@ TEST_F(HallWindow, AFileToldOfAtTheStartIsNotToldAgainWhenNoCopyOfItCanBeMade) {
         BreakDisk();
         tournament::OpenData(state);
         EXPECT_THAT(prompts.TakeTexts().filter(QDir::toNativeSeparators(path)),
-                    ElementsAre(AllOf(Mentions(told), Mentions("copy"), Not(Mentions("no longer")))))
+                    ElementsAre(AllOf(Mentions(told), Mentions("can't be written"), Not(Mentions("no longer")))))
             << what;
         state.myhall.Manager = "Pat Lee";
         const HallRecord open = state.myhall;
