@@ -58,6 +58,30 @@ void SetTornFileAside(AppState& state) {
                        Severity::Exclamation);
 }
 
+/// A count above the records has given Id#s that the file lost: they are filled with empty records, so that no new
+/// player takes one. The file as it was is kept first, since the fill writes over what is left of a record cut in two
+/// and the count is one field that damage may have changed too. Once filled, the next start has nothing to tell.
+void FillLostIds(AppState& state) {
+    const QString lacks = MiscountedPlayerFile(state.players);
+    const int whole = state.players.Count();
+    const PlayerFile::Fill fill = state.players.FillLostIds();
+    if (!fill.Copy)
+        return state.prompts.Tell(lacks +
+                                      QString("  No copy of it could be made, so it is left as it is: the program "
+                                              "goes by the %1 records, and adds no player until a copy can be kept.")
+                                          .arg(whole),
+                                  {}, Severity::Exclamation);
+    if (!fill.Filled)
+        return state.prompts.Tell(NotAbleToSave("Player", state.players.Path()));
+    const QString added =
+        fill.Added == 1 ? QString("1 empty record was") : QString("%1 empty records were").arg(fill.Added);
+    state.prompts.Tell(lacks + "  " + added +
+                           " added for the missing Id#s, so that no new player is given the Id# of a "
+                           "lost one.  The file as it was is kept as " +
+                           QDir::toNativeSeparators(*fill.Copy) + ".",
+                       {}, Severity::Exclamation);
+}
+
 /// A save killed at the wrong moment leaves its temporary beside its file for ever, unless it is taken away. The data
 /// root holds every file that the program replaces but the database's copy and the web keys beside the program.
 void RemoveLeftovers(const Folders& folders) {
@@ -75,7 +99,9 @@ void OpenData(AppState& state) {
     const bool opened = state.players.Open(state.folders.PlayerPath());
     if (opened && state.players.IsTorn())
         SetTornFileAside(state);
-    if (opened && state.players.StatedCount()) {
+    if (opened && state.players.IsCutShort()) {
+        FillLostIds(state);
+    } else if (opened && state.players.StatedCount()) {
         state.prompts.Tell(MiscountedPlayerFile(state.players), {}, Severity::Exclamation);
         // Once told, the file is put right, so that the next start says nothing; a file that can't be written is
         // told at every start.
