@@ -260,3 +260,9 @@ std::optional<QString> KeepPlayerFile(const QString& path) {
     }
     return KeepBeside(path);
 }
+
+QString TornPlayerFileTakesNoPlayer(const PlayerFile& players) {
+    return "The player database " + QDir::toNativeSeparators(players.Path()) +
+           " is cut short inside its first record and is kept as it is, so no player can be added until it is mended "
+           "or taken away.";
+}

@@ -98,6 +98,9 @@ bool IsLostPlayer(const PlayerRecord& record);
 /// it lacks: what was done about it follows.
 QString MiscountedPlayerFile(const PlayerFile& players);
 
+/// Why no player is added to a file cut inside its first record.
+QString TornPlayerFileTakesNoPlayer(const PlayerFile& players);
+
 /// A copy of the file at `path` beside it: one kept earlier that holds exactly its bytes, else a new one. Nothing
 /// when none can be made.
 std::optional<QString> KeepPlayerFile(const QString& path);

@@ -46,7 +46,8 @@ void SetTornFileAside(AppState& state) {
     const QString torn = "The player database " + QDir::toNativeSeparators(state.players.Path()) +
                          " is cut short inside its first record, so it holds no player.";
     const QString blocked = " so no player can be added until it is mended or taken away.";
-    const std::optional<QString> kept = KeepBeside(state.players.Path());
+    // A file that could not be emptied is found again at every start: the copy made then is named, not made again.
+    const std::optional<QString> kept = KeepPlayerFile(state.players.Path());
     if (!kept)
         return state.prompts.Tell(torn + "  No copy of it could be made, so it is left as it is, and" + blocked, {},
                                   Severity::Exclamation);

@@ -228,7 +228,39 @@ TEST(PlayerFile, AFileCutInsideItsFirstRecordThatCannotBeKeptTakesNoNewPlayer) {
                                          "be added until it is mended or taken away.")));
     hall.MendDisk();
     EXPECT_EQ(hall.AddPlayer("Ann"), 0);
+    EXPECT_EQ(hall.LastMessage(), "The player database " + QDir::toNativeSeparators(path) +
+                                      " is cut short inside its first record and is kept as it is, so no player can "
+                                      "be added until it is mended or taken away.");
     EXPECT_EQ(BytesOf(path), torn);
+}
+
+TEST(PlayerFile, AFileCutInsideItsFirstRecordIsKeptOnceWhateverCopiesLieBesideIt) {
+    const struct {
+        const char* What;
+        bool Earlier, Same;
+        const char* Named;
+        int Copies;
+    } cases[] = {
+        {"no earlier copy", false, false, "Player-kept-1.plr", 1},
+        {"an earlier copy of these bytes", true, true, "Player-kept-1.plr", 1},
+        {"an earlier copy of other bytes", true, false, "Player-kept-2.plr", 2},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        const QString path = hall.state.players.Path();
+        const QByteArray torn = Recount(hall, 1, 1).left(1000);
+        WriteBytes(path, torn);
+        if (expected.Earlier)
+            WriteBytes(hall.DataPath("Player-kept-1.plr"), expected.Same ? torn : torn.left(999));
+
+        tournament::OpenData(hall.state);
+
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(Mentions("It is kept as " + QDir::toNativeSeparators(hall.DataPath(expected.Named)))));
+        EXPECT_EQ(BytesOf(hall.DataPath(expected.Named)), torn);
+        EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"Player-kept-*"}), SizeIs(expected.Copies));
+    }
 }
 
 TEST(PlayerFile, ACountThatCannotBePutRightIsToldAsAFailedSaveAtEveryStart) {
