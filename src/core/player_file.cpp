@@ -1,9 +1,13 @@
 #include "core/player_file.h"
 
 #include "base/files.h"
+#include "core/kept_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <limits>
 
 static_assert(RecordSize<HistoryEntry> == 44);
 static_assert(RecordSize<PlayerRecord> == 1741);
@@ -77,16 +81,36 @@ bool PlayerFile::Open(const QString& path) {
 }
 
 bool PlayerFile::RepairCount() {
+    if (IsCutShort())
+        return FillLostIds().Filled;
     QFile file(path_);
-    if (count_ == 0 || !file.open(ForWriting))
+    if (count_ == 0 || !file.open(ForWriting) || !WriteCount(file, count_))
         return false;
-    // Record 1 already gives the count that the placeholders make true.
-    const int count = IsCutShort() ? *statedCount_ : count_;
-    if (!(count > count_ ? Pad(file, count_ + 1, count) : WriteCount(file, count)))
-        return false;
-    count_ = count;
     statedCount_.reset();
     return true;
+}
+
+PlayerFile::Fill PlayerFile::FillLostIds() {
+    Fill fill;
+    if (!IsCutShort())
+        return fill;
+    fill.Copy = KeepPlayerFile(path_);
+    QFile file(path_);
+    const qint64 whole = qint64{count_} * Length;
+    if (!fill.Copy || !file.open(ForWriting) || !file.seek(whole))
+        return fill;
+    const QByteArray cut = file.readAll();
+    // Record 1 already gives the count that the placeholders make true.
+    if (!Pad(file, count_ + 1, *statedCount_)) {
+        // The copy holds it too, but the file itself is put back as it was, so that the next start finds it so.
+        std::ignore = file.resize(whole) && file.seek(whole) && file.write(cut) == cut.size() && FlushToDisk(file);
+        return fill;
+    }
+    fill.Added = *statedCount_ - count_;
+    fill.Filled = true;
+    count_ = *statedCount_;
+    statedCount_.reset();
+    return fill;
 }
 
 bool PlayerFile::StartAfresh() {
@@ -204,8 +228,7 @@ QString MiscountedPlayerFile(const PlayerFile& players) {
                 ? QString("the record of Id# %1 is missing").arg(stated)
                 : QString("the records of Id#s %1 to %2 are missing").arg(players.Count() + 1).arg(stated);
         return QString("The player database %1 gives its number of players as %2, but it holds only %3 whole "
-                       "records: %4.  The missing Id#s are kept as empty records, so that no new player is given the "
-                       "Id# of a lost one.")
+                       "records: %4.")
             .arg(file)
             .arg(stated)
             .arg(players.Count())
@@ -219,4 +242,27 @@ QString MiscountedPlayerFile(const PlayerFile& players) {
         .arg(stated)
         .arg(players.Count())
         .arg(reason);
+}
+
+std::optional<QString> KeepPlayerFile(const QString& path) {
+    const FileContents now = ReadFile(path, std::numeric_limits<qint64>::max());
+    if (now.Error)
+        return std::nullopt;
+    const QFileInfo info(path);
+    const QDir folder = info.dir();
+    for (const QString& name :
+         folder.entryList({info.completeBaseName() + "-kept-*." + info.suffix()}, QDir::Files, QDir::Name)) {
+        const QString kept = folder.filePath(name);
+        if (QFileInfo(kept).size() != now.Bytes.size())
+            continue;
+        if (const FileContents copy = ReadFile(kept, now.Bytes.size() + 1); !copy.Error && copy.Bytes == now.Bytes)
+            return kept;
+    }
+    return KeepBeside(path);
+}
+
+QString TornPlayerFileTakesNoPlayer(const PlayerFile& players) {
+    return "The player database " + QDir::toNativeSeparators(players.Path()) +
+           " is cut short inside its first record and is kept as it is, so no player can be added until it is mended "
+           "or taken away.";
 }

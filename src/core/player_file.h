@@ -27,9 +27,22 @@ public:
     /// Whether record 1 counts players that the file no longer holds: Id#s that were given, which no new player may
     /// take. A count beyond `Capacity` is no evidence of anything but damage.
     bool IsCutShort() const { return statedCount_ && *statedCount_ > count_ && *statedCount_ <= Capacity; }
-    /// Puts the count right, flushed. A cut-short file is filled up to its count with the placeholders of its lost
-    /// players; any other gets the number of its whole records into record 1. False when the file can't be written.
+    /// Puts the count right, flushed. A cut-short file is filled as `FillLostIds` does; any other gets the number of
+    /// its whole records into record 1. False when the file can't be written, or can't be kept before a fill.
     [[nodiscard]] bool RepairCount();
+
+    /// What filling a cut-short file did.
+    struct Fill {
+        /// The file as it was, kept beside it; nothing when no copy could be made, and then nothing is written.
+        std::optional<QString> Copy;
+        /// Placeholders written: the whole of the count's claim, which one 16-bit field in record 1 makes.
+        int Added = 0;
+        bool Filled = false;
+    };
+    /// Fills a cut-short file up to its count with the placeholders of its lost players, flushed, once a copy of it is
+    /// kept: the bytes of a record cut in two are written over. A fill that fails part-way is cut back to the file as
+    /// it was.
+    [[nodiscard]] Fill FillLostIds();
     /// The file has bytes but not even record 1 whole: it is nobody's database, but no new player may be written over
     /// it until it is taken away.
     bool IsTorn() const { return torn_; }
@@ -81,8 +94,16 @@ private:
 /// A blank, inactive record that names nobody. A Calcutta bidder too is inactive with a blank alias, but has a name.
 bool IsLostPlayer(const PlayerRecord& record);
 
-/// What the operator is told when the count in record 1 is not the number of records.
+/// What the operator is told when the count in record 1 is not the number of records. Of a cut-short file, only what
+/// it lacks: what was done about it follows.
 QString MiscountedPlayerFile(const PlayerFile& players);
+
+/// Why no player is added to a file cut inside its first record.
+QString TornPlayerFileTakesNoPlayer(const PlayerFile& players);
+
+/// A copy of the file at `path` beside it: one kept earlier that holds exactly its bytes, else a new one. Nothing
+/// when none can be made.
+std::optional<QString> KeepPlayerFile(const QString& path);
 
 /// What a caller raises when `PlayerFile::ForEach` did not reach the last record.
 inline Failure UnreadablePlayerFile() {

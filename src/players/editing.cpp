@@ -26,7 +26,8 @@ bool AliasInUse(const PlayerFile& file, const QString& alias, int ownId) {
     return found;
 }
 
-QString WhyNotAlias(const PlayerFile& file, int id, const PlayerRecord& stored, const QString& alias) {
+QString WhyNotAlias(const AppState& state, int id, const PlayerRecord& stored, const QString& alias) {
+    const PlayerFile& file = state.players;
     if (alias.isEmpty())
         return "You must enter an Alias.";
     if (alias == stored.Alias.Trimmed())
@@ -38,7 +39,8 @@ QString WhyNotAlias(const PlayerFile& file, int id, const PlayerRecord& stored, 
     // A paste can bring in what no key types, such as a tab; a tournament would refuse it when it is opened.
     if (!tournament::CanBeAlias(alias))
         return "An Alias can hold only characters that print.";
-    if (AliasInUse(file, alias, id))
+    // The roster line of a lost player holds his alias, though the file no longer does.
+    if (AliasInUse(file, alias, id) || AliasOnRoster(state, alias, id))
         return "Alias " + alias + " is already in use.";
     return {};
 }
@@ -98,7 +100,7 @@ std::optional<Refusal> CheckEdits(const AppState& state, int id, const PlayerFor
     PlayerRecord player = stored;
     ApplyEdits(shown, edited, player);
 
-    if (const QString why = WhyNotAlias(state.players, id, stored, player.Alias.Trimmed()); !why.isEmpty())
+    if (const QString why = WhyNotAlias(state, id, stored, player.Alias.Trimmed()); !why.isEmpty())
         return Refusal{why, PlayerForm::Alias};
     if (!SexOf(player))
         return Refusal{"You must select the sex.", std::nullopt};

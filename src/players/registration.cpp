@@ -52,6 +52,9 @@ QString WhyNotRegistered(const AppState& state, int id) {
     const PlayerRecord player = ReadPlayer(state.players, id);
     if (PositionOf(state, id))
         return player.Alias.Trimmed() + " is already registered.";
+    // A player whose record is lost keeps his alias on the roster; two lines of one alias could not be told apart.
+    if (AliasOnRoster(state, player.Alias.Trimmed(), id))
+        return "Alias " + player.Alias.Trimmed() + " is already registered.";
     if (RosterCount(state.mytour) >= MaxPlayers)
         return QString("A tournament cannot have more than %1 players.").arg(MaxPlayers);
     return WhyNotAdmitted(state.mytour, player);

@@ -34,6 +34,14 @@ std::optional<int> PositionOf(const AppState& state, int id) {
     return state.DatabaseSupport ? PositionOfId(state.mytour, id) : std::nullopt;
 }
 
+bool AliasOnRoster(const AppState& state, const QString& alias, int ownId) {
+    const TourRecord& tour = state.mytour;
+    return std::ranges::any_of(RosterPositions(tour), [&](int position) {
+        return !(state.DatabaseSupport && tour.RosterPlayerId[position] == ownId) &&
+               tour.RosterAlias[position].Trimmed().compare(alias, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void Reorder(TourRecord& tour, const std::vector<int>& order) {
     const TourRecord before = tour;
     for (int position = 1; position <= MaxPlayers; ++position) {

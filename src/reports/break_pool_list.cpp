@@ -34,8 +34,11 @@ void PrintHeading(PrintTarget& target, const AppState& state) {
     PF(target, Dashes(200), Centered, 8, Regular, 2000);
 }
 
-QString OwnerText(const PlayerFile& players, int id, const Layout& layout) {
-    const auto owner = players.Read(id);
+QString OwnerText(const AppState& state, int id, const Layout& layout) {
+    const auto owner = state.players.Read(id);
+    // A lost player's line keeps his alias under an Id# that no record has.
+    if (const std::optional<int> line = PositionOfId(state.mytour, id); !owner && line)
+        return state.mytour.RosterAlias[*line].Trimmed();
     if (!owner)
         return QString("Id# %1").arg(id);
     const QString alias = owner->Alias.Trimmed();
@@ -50,7 +53,7 @@ void PrintTicket(PrintTarget& target, const AppState& state, const Layout& layou
     target.Font = {.Family = Face::Courier, .Points = 8, .Bold = drawn, .Italic = drawn};
     if (drawn)
         target.Print("->", {at.X - 250, at.Y});
-    target.Print(AlignLeft(QString::number(index + 1), 3) + "- " + OwnerText(state.players, owner, layout), at);
+    target.Print(AlignLeft(QString::number(index + 1), 3) + "- " + OwnerText(state, owner, layout), at);
     target.Font.Italic = false;
 }
 

@@ -214,6 +214,10 @@ std::optional<int> AppState::AppendPlayer(const PlayerRecord& record) {
             prompts.Tell("The player database is full.");
             return std::nullopt;
         }
+        if (players.IsTorn()) {
+            prompts.Tell(TornPlayerFileTakesNoPlayer(players));
+            return std::nullopt;
+        }
         const QString traces = "  The file could not be put back as it was, so the program may find part of this "
                                "player in it when it next starts.";
         prompts.Tell(NotAbleToSave("Player", players.Path()) + (players.AppendLeftTraces() ? traces : QString()));

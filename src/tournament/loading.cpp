@@ -121,8 +121,9 @@ void MoveId(TourRecord& tour, int position, int id) {
     tour.RosterPlayerId[position] = static_cast<std::int16_t>(id);
 }
 
-/// A roster line stays bound to its Id# while the file holds a player there: his own record, whatever alias it has
-/// taken since. An Id# that the file lost, or whose record is the placeholder of a lost player, loses the line: its
+/// A roster line stays bound to its Id# while the record there is its player's: the same alias, one renamed with the
+/// mark that every rename sets, or one whose alias is damaged past use. An Id# that the file lost, whose record is
+/// the placeholder of a lost player or holds another alias that was never changed, so never his, loses the line: its
 /// Id# is kept as a negative number, which no record has, so that neither the alias nor the results nor the fees of
 /// one player can reach another's record. A line kept apart so finds its record again only when that holds its alias,
 /// as a database put back from a copy does. Only a line that loses its record at this opening is told of.
@@ -134,21 +135,22 @@ void BindRosterToRecords(AppState& state, TourRecord& tour) {
         const int stored = tour.RosterPlayerId[position];
         const int id = std::abs(stored);
         const QString before = tour.RosterAlias[position].Trimmed();
-        if (state.players.IsLost(id)) {
+        const bool missing = state.players.IsLost(id);
+        const std::optional<PlayerRecord> player = missing ? std::nullopt : state.players.Read(id);
+        if (!missing && !player) {
+            unreadable = unreadable.value_or(id);
+            continue;
+        }
+        const QString now = player ? player->Alias.Trimmed() : QString();
+        // The editor marks every rename, so an unmarked alias of another is another person's record.
+        const bool his = player && (now == before || (stored > 0 && (player->AliasChanged || !CanBeAlias(now))));
+        if (!his) {
             if (stored > 0) {
                 MoveId(tour, position, -id);
                 lost << before;
             }
             continue;
         }
-        const std::optional<PlayerRecord> player = state.players.Read(id);
-        if (!player) {
-            unreadable = unreadable.value_or(id);
-            continue;
-        }
-        const QString now = player->Alias.Trimmed();
-        if (stored < 0 && now != before)
-            continue;
         MoveId(tour, position, id);
         if (before != now)
             changes.push_back({position, before, now});

@@ -46,7 +46,8 @@ void SetTornFileAside(AppState& state) {
     const QString torn = "The player database " + QDir::toNativeSeparators(state.players.Path()) +
                          " is cut short inside its first record, so it holds no player.";
     const QString blocked = " so no player can be added until it is mended or taken away.";
-    const std::optional<QString> kept = KeepBeside(state.players.Path());
+    // A file that could not be emptied is found again at every start: the copy made then is named, not made again.
+    const std::optional<QString> kept = KeepPlayerFile(state.players.Path());
     if (!kept)
         return state.prompts.Tell(torn + "  No copy of it could be made, so it is left as it is, and" + blocked, {},
                                   Severity::Exclamation);
@@ -56,6 +57,30 @@ void SetTornFileAside(AppState& state) {
                                   Severity::Exclamation);
     state.prompts.Tell(torn + copy + ", and a new player database starts with the next player added.", {},
                        Severity::Exclamation);
+}
+
+/// A count above the records has given Id#s that the file lost: they are filled with empty records, so that no new
+/// player takes one. The file as it was is kept first, since the fill writes over what is left of a record cut in two
+/// and the count is one field that damage may have changed too. Once filled, the next start has nothing to tell.
+void FillLostIds(AppState& state) {
+    const QString lacks = MiscountedPlayerFile(state.players);
+    const int whole = state.players.Count();
+    const PlayerFile::Fill fill = state.players.FillLostIds();
+    if (!fill.Copy)
+        return state.prompts.Tell(lacks +
+                                      QString("  No copy of it could be made, so it is left as it is: the program "
+                                              "goes by the %1 records, and adds no player until a copy can be kept.")
+                                          .arg(whole),
+                                  {}, Severity::Exclamation);
+    if (!fill.Filled)
+        return state.prompts.Tell(NotAbleToSave("Player", state.players.Path()));
+    const QString added =
+        fill.Added == 1 ? QString("1 empty record was") : QString("%1 empty records were").arg(fill.Added);
+    state.prompts.Tell(lacks + "  " + added +
+                           " added for the missing Id#s, so that no new player is given the Id# of a "
+                           "lost one.  The file as it was is kept as " +
+                           QDir::toNativeSeparators(*fill.Copy) + ".",
+                       {}, Severity::Exclamation);
 }
 
 /// A save killed at the wrong moment leaves its temporary beside its file for ever, unless it is taken away. The data
@@ -75,7 +100,9 @@ void OpenData(AppState& state) {
     const bool opened = state.players.Open(state.folders.PlayerPath());
     if (opened && state.players.IsTorn())
         SetTornFileAside(state);
-    if (opened && state.players.StatedCount()) {
+    if (opened && state.players.IsCutShort()) {
+        FillLostIds(state);
+    } else if (opened && state.players.StatedCount()) {
         state.prompts.Tell(MiscountedPlayerFile(state.players), {}, Severity::Exclamation);
         // Once told, the file is put right, so that the next start says nothing; a file that can't be written is
         // told at every start.

@@ -4,6 +4,10 @@
 
 #include <QRegularExpression>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 TEST(PlayerFile, FirstRecordNamesTheDatabaseAndKeepsTheCount) {
     TestHall hall;
     PlayerFile& players = hall.state.players;
@@ -92,12 +96,13 @@ TEST(PlayerFile, ACountAboveItsRecordsKeepsTheLostIdsFromNewcomers) {
         int Newcomer;
     } cases[] = {
         {"two lost", 3, 5, 0,
-         "but it holds only 3 whole records: the records of Id#s 4 to 5 are missing.  The missing "
-         "Id#s are kept as empty records, so that no new player is given the Id# of a lost one.",
+         "but it holds only 3 whole records: the records of Id#s 4 to 5 are missing.  2 empty records were added for "
+         "the missing Id#s, so that no new player is given the Id# of a lost one.  The file as it was is kept as ",
          6},
-        {"one lost, cut inside it", 3, 4, 700, "the record of Id# 4 is missing.", 5},
-        {"all but the first lost", 1, 40, 0, "the records of Id#s 2 to 40 are missing.", 41},
-        {"at the capacity", 2, PlayerFile::Capacity, 0, "Id#s 3 to 9999 are missing.", 0},
+        {"one lost, cut inside it", 3, 4, 700, "the record of Id# 4 is missing.  1 empty record was added", 5},
+        {"all but the first lost", 1, 40, 0, "Id#s 2 to 40 are missing.  39 empty records were added", 41},
+        {"at the capacity", 2, PlayerFile::Capacity, 0, "Id#s 3 to 9999 are missing.  9997 empty records were added",
+         0},
         {"more than a file holds", 3, PlayerFile::Capacity + 1, 0,
          "as 10000, but it holds 3 whole records.  The program goes by the 3 records.", 4},
     };
@@ -114,6 +119,11 @@ TEST(PlayerFile, ACountAboveItsRecordsKeepsTheLostIdsFromNewcomers) {
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty()) << "told once";
 
         const bool padded = expected.Stated <= PlayerFile::Capacity;
+        // Every byte of the file as it was, the half of a record at the cut too, is kept before the fill.
+        EXPECT_EQ(QFile::exists(hall.DataPath("Player-kept-1.plr")), padded);
+        if (padded) {
+            EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), damaged);
+        }
         const int count = padded ? expected.Stated : expected.Records;
         const QByteArray after = BytesOf(path);
         EXPECT_EQ(after.size(), qint64{count} * Length);
@@ -132,6 +142,57 @@ TEST(PlayerFile, ACountAboveItsRecordsKeepsTheLostIdsFromNewcomers) {
         EXPECT_EQ(BytesOf(path).mid((count - 1) * Length) == after.mid((count - 1) * Length), padded);
 
         EXPECT_EQ(hall.AddPlayer("Newcomer"), expected.Newcomer);
+    }
+}
+
+TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFails) {
+    constexpr int Length = RecordSize<PlayerRecord>;
+    const struct {
+        const char* What;
+        bool ReadOnly;
+        rlim_t SizeLimit;
+        std::vector<QString> Told;
+    } cases[] = {
+        {"no copy can be made",
+         true,
+         RLIM_INFINITY,
+         {"the records of Id#s 3 to 6 are missing.  No copy of it could be made, so it is left as it is: the program "
+          "goes by the 2 records, and adds no player until a copy can be kept."}},
+        // The copy fits below the limit, the fill runs past it.
+        {"the disk fills up in the fill", false, 3 * Length, {"Not able to save Player"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        const QString path = hall.state.players.Path();
+        const QByteArray damaged = Recount(hall, 2, 6, 700);
+        WriteBytes(path, damaged);
+
+        for (int start = 1; start <= 2; ++start) {
+            if (expected.ReadOnly)
+                hall.BreakDisk();
+            rlimit unlimited{};
+            getrlimit(RLIMIT_FSIZE, &unlimited);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limited{std::min(expected.SizeLimit, unlimited.rlim_max), unlimited.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &limited);
+            tournament::OpenData(hall.state);
+            setrlimit(RLIMIT_FSIZE, &unlimited);
+            hall.MendDisk();
+
+            std::vector<testing::Matcher<QString>> told;
+            for (const QString& text : expected.Told)
+                told.push_back(Mentions(text));
+            EXPECT_THAT(hall.prompts.TakeTexts().filter("Player.plr"), testing::ElementsAreArray(told)) << start;
+            EXPECT_EQ(BytesOf(path), damaged) << "the file is as it was";
+            EXPECT_EQ(hall.state.players.Count(), 2);
+            EXPECT_TRUE(hall.state.players.IsCutShort());
+        }
+        const QStringList copies = QDir(hall.state.folders.DataFolder).entryList({"Player-kept-*"});
+        EXPECT_THAT(copies, SizeIs(expected.ReadOnly ? 0 : 1)) << "one copy of the same bytes";
+        for (const QString& copy : copies)
+            EXPECT_EQ(BytesOf(hall.DataPath(copy)), damaged);
+        EXPECT_EQ(hall.AddPlayer("Newcomer"), 7) << "once the disk has room";
     }
 }
 
@@ -167,14 +228,47 @@ TEST(PlayerFile, AFileCutInsideItsFirstRecordThatCannotBeKeptTakesNoNewPlayer) {
                                          "be added until it is mended or taken away.")));
     hall.MendDisk();
     EXPECT_EQ(hall.AddPlayer("Ann"), 0);
+    EXPECT_EQ(hall.LastMessage(), "The player database " + QDir::toNativeSeparators(path) +
+                                      " is cut short inside its first record and is kept as it is, so no player can "
+                                      "be added until it is mended or taken away.");
     EXPECT_EQ(BytesOf(path), torn);
+}
+
+TEST(PlayerFile, AFileCutInsideItsFirstRecordIsKeptOnceWhateverCopiesLieBesideIt) {
+    const struct {
+        const char* What;
+        bool Earlier, Same;
+        const char* Named;
+        int Copies;
+    } cases[] = {
+        {"no earlier copy", false, false, "Player-kept-1.plr", 1},
+        {"an earlier copy of these bytes", true, true, "Player-kept-1.plr", 1},
+        {"an earlier copy of other bytes", true, false, "Player-kept-2.plr", 2},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        const QString path = hall.state.players.Path();
+        const QByteArray torn = Recount(hall, 1, 1).left(1000);
+        WriteBytes(path, torn);
+        if (expected.Earlier)
+            WriteBytes(hall.DataPath("Player-kept-1.plr"), expected.Same ? torn : torn.left(999));
+
+        tournament::OpenData(hall.state);
+
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(Mentions("It is kept as " + QDir::toNativeSeparators(hall.DataPath(expected.Named)))));
+        EXPECT_EQ(BytesOf(hall.DataPath(expected.Named)), torn);
+        EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"Player-kept-*"}), SizeIs(expected.Copies));
+    }
 }
 
 TEST(PlayerFile, ACountThatCannotBePutRightIsToldAsAFailedSaveAtEveryStart) {
     TestHall hall;
     hall.Register({"Ann", "Bob", "Cy"});
     const QString path = hall.state.players.Path();
-    WriteBytes(path, BytesOf(path).replace(1739, 2, QByteArray::fromHex("0900")));
+    // A count below the records: one above them is filled only once a copy is kept, which a broken disk refuses.
+    WriteBytes(path, BytesOf(path).replace(1739, 2, QByteArray::fromHex("0200")));
     hall.BreakDisk();
 
     for (int start = 1; start <= 2; ++start) {

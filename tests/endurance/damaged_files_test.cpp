@@ -333,16 +333,21 @@ TEST_F(LostPlayers, ClosedTournamentsOfALostPlayerReachNoNewcomer) {
         0);
 }
 
-TEST(LostPlayer, APlayerRenamedWithoutTheMarkIsRecordedAtTheClose) {
+TEST(LostPlayer, AnotherAliasNeverChangedIsAnotherPersonAndGetsNothingAtTheClose) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     const QString cup = hall.SaveAs("robert.tor");
-    // A database of an older version changed aliases without marking them.
+    // The editor marks every rename: Bob's Id# now holds somebody else.
     ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Robert"; }));
 
     ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
     hall.PlayToClose();
 
-    EXPECT_THAT(hall.HistoryOf("Robert"), SizeIs(1));
-    EXPECT_EQ(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Robert")], 2);
+    const auto tournamentsOf = [&](int id) {
+        return std::ranges::count_if(hall.state.players.Read(id)->History,
+                                     [](const HistoryEntry& entry) { return bool{entry.Used}; });
+    };
+    EXPECT_EQ(tournamentsOf(2), 0) << "Robert's record holds nothing of Bob's tournament";
+    EXPECT_EQ(tournamentsOf(1), 1);
+    EXPECT_EQ(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")], -2);
 }

@@ -48,6 +48,29 @@ TEST(PlayerEditing, RefusesARecordThatTheBracketCouldNotTellApart) {
     EXPECT_EQ(hall.state.players.Count(), 2);
 }
 
+TEST(PlayerEditing, RefusesAnAliasThatALostPlayersLineKeepsInTheOpenTournament) {
+    TestHall hall;
+    hall.Register({"Ann", "Guest11"});
+    // The database lost Guest11's record; his roster line keeps the alias, which no record holds now.
+    const QString path = hall.state.players.Path();
+    WriteBytes(path,
+               BytesOf(path).replace(RecordSize<PlayerRecord>, RecordSize<PlayerRecord>, EncodeRecord(PlayerRecord{})));
+    hall.Tour().RosterPlayerId[2] = -2;
+    const int cy = hall.AddPlayer("Cy");
+
+    const std::pair<std::function<QString()>, QString> cases[]{
+        {[&] { return Edit(hall, NewRecord, [](PlayerForm& form) { form = FormFor("guest11", Sex::Male); }); },
+         "Alias guest11 is already in use."},
+        {[&] { return Rename(hall, cy, "Guest11"); }, "Alias Guest11 is already in use."},
+        {[&] { return Rename(hall, 1, "GUEST11"); }, "Alias GUEST11 is already in use."},
+        {[&] { return Rename(hall, 1, "ANN"); }, ""},
+    };
+    for (const auto& [edit, refusal] : cases)
+        EXPECT_EQ(edit(), refusal);
+    EXPECT_EQ(hall.state.players.Count(), 3);
+    EXPECT_THAT(RosterOf(hall), ElementsAre("ANN", "Guest11"));
+}
+
 TEST(PlayerEditing, WritesOnlyWhatWasEdited) {
     TestHall hall;
     const int id = hall.AddPlayer("Ann", "3");

@@ -1,4 +1,6 @@
 #include "player_fixtures.h"
+#include "players/draw.h"
+#include "players/late_entry.h"
 #include "players/line_up.h"
 #include "players/registration.h"
 #include "players/roster_lines.h"
@@ -104,6 +106,45 @@ TEST(Registration, WarnsFirstAndRaisesTheMaximumLast) {
                                                       AllOf(Mentions("not rated"), FinishesWith("Register anyway?")),
                                                       "Maximum entries reached.  Increase maximum to 3?"));
     EXPECT_EQ(tour.MaxEntries, 3);
+}
+
+TEST(Registration, RefusesAnAliasThatALostPlayersLineKeepsOnTheRoster) {
+    const struct {
+        const char* Alias;
+        bool Late;
+        QString Refusal;
+    } cases[] = {
+        {"Guest11", false, "Alias Guest11 is already registered."},
+        {"GUEST11", false, "Alias GUEST11 is already registered."},
+        {"Guest11", true, "Alias Guest11 is already registered."},
+        {"Cy", false, ""},
+        {"Cy", true, ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.Alias << (expected.Late ? " as a late entry" : ""));
+        ReadyHall hall;
+        hall.Register({"Ann", "Bob", "Guest11"});
+        // The database lost Guest11's record: his line keeps his alias, apart from any record.
+        hall.Tour().RosterPlayerId[3] = -3;
+        if (expected.Late) {
+            hall.Tour().RandomizeCount = 1;
+            ASSERT_TRUE(Draw(hall.state));
+        }
+        const int newcomer = hall.AddPlayer(expected.Alias);
+        hall.prompts.TakeTexts();
+
+        const bool taken =
+            expected.Late ? ChooseLateEntrant(hall.state, newcomer) : RegisterPlayer(hall.state, newcomer);
+
+        EXPECT_EQ(taken, expected.Refusal.isEmpty());
+        if (!taken) {
+            EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(expected.Refusal));
+        }
+        QStringList roster{"Ann", "Bob", "Guest11"};
+        if (taken && !expected.Late)
+            roster << expected.Alias;
+        EXPECT_EQ(RosterOf(hall), roster);
+    }
 }
 
 TEST(Roster, RemovalNamesTheMoneyAndLeavesTheOthersTheirs) {

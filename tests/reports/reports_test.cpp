@@ -126,6 +126,27 @@ TEST(BreakPoolReport, MarksTheDrawnTicketsAndListsEveryOne) {
     EXPECT_THAT(TextWith(Printed(full, {BreakPool}), "640- ", 2).Text, Not(Mentions("Montgomery")));
 }
 
+TEST(BreakPoolReport, ALostPlayersTicketsCarryTheAliasOfHisRosterLine) {
+    for (const int players : {4, 64}) {
+        SCOPED_TRACE(players);
+        BusyHall hall(players);
+        TourRecord& tour = hall.Tour();
+        // As opening does when the database no longer holds the first player's record.
+        const std::int16_t id = tour.RosterPlayerId[1];
+        const QString alias = tour.RosterAlias[1].Trimmed();
+        std::replace(tour.BreakSequence.begin() + 1, tour.BreakSequence.end(), id, static_cast<std::int16_t>(-id));
+        tour.RosterPlayerId[1] = static_cast<std::int16_t>(-id);
+        const auto tickets = std::count(tour.BreakSequence.begin() + 1, tour.BreakSequence.end(), -id);
+        ASSERT_GT(tickets, 0);
+
+        const QStringList printed = TextsOf(Printed(hall, {BreakPool}));
+
+        EXPECT_THAT(printed.filter("Id#"), IsEmpty());
+        EXPECT_EQ(printed.filter(QRegularExpression("^\\d+ *- " + QRegularExpression::escape(alias) + "$")).size(),
+                  tickets);
+    }
+}
+
 TEST(FlyerReport, ExamplesTruncateTheExactAmounts) {
     TestHall hall;
     hall.SetUpEvent();

@@ -325,6 +325,15 @@ TEST(Loading, PlayersThatACutShortDatabaseLostKeepTheirIdsFromEveryNewcomer) {
         OpenEdited(hall, [](TourRecord& tour) { tour.RosterPlayerId[3] = 3; });
         EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Guest11.")));
         EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
+
+        // A tournament saved by a program that gave lost Id#s again names zed's Id# for Guest11; zed's alias was never
+        // changed, so he is not Guest11 renamed.
+        if (expected.Newcomer == "zed" && !expected.Then) {
+            OpenEdited(hall, [&](TourRecord& tour) { tour.RosterPlayerId[3] = static_cast<std::int16_t>(newcomer); });
+            EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Guest11.")));
+            EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
+            EXPECT_EQ(hall.Tour().RosterPlayerId[3], -newcomer);
+        }
         EXPECT_EQ(BytesOf(hall.path), players) << "nothing is written for a lost player";
     }
 }
@@ -346,18 +355,47 @@ TEST(Loading, ADatabasePutBackFromACopyGivesTheLostPlayersTheirRecordsAgain) {
     EXPECT_THAT(hall.Tickets(), ElementsAre(3, 1, 3, 4, 2));
 }
 
-TEST(Loading, APlayerRenamedWithoutTheMarkKeepsHisRecord) {
-    TestHall hall;
-    hall.Register({"Ann", "Bob"});
-    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Robert"; }));
+TEST(Loading, ARecordAtALinesIdIsHisOnlyUnderHisAliasOrOneMarkedAsChanged) {
+    const struct {
+        const char* What;
+        QString Alias;
+        bool Marked;
+        std::vector<QString> Told;
+        QString Shown;
+        int Id;
+    } cases[] = {
+        {"the same alias", "Bob", false, {}, "Bob", 2},
+        {"renamed by the editor",
+         "Robert",
+         true,
+         {"Please take note that Alias Bob has been changed to Robert"},
+         "Robert",
+         2},
+        {"another alias, never changed", "Robert", false, {"no longer holds the record of Bob."}, "Bob", -2},
+        {"another person's alias, never changed", "Ann", false, {"no longer holds the record of Bob."}, "Bob", -2},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        hall.Register({"Ann", "Bob"});
+        const QString cup = hall.SaveAs();
+        ASSERT_TRUE(hall.state.ChangePlayer(2, [&](PlayerRecord& player) {
+            player.Alias = expected.Alias;
+            player.AliasChanged = expected.Marked;
+        }));
+        const QByteArray players = BytesOf(hall.state.players.Path());
 
-    OpenEdited(hall, [](TourRecord& tour) { tour.SlotName[2] = "Bob"; });
+        OpenEdited(hall, [](TourRecord& tour) { tour.SlotName[2] = "Bob"; });
 
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Please take note that Alias Bob has been changed "
-                                                                 "to Robert")));
-    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Robert"));
-    EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), "Robert");
-    EXPECT_EQ(hall.Tour().RosterPlayerId[2], 2);
+        std::vector<testing::Matcher<QString>> told;
+        for (const QString& text : expected.Told)
+            told.push_back(Mentions(text));
+        EXPECT_THAT(hall.prompts.TakeTexts(), testing::ElementsAreArray(told));
+        EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", expected.Shown));
+        EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), expected.Shown);
+        EXPECT_EQ(hall.Tour().RosterPlayerId[2], expected.Id);
+        EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+    }
 }
 
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {
