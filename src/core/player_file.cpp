@@ -103,7 +103,7 @@ PlayerFile::Fill PlayerFile::FillLostIds() {
     // Record 1 already gives the count that the placeholders make true.
     if (!Pad(file, count_ + 1, *statedCount_)) {
         // The copy holds it too, but the file itself is put back as it was, so that the next start finds it so.
-        std::ignore = file.resize(whole) && file.seek(whole) && file.write(cut) == cut.size() && FlushToDisk(file);
+        fill.PutBack = file.resize(whole) && file.seek(whole) && file.write(cut) == cut.size() && FlushToDisk(file);
         return fill;
     }
     fill.Added = *statedCount_ - count_;

@@ -38,6 +38,8 @@ public:
         /// Placeholders written: the whole of the count's claim, which one 16-bit field in record 1 makes.
         int Added = 0;
         bool Filled = false;
+        /// After a fill that failed: whether the file is as it was again.
+        bool PutBack = true;
     };
     /// Fills a cut-short file up to its count with the placeholders of its lost players, flushed, once a copy of it is
     /// kept: the bytes of a record cut in two are written over. A fill that fails part-way is cut back to the file as

@@ -73,7 +73,13 @@ void FillLostIds(AppState& state) {
                                           .arg(whole),
                                   {}, Severity::Exclamation);
     if (!fill.Filled)
-        return state.prompts.Tell(NotAbleToSave("Player", state.players.Path()));
+        return state.prompts.Tell(
+            lacks + "  The file as it was is kept as " + QDir::toNativeSeparators(*fill.Copy) +
+                QString(", but the empty records for the missing Id#s could not be written, so the program goes by the "
+                        "%1 records and adds no player until they can be.")
+                    .arg(whole) +
+                (fill.PutBack ? QString() : QString("  The file itself could not be put back as it was.")),
+            {}, Severity::Exclamation);
     const QString added =
         fill.Added == 1 ? QString("1 empty record was") : QString("%1 empty records were").arg(fill.Added);
     state.prompts.Tell(lacks + "  " + added +

@@ -159,7 +159,12 @@ TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFail
          {"the records of Id#s 3 to 6 are missing.  No copy of it could be made, so it is left as it is: the program "
           "goes by the 2 records, and adds no player until a copy can be kept."}},
         // The copy fits below the limit, the fill runs past it.
-        {"the disk fills up in the fill", false, 3 * Length, {"Not able to save Player"}},
+        {"the disk fills up in the fill",
+         false,
+         3 * Length,
+         {"the records of Id#s 3 to 6 are missing.  The file as it was is kept as ",
+          ", but the empty records for the missing Id#s could not be written, so the program goes by the 2 records and "
+          "adds no player until they can be."}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
@@ -180,10 +185,11 @@ TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFail
             setrlimit(RLIMIT_FSIZE, &unlimited);
             hall.MendDisk();
 
+            // One message, that says all of these.
             std::vector<testing::Matcher<QString>> told;
             for (const QString& text : expected.Told)
                 told.push_back(Mentions(text));
-            EXPECT_THAT(hall.prompts.TakeTexts().filter("Player.plr"), testing::ElementsAreArray(told)) << start;
+            EXPECT_THAT(hall.prompts.TakeTexts().filter("Player.plr"), ElementsAre(testing::AllOfArray(told))) << start;
             EXPECT_EQ(BytesOf(path), damaged) << "the file is as it was";
             EXPECT_EQ(hall.state.players.Count(), 2);
             EXPECT_TRUE(hall.state.players.IsCutShort());
