@@ -23,6 +23,12 @@ std::optional<QString> KeepBeside(const QString& path) {
     for (int number = 1; number <= MostCopies; ++number) {
         const QString name = info.completeBaseName() + QString("-kept-%1.").arg(number) + info.suffix();
         QFile copy(info.dir().filePath(name));
+        // A copy of these very bytes is kept already: a file told of at every start gains no other.
+        if (copy.exists() && copy.size() == original.Bytes.size()) {
+            if (const FileContents kept = ReadFile(copy.fileName(), copy.size() + 1);
+                !kept.Error && kept.Bytes == original.Bytes)
+                return copy.fileName();
+        }
         if (copy.exists())
             continue;
         // NewOnly: a copy that appeared meanwhile is never written over.

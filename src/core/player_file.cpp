@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <limits>
-
 static_assert(RecordSize<HistoryEntry> == 44);
 static_assert(RecordSize<PlayerRecord> == 1741);
 
@@ -94,7 +92,7 @@ PlayerFile::Fill PlayerFile::FillLostIds() {
     Fill fill;
     if (!IsCutShort())
         return fill;
-    fill.Copy = KeepPlayerFile(path_);
+    fill.Copy = KeepBeside(path_);
     QFile file(path_);
     const qint64 whole = qint64{count_} * Length;
     if (!fill.Copy || !file.open(ForWriting) || !file.seek(whole))
@@ -242,23 +240,6 @@ QString MiscountedPlayerFile(const PlayerFile& players) {
         .arg(stated)
         .arg(players.Count())
         .arg(reason);
-}
-
-std::optional<QString> KeepPlayerFile(const QString& path) {
-    const FileContents now = ReadFile(path, std::numeric_limits<qint64>::max());
-    if (now.Error)
-        return std::nullopt;
-    const QFileInfo info(path);
-    const QDir folder = info.dir();
-    for (const QString& name :
-         folder.entryList({info.completeBaseName() + "-kept-*." + info.suffix()}, QDir::Files, QDir::Name)) {
-        const QString kept = folder.filePath(name);
-        if (QFileInfo(kept).size() != now.Bytes.size())
-            continue;
-        if (const FileContents copy = ReadFile(kept, now.Bytes.size() + 1); !copy.Error && copy.Bytes == now.Bytes)
-            return kept;
-    }
-    return KeepBeside(path);
 }
 
 QString TornPlayerFileTakesNoPlayer(const PlayerFile& players) {

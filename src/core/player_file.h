@@ -103,10 +103,6 @@ QString MiscountedPlayerFile(const PlayerFile& players);
 /// Why no player is added to a file cut inside its first record.
 QString TornPlayerFileTakesNoPlayer(const PlayerFile& players);
 
-/// A copy of the file at `path` beside it: one kept earlier that holds exactly its bytes, else a new one. Nothing
-/// when none can be made.
-std::optional<QString> KeepPlayerFile(const QString& path);
-
 /// What a caller raises when `PlayerFile::ForEach` did not reach the last record.
 inline Failure UnreadablePlayerFile() {
     return {Failure::InputOutput, "The player database cannot be read"};

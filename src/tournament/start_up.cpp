@@ -47,7 +47,7 @@ void SetTornFileAside(AppState& state) {
                          " is cut short inside its first record, so it holds no player.";
     const QString blocked = " so no player can be added until it is mended or taken away.";
     // A file that could not be emptied is found again at every start: the copy made then is named, not made again.
-    const std::optional<QString> kept = KeepPlayerFile(state.players.Path());
+    const std::optional<QString> kept = KeepBeside(state.players.Path());
     if (!kept)
         return state.prompts.Tell(torn + "  No copy of it could be made, so it is left as it is, and" + blocked, {},
                                   Severity::Exclamation);
