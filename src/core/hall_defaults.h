@@ -19,8 +19,3 @@ HallRecord PrepareHall(HallRecord hall, const QString& publishingSite);
 /// A stored record holds values that the start puts right, as opposed to what it builds or upgrades: handicap
 /// tables under another name, a room level or a pro-fee level that is none of the program's.
 bool NeedsRepairs(const HallRecord& stored);
-
-/// Brings each amount that a box shows (payout and Calcutta cells, the prize percentage, the default races, the
-/// season points) into what the box takes, the way a tournament's amounts are, and any other real that is not a
-/// number to 0. True when any had to change.
-bool BringAmountsIntoRange(HallRecord& hall);

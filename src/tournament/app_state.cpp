@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/hall_defaults.h"
+#include "core/hall_ranges.h"
 #include "core/kept_files.h"
 #include "core/version_mark.h"
 

@@ -1,4 +1,5 @@
 #include "core/hall_defaults.h"
+#include "core/hall_ranges.h"
 #include "endurance/random_hall.h"
 #include "hall/ui/hall_window.h"
 #include "reports/ui/print_desk.h"
