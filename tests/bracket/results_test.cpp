@@ -364,32 +364,15 @@ TEST(History, AnEntryInAnotherReleasesWordsIsHeldAndAReadOnlyArchiveOpensUntouch
     EXPECT_TRUE(hall.state.TourIsOnDisk());
 }
 
-TEST(History, AFullHistoryOfTheLastCenturyStillTakesTheMissingEntry) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
-    hall.PlayToClose();
-    const HistoryEntry annsEntry = hall.HistoryOf("Ann").back();
-    HistoryEntry older = annsEntry;
-    older.Date = "Dec 30/99";
-    older.Tournament = "Winter";
-    hall.state.ChangePlayer(
-        hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Ann")],
-        [&](PlayerRecord& player) { std::fill(player.History.begin() + 1, player.History.end(), older); });
-
-    EXPECT_EQ(CompleteResults(hall.state), 1);
-
-    ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(25));
-    EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann").back()), EncodeRecord(annsEntry));
-}
-
 TEST(History, AFullHistoryTakesTheMissingEntryOnlyWhenAllThatItHoldsIsSurelyOlder) {
     struct Case {
         const char* Newest;
         bool Taken;
     };
-    // The other 24 entries are of the last century; the newest decides.
-    for (const Case& expected : {Case{"Mar 12/10", true}, Case{"Mar 13/10", false}, Case{"Mar 14/10", false},
-                                 Case{"xxx xx/xx", false}, Case{"", false}}) {
+    // The other 24 entries are of the last century, which a history full of it leaves surely older; the newest
+    // decides.
+    for (const Case& expected : {Case{"Dec 30/99", true}, Case{"Mar 12/10", true}, Case{"Mar 13/10", false},
+                                 Case{"Mar 14/10", false}, Case{"xxx xx/xx", false}, Case{"", false}}) {
         SCOPED_TRACE(expected.Newest);
         PlayingHall hall;
         hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
