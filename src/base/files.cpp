@@ -186,6 +186,12 @@ void RemoveLeftoversIn(const QString& folder, Subfolders subfolders) {
     }
 }
 
+bool RemoveFile(const QString& path) {
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return true;
+    return QFile::remove(path) && !FlushFolderOf(path);
+}
+
 bool MayReplace(const QString& path) {
     const QFileInfo file(WrittenPath(path));
     QFile target(file.filePath());

@@ -40,6 +40,9 @@ enum class Subfolders { Skipped, Included };
 /// Removes every temporary that a killed replacement left in `folder`, and below it when asked; nothing else.
 void RemoveLeftoversIn(const QString& folder, Subfolders subfolders = Subfolders::Skipped);
 
+/// Takes a file away for good: once this returns true, a power cut doesn't bring it back. True when there is none.
+[[nodiscard]] bool RemoveFile(const QString& path);
+
 /// Whether `ReplaceFile` could replace the file, asked without changing it: a file that may not be written, or a folder
 /// that takes no new file, keeps it as it is.
 bool MayReplace(const QString& path);

@@ -3,14 +3,15 @@
 #include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
+#include "bracket/close_record.h"
 #include "bracket/identity.h"
 #include "bracket/results.h"
+#include "core/kept_files.h"
 #include "setup/ratings.h"
+#include "tournament/saving.h"
 #include "tournament/tour_file.h"
 
-#include <QDate>
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 
 #include <algorithm>
 #include <span>
@@ -18,30 +19,28 @@
 namespace bracket {
 namespace {
 
+using History = CloseRecord::History;
+
 /// The tournament's name as an entry holds it.
-QString EntryName(const TourRecord& tour) {
+QString EntryName(const QString& tourName) {
     constexpr int Room = decltype(HistoryEntry::Tournament)::Capacity;
-    const QString name = tour.TourName.Trimmed();
+    const QString name = TrimBlanks(tourName);
     return name.size() > Room ? name.left(Room - 3) + "..." : name;
 }
 
-HistoryEntry EntryFor(const TourRecord& tour, const ResultGroup& group, const QString& name) {
-    HistoryEntry entry;
-    entry.Used = true;
-    entry.Date = ShortDrawDate(tour);
-    entry.Prize = group.Prize;
-    entry.Place = group.Label;
-    entry.Tournament = name;
-    return entry;
+/// A full history loses its oldest entry.
+void Append(History& history, const HistoryEntry& entry) {
+    const auto entries = std::span(history).subspan(1);
+    auto place = std::ranges::find_if(entries, [](const HistoryEntry& old) { return !old.Used; });
+    if (place == entries.end())
+        place = std::shift_left(entries.begin(), entries.end(), 1);
+    *place = entry;
 }
 
-/// A full history loses its oldest entry.
-void Append(PlayerRecord& player, const HistoryEntry& entry) {
-    const auto history = std::span(player.History).subspan(1);
-    auto place = std::ranges::find_if(history, [](const HistoryEntry& old) { return !old.Used; });
-    if (place == history.end())
-        place = std::shift_left(history.begin(), history.end(), 1);
-    *place = entry;
+/// Byte for byte, as the file holds them.
+bool Same(const History& one, const History& other) {
+    return std::ranges::equal(
+        one, other, [](const HistoryEntry& a, const HistoryEntry& b) { return EncodeRecord(a) == EncodeRecord(b); });
 }
 
 void NotePlace(TourRecord& tour, int position, int group) {
@@ -50,9 +49,9 @@ void NotePlace(TourRecord& tour, int position, int group) {
 }
 
 /// The rating and level with which the player leaves the tournament.
-void NoteLevel(AppState& state, int position) {
+void NoteLevel(AppState& state, int position, int id) {
     TourRecord& tour = state.mytour;
-    const std::optional<PlayerRecord> player = state.players.Read(tour.RosterPlayerId[position]);
+    const std::optional<PlayerRecord> player = state.players.Read(id);
     if (!player)
         return;
     tour.RosterRating[position] =
@@ -61,125 +60,124 @@ void NoteLevel(AppState& state, int position) {
     tour.RosterLevel[position] = setup::Classification{setup::Ispro(state, position).Level, paidProFee}.RosterLevel();
 }
 
-/// An entry of this tournament is one with its date and the name that its close wrote, whatever place and prize it
-/// gives: an older release labelled the places its own way, and an entry carried over from the former folder may hold
-/// another amount.
-bool IsOfEvent(const HistoryEntry& held, const HistoryEntry& entry) {
-    return held.Used && held.Date.Trimmed() == entry.Date.Trimmed() &&
-           held.Tournament.Trimmed() == entry.Tournament.Trimmed();
-}
-
-/// An entry keeps the last two digits of the year. The draw's year is chosen between 2003 and 2050, so those are of
-/// this century, and later ones can only be of the last.
-std::optional<QDate> DateOf(const HistoryEntry& entry) {
-    constexpr int LastChosenYear = 50;
-    const QDate date = QDate::fromString(entry.Date.Trimmed().simplified(), "MMM d/yy");
-    if (!date.isValid())
-        return std::nullopt;
-    return date.year() % 100 <= LastChosenYear ? date.addYears(100) : date;
-}
-
-/// A completion can't tell whether a full history dropped this tournament already, unless every entry it holds is
-/// surely older: an entry of the same evening, of a later one or of a date that doesn't read may have pushed it out.
-bool HasRoomFor(const PlayerRecord& player, const HistoryEntry& entry) {
-    const auto history = std::span(player.History).subspan(1);
-    if (std::ranges::any_of(history, [](const HistoryEntry& held) { return !held.Used; }))
-        return true;
-    const std::optional<QDate> date = DateOf(entry);
-    return date && std::ranges::all_of(history, [&](const HistoryEntry& held) {
-               const std::optional<QDate> heldDate = DateOf(held);
-               return heldDate && *heldDate < *date;
-           });
-}
-
-bool Holds(const PlayerRecord& player, const HistoryEntry& entry) {
-    return std::ranges::any_of(player.History, [&](const HistoryEntry& held) { return IsOfEvent(held, entry); });
-}
-
-bool Lacks(const PlayerRecord& player, const HistoryEntry& entry) {
-    return !Holds(player, entry) && HasRoomFor(player, entry);
-}
-
-enum class Written { Yes, AlreadyThere, NoRoom, GivenUp };
-
-/// What is already written of a close that ran before is left as it is.
-enum class Close { First, Again };
-
-Written WriteHistory(AppState& state, int id, const HistoryEntry& entry, Close close) {
-    // Opening a closed tournament writes nothing that is there already: a read-only database is no obstacle to that.
-    if (close == Close::Again) {
-        const std::optional<PlayerRecord> held = state.players.Read(id);
-        if (held && !Holds(*held, entry) && !HasRoomFor(*held, entry))
-            return Written::NoRoom;
-        if (held && !Lacks(*held, entry))
-            return Written::AlreadyThere;
-    }
-    bool lacking = false;
-    bool retrying = false;
-    const auto add = [&](PlayerRecord& player) {
-        // A write that failed may still have reached the record: a retry must not add the entry a second time.
-        if (close == Close::First)
-            lacking = !retrying || !Holds(player, entry);
-        else
-            lacking = Lacks(player, entry);
-        if (lacking)
-            Append(player, entry);
-    };
-    for (;; retrying = true) {
-        if (state.players.Change(id, add))
-            break;
-        const QString text = "Not able to save player tournament date, please verify that the file " +
-                             QDir::toNativeSeparators(state.players.Path()) + " is not read-only and retry.";
-        if (state.prompts.Ask(text, Buttons::RetryCancel) != Answer::Retry)
-            return Written::GivenUp;
-    }
-    return lacking ? Written::Yes : Written::AlreadyThere;
-}
-
-struct Recorded {
-    int Written = 0;
-    /// The operator cancelled a write that failed, and the players after it were left out.
-    bool GaveUp = false;
-    /// The roster positions whose rating and level were noted.
-    std::vector<int> Leveled;
-    /// Players left as they are by a completion: a full history may have dropped the entry already.
-    int Full = 0;
-};
-
-/// Adds the tournament to the histories under `name`, and notes on the roster the place of every ranked player and
-/// the level of each one written.
-Recorded WriteHistories(AppState& state, Close close, const QString& name) {
+/// Notes the places and levels on the roster, and gives the entry of every ranked player who has a record, in the
+/// order of the places. The entries carry the name that the file is to hold.
+CloseRecord NoteResults(AppState& state) {
     TourRecord& tour = state.mytour;
-    Recorded recorded;
-    bool writing = true;
+    CloseRecord record;
+    record.TourName = state.ClosedName.IsBlank() ? tour.TourName : state.ClosedName;
+    record.Date = ShortDrawDate(tour);
+    record.EntryName = EntryName(record.TourName.Raw());
     for (const ResultGroup& group : ListResults(state)) {
         for (const QString& alias : group.Aliases) {
             const std::optional<int> position = PositionOfAlias(tour, alias);
             if (!position)
                 continue;
             NotePlace(tour, *position, group.Group);
-            // Once closed, a level on the roster is the one the player had at the close.
-            if (close == Close::First) {
-                NoteLevel(state, *position);
-                recorded.Leveled.push_back(*position);
-            }
-            const int id = tour.RosterPlayerId[*position];
-            if (!writing || !state.players.Holds(id))
+            const std::optional<int> id = PlayerIdOf(state, *position);
+            if (!id)
                 continue;
-            const Written outcome = WriteHistory(state, id, EntryFor(tour, group, name), close);
-            writing = outcome != Written::GivenUp;
-            recorded.Full += outcome == Written::NoRoom ? 1 : 0;
-            if (outcome != Written::Yes)
-                continue;
-            if (close == Close::Again) {
-                NoteLevel(state, *position);
-                recorded.Leveled.push_back(*position);
-            }
-            ++recorded.Written;
+            NoteLevel(state, *position, *id);
+            CloseRecord::Player player{.Position = *position, .Id = *id, .Alias = tour.RosterAlias[*position]};
+            player.Entry.Used = true;
+            player.Entry.Date = record.Date;
+            player.Entry.Prize = group.Prize;
+            player.Entry.Place = group.Label;
+            player.Entry.Tournament = record.EntryName;
+            record.Players.push_back(player);
         }
     }
-    recorded.GaveUp = !writing;
-    return recorded;
+    return record;
+}
+
+/// Tries until `attempt` succeeds or the operator gives up, which gives false.
+bool Persist(AppState& state, const QString& path, const std::function<bool()>& attempt) {
+    while (!attempt()) {
+        const QString text = "Not able to save player tournament date, please verify that the file " +
+                             QDir::toNativeSeparators(path) + " is not read-only and retry.";
+        if (state.prompts.Ask(text, Buttons::RetryCancel) != Answer::Retry)
+            return false;
+    }
+    return true;
+}
+
+enum class Written { Yes, AlreadyThere, Unknown, GivenUp };
+
+/// Adds the entry to a history that holds `before`, and to no other: one that holds `before` with the entry already
+/// is left as it is, and so is one that has changed otherwise since, of which it can't be known.
+Written WriteEntry(AppState& state, const CloseRecord::Player& player, const History& before) {
+    History after = before;
+    Append(after, player.Entry);
+    Written outcome = Written::Unknown;
+    bool wrote = false;
+    const auto add = [&](PlayerRecord& held) {
+        if (Same(held.History, before)) {
+            held.History = after;
+            outcome = Written::Yes;
+            wrote = true;
+        } else {
+            // A write that failed may still have reached the record.
+            outcome = !Same(held.History, after) ? Written::Unknown : wrote ? Written::Yes : Written::AlreadyThere;
+        }
+    };
+    if (!Persist(state, state.players.Path(), [&] { return state.players.Change(player.Id, add); }))
+        return Written::GivenUp;
+    return outcome;
+}
+
+struct Finished {
+    int Written = 0;
+    /// The operator cancelled a write that failed, and the players after it were left for the next opening.
+    bool GaveUp = false;
+    /// Players left as they are, whose record changed otherwise since the write in hand, or holds nobody now.
+    QStringList Unknown;
+};
+
+QString Named(const CloseRecord::Player& player) {
+    return player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
+}
+
+/// Writes the players that the record has left, each once the record names him with the history he holds, and takes
+/// the record away after the last.
+Finished Finish(AppState& state, CloseRecord record) {
+    Finished finished;
+    const QString path = CloseRecordPath(state.TourPath);
+    for (; record.Done < std::ssize(record.Players); ++record.Done, record.Before.reset()) {
+        const CloseRecord::Player& player = record.Players[record.Done];
+        if (!record.Before) {
+            std::optional<PlayerRecord> held;
+            bool nobody = false;
+            const bool read = Persist(state, state.players.Path(), [&] {
+                held = state.players.Read(player.Id);
+                nobody = !held && (!state.players.Holds(player.Id) || state.players.IsLost(player.Id));
+                return held || nobody;
+            });
+            if (read && nobody) {
+                finished.Unknown << Named(player);
+                continue;
+            }
+            record.Before = held ? std::optional(held->History) : std::nullopt;
+            if (!read || !Persist(state, path, [&] { return !WriteCloseRecord(state.TourPath, record); })) {
+                finished.GaveUp = true;
+                break;
+            }
+        }
+        const Written outcome = WriteEntry(state, player, *record.Before);
+        if (outcome == Written::GivenUp) {
+            finished.GaveUp = true;
+            break;
+        }
+        finished.Written += outcome == Written::Yes ? 1 : 0;
+        if (outcome == Written::Unknown)
+            finished.Unknown << Named(player);
+    }
+    // Gone for good before anything else is written: a record that came back after a power cut would find the
+    // histories it lists in the state of its last player.
+    if (!finished.GaveUp && !RemoveFile(path))
+        state.prompts.Tell(NotAbleToSave("Tournament", path));
+    if (finished.Written > 0)
+        emit state.PlayersChanged();
+    return finished;
 }
 
 QString LeftOut(const QString& tourName, int written) {
@@ -188,97 +186,144 @@ QString LeftOut(const QString& tourName, int written) {
            ".  They will be when the tournament is opened again.";
 }
 
-bool SamePlaces(const TourRecord& one, const TourRecord& other) {
-    for (int position = 0; position <= MaxPlayers; ++position) {
-        if (one.RosterNumbers(TourRecord::FinalPlace, position) !=
-            other.RosterNumbers(TourRecord::FinalPlace, position))
-            return false;
-    }
-    return true;
+QString LeftUnknown(const QString& tourName, const QStringList& players) {
+    if (players.isEmpty())
+        return {};
+    return "  The results of " + tourName + " were not written into the record" + (players.size() > 1 ? "s" : "") +
+           " of " + players.join(", ") +
+           ": it has changed since its close was cut short, so whether it holds them already can't be told.  Please "
+           "check " +
+           (players.size() > 1 ? "these histories" : "this history") + " in the player database.";
 }
 
-enum class Notes { Saved, NotWritable, Failed };
+/// The record names the file's tournament as it was closed, and players on its lines.
+bool IsOf(const CloseRecord& record, const TourRecord& stored) {
+    decltype(record.Date) date;
+    date = ShortDrawDate(stored);
+    return stored.TourName == record.TourName && date == record.Date &&
+           std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
+               return stored.RosterPlayerId[player.Position] == player.Id;
+           });
+}
 
-/// Only what the close would have saved goes into the file: its name, the one in every entry, stays as it was,
-/// although the file may have been copied or renamed since.
-Notes WriteNotes(AppState& state, TourRecord stored, const std::vector<int>& leveled) {
-    if (!MayReplace(state.TourPath))
-        return Notes::NotWritable;
-    const TourRecord& tour = state.mytour;
-    for (int position = 0; position <= MaxPlayers; ++position)
-        stored.RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
-    for (const int position : leveled) {
-        stored.RosterRating[position] = tour.RosterRating[position];
-        stored.RosterLevel[position] = tour.RosterLevel[position];
+/// A record that the program can't act on is moved out of the way under another name, lest it be taken for the
+/// record of a later close.
+void KeepAside(AppState& state, const QString& path, const QString& why) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const std::optional<QString> kept = KeepBeside(path);
+    if (kept && RemoveFile(path)) {
+        state.prompts.Tell(shown + " " + why + ".  It has been moved to " + QDir::toNativeSeparators(*kept) +
+                           ", and no player's history was written from it.");
+    } else {
+        state.prompts.Tell(shown + " " + why +
+                           ".  No player's history was written from it, and it could not be moved "
+                           "aside.");
     }
-    RemoveLeftoversOf(state.TourPath);
-    if (ReplaceFile(state.TourPath, EncodeRecord(stored))) {
-        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
-        return Notes::Failed;
-    }
-    state.TourOnDisk = EncodeRecord(tour);
-    return Notes::Saved;
 }
 
 } // namespace
+
+bool SaveClosed(AppState& state) {
+    // The record lies beside the file.
+    if (IsUntitled(state.mytour) && !tournament::SaveTour(state))
+        return false;
+    TourRecord& tour = state.mytour;
+    const TourRecord open = tour;
+    std::optional<CloseRecord> record;
+    if (state.DatabaseSupport)
+        record = NoteResults(state);
+    tour.Closed = true;
+    const QString path = CloseRecordPath(state.TourPath);
+    if (record) {
+        RemoveLeftoversOf(path);
+        if (WriteCloseRecord(state.TourPath, *record)) {
+            state.prompts.Tell(NotAbleToSave("Tournament", path));
+            tour = open;
+            return false;
+        }
+    }
+    if (tournament::SaveTour(state))
+        return true;
+    tour = open;
+    // A file that says closed after all, though its save failed late, keeps the record that it needs.
+    const std::optional<TourRecord> onDisk = tournament::ReadTourFile(state.TourPath).Tour;
+    if (record && onDisk && !onDisk->Closed)
+        (void)RemoveFile(path);
+    return false;
+}
 
 void RecordResults(AppState& state) {
     if (!state.DatabaseSupport) {
         state.prompts.Tell("Original database missing, cannot record player's history.");
         return;
     }
-    const Recorded recorded = WriteHistories(state, Close::First, EntryName(state.mytour));
-    if (recorded.GaveUp)
-        state.prompts.Tell(LeftOut(state.mytour.TourName.Trimmed(), recorded.Written));
-    emit state.PlayersChanged();
+    const CloseRecordFile file = ReadCloseRecord(state.TourPath);
+    const QString name = state.mytour.TourName.Trimmed();
+    if (!file.Record) {
+        state.prompts.Tell(LeftOut(name, 0));
+        return;
+    }
+    const Finished finished = Finish(state, *file.Record);
+    const QString told = (finished.GaveUp ? LeftOut(name, finished.Written) : QString()) +
+                         LeftUnknown(file.Record->TourName.Trimmed(), finished.Unknown);
+    if (!told.isEmpty())
+        state.prompts.Tell(told.trimmed());
 }
 
 int CompleteResults(AppState& state) {
-    if (!state.mytour.Closed || !state.DatabaseSupport || state.IsSimulation())
+    if (state.IsSimulation())
         return 0;
-    // The name is rebuilt from the file's name at every opening; the entries carry the one that the file held at the
-    // close, and still holds.
+    const CloseRecordFile file = ReadCloseRecord(state.TourPath);
+    if (!file.Exists)
+        return 0;
+    const QString shown = QDir::toNativeSeparators(file.Path);
+    if (file.Error) {
+        state.prompts.Tell(shown + " could not be read (" + file.Error->Description +
+                           ").  It lists the players' histories that a close cut short has still to write: they will "
+                           "be written when it can be read.");
+        return 0;
+    }
     const std::optional<TourRecord> stored = tournament::ReadTourFile(state.TourPath).Tour;
     if (!stored)
         return 0;
-    const TourRecord before = state.mytour;
-    const auto [written, gaveUp, leveled, full] = WriteHistories(state, Close::Again, EntryName(*stored));
-    if (written > 0)
-        emit state.PlayersChanged();
-    // A close cut short before its last save left the places off the file; a file that holds them is left alone. Places
-    // that can't be saved are not kept either: they are worked out again wherever they are shown, and the tournament
-    // stays as it was read, with nothing to save on leaving it.
-    const bool placesMissing = !SamePlaces(state.mytour, before);
-    const Notes notes = placesMissing ? WriteNotes(state, *stored, leveled) : Notes::NotWritable;
-    if (notes == Notes::Saved)
-        emit state.TourChanged();
-    else
-        state.mytour = before;
+    if (!file.Record || !IsOf(*file.Record, *stored)) {
+        KeepAside(state, file.Path, "is damaged, or is not the record of this tournament's close");
+        return 0;
+    }
+    const CloseRecord& record = *file.Record;
+    const QString name = record.TourName.Trimmed();
+    if (!stored->Closed) {
+        // Its close never saved the file as closed, so it wrote no history: the record goes with it.
+        if (record.Done == 0 && !record.Before) {
+            (void)RemoveFile(file.Path);
+            return 0;
+        }
+        KeepAside(state, file.Path, "records histories written for " + name + ", whose file is not closed");
+        return 0;
+    }
+    if (!state.DatabaseSupport) {
+        state.prompts.Tell("The results of " + name +
+                           " are still missing from some players' records.  They will be recorded when the tournament "
+                           "is opened with the player database that it was played with.");
+        return 0;
+    }
+    RemoveLeftoversOf(file.Path);
+    const auto [written, gaveUp, unknown] = Finish(state, record);
 
-    // Told by the name that the entries carry, which a copy's own name may not be. Where some were written now, the
-    // full histories that were left are told too, lest the others seem complete.
-    const QString name = stored->TourName.Trimmed();
-    const QString leftFull =
-        full == 0 ? QString()
-        : full == 1
-            ? QString(
-                  "  One player's record was left as it is: his history is full of results of that evening or later.")
-            : "  " + QString::number(full) +
-                  " players' records were left as they are: their histories are full of results of that evening or "
-                  "later.";
+    const QString leftUnknown = LeftUnknown(name, unknown);
     if (gaveUp && written == 0) {
-        state.prompts.Tell(LeftOut(name, written) + leftFull);
+        state.prompts.Tell(LeftOut(name, written) + leftUnknown);
     } else if (gaveUp) {
         state.prompts.Tell("The results of " + name + " were missing from some players' records.  " +
                            QString::number(written) + " of them have now been recorded, and the others will be when " +
-                           "the tournament is opened again." + leftFull);
+                           "the tournament is opened again." + leftUnknown);
     } else if (written > 0) {
         state.prompts.Tell(
             "The results of " + name + " were missing from " +
             (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
-            ".  They have now been recorded." + leftFull);
-    } else if (notes == Notes::Saved) {
-        state.prompts.Tell("The final places of " + name + " were missing from its file.  They have now been saved.");
+            ".  They have now been recorded." + leftUnknown);
+    } else if (!unknown.isEmpty()) {
+        state.prompts.Tell(leftUnknown.trimmed());
     }
     return written;
 }

@@ -4,15 +4,22 @@
 
 namespace bracket {
 
-/// At the close: adds the tournament to each ranked player's history, and notes his place group, rating and level on
-/// the roster, which the caller then saves. Whatever can't be recorded is told.
+/// The first half of the close: notes each ranked player's place group, rating and level on the roster, marks the
+/// tournament closed and saves it. Before that save it leaves beside the file a record of the histories to write
+/// (`CloseRecord`), which `RecordResults` takes away after the last of them. False when either could not be written,
+/// and then the tournament is as it was, open, and the operator has been told. A tournament without a file is given
+/// one first, still open.
+bool SaveClosed(AppState& state);
+
+/// The second half: adds the tournament to the histories that the close's record lists, marking in it who is being
+/// written, and removes the record after the last. Whatever can't be recorded is told, and stays in the record for
+/// the next opening.
 void RecordResults(AppState& state);
 
-/// When a closed tournament is opened: an interrupted close may have left players without its entry, which are
-/// written now under the name that the file holds, never a second one. The file is rewritten only when it lacks the
-/// final places, and then only they and the levels noted now change in it; a file that can't be written, or whose
-/// write fails, leaves the tournament as it was read. Tells the operator, and gives how many entries were written;
-/// none without the player database or in a simulation.
+/// When a tournament is opened: finishes a close that this program began and did not finish, from its record alone,
+/// writing to no player whose entry is there already, and tells the operator. A tournament without such a record
+/// opens without a write. A record that is damaged, or not of this tournament, is kept aside and told, and nothing is
+/// written from it. Gives how many entries were written; none without the player database or in a simulation.
 int CompleteResults(AppState& state);
 
 } // namespace bracket

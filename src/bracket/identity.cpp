@@ -17,6 +17,13 @@ std::optional<PlayerRecord> RecordAt(const AppState& state, std::optional<int> p
 
 } // namespace
 
+std::optional<int> PlayerIdOf(const AppState& state, int position) {
+    const int id = state.mytour.RosterPlayerId[position];
+    if (!state.DatabaseSupport || !state.players.Holds(id) || state.players.IsLost(id))
+        return std::nullopt;
+    return id;
+}
+
 QString GetMainID(const AppState& state, const QString& alias, WithLevel withLevel) {
     const std::optional<int> position = PositionOfAlias(state.mytour, alias);
     if (HasPlayerRecords(state) && !position)

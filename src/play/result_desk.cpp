@@ -181,14 +181,12 @@ void ResultDesk::CloseTour() {
     if (tour.HasCalcutta())
         calcutta::SettleCalcutta(tour, state_.prompts);
     // Histories are written only once the file says closed: an open file could be closed, and counted, again.
-    tour.Closed = true;
-    tour.Closed = tournament::SaveTour(state_);
+    const bool closed = bracket::SaveClosed(state_);
     emit state_.TourChanged();
-    if (!tour.Closed)
+    if (!closed)
         return;
     state_.PlaySoundRes(SoundId::Result);
     bracket::RecordResults(state_);
-    tournament::SaveTour(state_);
     emit Closed();
 }
 

@@ -187,11 +187,9 @@ struct SavedEvening : PlayingHall {
 
 TEST(ClosedTournament, WhoseLastSaveFailedIsSavedBeforeExitAndEndAndStaysOpenWhileThatFails) {
     SavedEvening hall;
-    hall.PlayToChampion();
-    hall.Tour().Closed = true;
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
-    bracket::RecordResults(hall.state);
-    ASSERT_NE(EncodeRecord(hall.Tour()), BytesOf(hall.DataPath("cup.tor"))) << "the places are in";
+    hall.PlayToClose();
+    // The Calcutta report fills the prizes of the places that the close leaves unpaid.
+    hall.Tour().RosterPrizeWon[2] = 40;
     hall.BreakDisk();
     tournament::AutoSave(hall.state);
     const TourRecord closed = hall.Tour();
@@ -215,9 +213,8 @@ TEST(ClosedTournament, WhoseLastSaveFailedIsSavedBeforeExitAndEndAndStaysOpenWhi
 TEST(ClosedTournament, OpenedAfterACloseCutShortIsCompletedWithoutASaveToOfferOrAWriteToTry) {
     SavedEvening hall;
     hall.PlayToChampion();
-    // The program died once the file said closed, before the histories and the places.
-    hall.Tour().Closed = true;
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    // The program died once the file said closed, before the first history.
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
     const QString path = hall.DataPath("cup.tor");
     const auto open = [&] {
         tournament::LoadTour(hall.state);

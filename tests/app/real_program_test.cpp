@@ -2,12 +2,15 @@
 // person's mouse and keyboard would. Where a control lies is read from the same windows laid out in this process.
 
 #include "app/program.h"
+#include "bracket/close_record.h"
+#include "bracket/histories.h"
 #include "bracket/slots.h"
 #include "core/levels.h"
 #include "real_desktop.h"
 #include "support/gestures.h"
 #include "support/playing_hall.h"
 #include "toolkit/placing.h"
+#include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "window/ui/chart.h"
 #include "window/ui/pool.h"
@@ -512,4 +515,40 @@ TEST_F(RealWindows, TheWindowManagerDoesNotCloseTheWheel) {
     ASSERT_TRUE(desktop.ClickOnScreen({client.right() - 10, client.top() - 11}));
 
     EXPECT_TRUE(Throughout([&] { return !desktop.Windows("Spinning Wheel$").isEmpty(); }, 800));
+}
+
+// The close of the second event of the evening was killed after its champion's history; the first, named alike, was
+// closed whole. Opening the second finishes it from its record, and tells so.
+TEST_F(RealProgram, OpeningACloseCutShortFinishesItFromItsRecord) {
+    PlayingHall hall;
+    hall.state.mysettings.AutoSave = false;
+    hall.state.SaveSettings();
+    hall.Tour().RecordScores = false;
+    hall.Draw(EliminationFormat::Double, 8);
+    hall.PlayToChampion();
+    const QString open = hall.SaveAs("wednesday open.tor");
+    const QString ladies = hall.DataPath("wednesday ladies.tor");
+    ASSERT_TRUE(QFile::copy(open, ladies));
+    ASSERT_EQ(tournament::OpenTour(hall.state, ladies), tournament::Opening::Opened);
+    hall.PlayToClose();
+    ASSERT_EQ(tournament::OpenTour(hall.state, open), tournament::Opening::Opened);
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
+    bracket::CloseRecord record = bracket::ReadCloseRecord(open).Record.value();
+    const bracket::CloseRecord::Player& champion = record.Players.front();
+    record.Before = hall.state.players.Read(champion.Id).value().History;
+    ASSERT_TRUE(
+        hall.state.ChangePlayer(champion.Id, [&](PlayerRecord& player) { player.History[2] = champion.Entry; }));
+    ASSERT_FALSE(bracket::WriteCloseRecord(open, record));
+
+    ASSERT_TRUE(OpenSavedTour(hall));
+    ASSERT_TRUE(desktop.Focus("^Kordavex$"));
+    if (const QString shot = qEnvironmentVariable("KORDAVEX_SHOT"); !shot.isEmpty())
+        desktop.Screen().save(shot);
+    ASSERT_TRUE(AnswerMessage());
+
+    EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(open)));
+    for (int position = 1; position <= 8; ++position) {
+        const QString alias = hall.Tour().RosterAlias[position].Trimmed();
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias.toStdString();
+    }
 }

@@ -53,8 +53,11 @@ TEST(Leftovers, OnlyTheTemporariesOfReplacementsAreTakenAway) {
                                 {"CUP.TOR.kordavex-save-XYZ789", Record + Record}};
     const Files othersTemporaries{{"spring.tor.kordavex-save-Ab12Cd", Record},
                                   {".hidden.kordavex-save-Ab12Cd", Record},
-                                  {"notes.txt.kordavex-save-QwErTy", "notes"}};
+                                  {"notes.txt.kordavex-save-QwErTy", "notes"},
+                                  {"cup.tor.kordavex-close.kordavex-save-Ab12Cd", Record}};
     const Files belowTemporaries{{"Tourney2013/cup.tor.kordavex-save-Ab12Cd", Record}};
+    // The record of a close cut short is work to finish, and one kept aside is the operator's to look at.
+    const Files closeRecords{{"cup.tor.kordavex-close", Record}, {"cup.tor-kept-1.kordavex-close", Record}};
     const Files theOperators{
         {"cup.tor", Record},
         {"cup.tor.Sqlycx", Record},
@@ -73,7 +76,7 @@ TEST(Leftovers, OnlyTheTemporariesOfReplacementsAreTakenAway) {
         {"kordavex-save-Ab12Cd", Record},
         {"Tourney2013/cup.tor", Record},
     };
-    for (const Files& files : {cupsTemporaries, othersTemporaries, belowTemporaries, theOperators})
+    for (const Files& files : {cupsTemporaries, othersTemporaries, belowTemporaries, closeRecords, theOperators})
         WriteAll(folder, files);
     for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
         QFile old(file.next());
@@ -92,11 +95,11 @@ TEST(Leftovers, OnlyTheTemporariesOfReplacementsAreTakenAway) {
         EXPECT_EQ(FilesBelow(folder), expected) << after;
     };
     RemoveLeftoversOf(folder + "cup.tor");
-    expectLeft({othersTemporaries, belowTemporaries, theOperators}, "after the file's own");
+    expectLeft({othersTemporaries, belowTemporaries, closeRecords, theOperators}, "after the file's own");
     RemoveLeftoversIn(folder);
-    expectLeft({belowTemporaries, theOperators}, "after the folder's");
+    expectLeft({belowTemporaries, closeRecords, theOperators}, "after the folder's");
     RemoveLeftoversIn(folder, Subfolders::Included);
-    expectLeft({theOperators}, "after the subfolders'");
+    expectLeft({closeRecords, theOperators}, "after the subfolders'");
     EXPECT_TRUE(QFileInfo(folder + "cup.tor.kordavex-save-Folder").isDir());
 }
 

@@ -1,3 +1,4 @@
+#include "bracket/close_record.h"
 #include "bracket/histories.h"
 #include "bracket/identity.h"
 #include "bracket/races.h"
@@ -6,7 +7,9 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <ranges>
@@ -27,19 +30,40 @@ void DropNewest(PlayingHall& hall, const QString& alias) {
     });
 }
 
-/// The order in which the close writes the histories; the first never loses.
-QStringList WritingOrder(const PlayingHall& hall) {
-    QStringList aliases;
-    for (const ResultGroup& group : ListResults(hall.state))
-        aliases << group.Aliases;
-    return aliases;
-}
-
 QStringList TournamentsOf(const PlayingHall& hall, const QString& alias) {
     QStringList names;
     for (const HistoryEntry& entry : hall.HistoryOf(alias))
         names << entry.Tournament.Trimmed();
     return names;
+}
+
+/// Where a kill leaves a close: so many players written, and the next one named in the record as in hand, with his
+/// write landed or not.
+enum class InHand { No, NotWritten, Written };
+
+void Give(PlayingHall& hall, const CloseRecord::Player& player) {
+    ASSERT_TRUE(hall.state.ChangePlayer(player.Id, [&](PlayerRecord& held) {
+        *std::ranges::find(held.History | std::views::drop(1), Flag{false}, &HistoryEntry::Used) = player.Entry;
+    }));
+}
+
+void CutShort(PlayingHall& hall, int done, InHand inHand) {
+    ASSERT_TRUE(SaveClosed(hall.state));
+    CloseRecord record = ReadCloseRecord(hall.state.TourPath).Record.value();
+    for (int player = 0; player < done; ++player)
+        Give(hall, record.Players[player]);
+    record.Done = done;
+    if (inHand != InHand::No) {
+        record.Before = hall.state.players.Read(record.Players[done].Id).value().History;
+        if (inHand == InHand::Written)
+            Give(hall, record.Players[done]);
+    }
+    ASSERT_FALSE(WriteCloseRecord(hall.state.TourPath, record));
+}
+
+void Open(PlayingHall& hall, const QString& path) {
+    ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+    hall.prompts.TakeTexts();
 }
 
 } // namespace
@@ -101,7 +125,10 @@ TEST(History, RecordsThePlaceAndDropsTheOldestEntryOfAFullRecord) {
     EXPECT_GT(entry.Prize, 0);
 
     for (int round = 1; round <= HistoryLength; ++round) {
+        hall.Tour().Closed = false;
+        hall.state.ClosedName = decltype(hall.state.ClosedName)();
         hall.Tour().TourName = QString("%1 of the season").arg(round);
+        ASSERT_TRUE(SaveClosed(hall.state));
         RecordResults(hall.state);
     }
     ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(HistoryLength));
@@ -124,6 +151,7 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Single, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
+    ASSERT_TRUE(SaveClosed(hall.state));
     hall.BreakDisk();
     hall.prompts.WillAnswer({Answer::Retry, Answer::Cancel});
 
@@ -135,335 +163,194 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
                                                       "records.  They will be when the tournament is opened again."));
     EXPECT_THAT(hall.HistoryOf("Ann"), IsEmpty());
     EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 3), 3);
-}
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RosterNumbers(TourRecord::FinalPlace, 3), 3)
+        << "saved with the close";
 
-TEST(History, OpeningAClosedTournamentWritesOnlyTheEntriesThatItsCloseLeftOut) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
-    hall.PlayToChampion();
-    const auto lastEntry = [&](const QString& alias) { return hall.HistoryOf(alias).back(); };
-    const auto drop = [&](const QString& alias) {
-        hall.state.ChangePlayer(
-            hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)], [](PlayerRecord& player) {
-                auto newest = std::ranges::find(player.History | std::views::drop(1), Flag{false}, &HistoryEntry::Used);
-                (--newest)->Used = false;
-            });
-    };
-    // Cy played a tournament of the same name on another day.
-    HistoryEntry elsewhere;
-    elsewhere.Used = true;
-    elsewhere.Date = "Feb 27/10";
-    elsewhere.Tournament = "Cup";
-    elsewhere.Place = "1st place";
-    hall.state.ChangePlayer(3, [&](PlayerRecord& player) { player.History[1] = elsewhere; });
-    hall.PlayToClose();
-    const HistoryEntry annsEntry = lastEntry("Ann");
-    const HistoryEntry cysEntry = lastEntry("Cy");
-    drop("Ann");
-    drop("Cy");
-    // Di has played so many tournaments since that this one has left his history.
-    elsewhere.Date = "Apr 2/10";
-    hall.state.ChangePlayer(
-        4, [&](PlayerRecord& player) { std::fill(player.History.begin() + 1, player.History.end(), elsewhere); });
-    hall.Tour().RosterNumbers(TourRecord::FinalPlace, 0) = 0;
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
-    hall.prompts.TakeTexts();
-
-    EXPECT_EQ(CompleteResults(hall.state), 2);
-
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The results of Cup were missing from 2 players' records.  They have now been recorded."
-                            "  One player's record was left as it is: his history is full of results of that evening "
-                            "or later."));
-    ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(1));
-    EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann")[0]), EncodeRecord(annsEntry));
-    EXPECT_THAT(hall.HistoryOf("Bob"), SizeIs(1));
-    ASSERT_THAT(hall.HistoryOf("Cy"), SizeIs(2));
-    EXPECT_EQ(EncodeRecord(hall.HistoryOf("Cy")[1]), EncodeRecord(cysEntry));
-    for (const HistoryEntry& entry : hall.HistoryOf("Di"))
-        EXPECT_EQ(entry.Date.Trimmed(), "Apr 2/10");
-    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RosterNumbers(TourRecord::FinalPlace, 0),
-              PlacesRecorded);
-
-    // Opened again, from a disk that can't be written: nothing is missing, so nothing asks to be written.
-    const QByteArray players = BytesOf(hall.state.players.Path());
-    hall.BreakDisk();
-    EXPECT_EQ(CompleteResults(hall.state), 0);
     hall.MendDisk();
-    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(CompleteResults(hall.state), 3);
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The results of Cup were missing from 3 players' records.  They have now been recorded."));
 }
 
-TEST(History, NothingIsCompletedOfAnOpenTournamentASimulationOrAnotherDatabasesOne) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
-    hall.PlayToChampion();
-    EXPECT_EQ(CompleteResults(hall.state), 0);
+TEST(History, TwoEventsOfOneEveningLeaveOneEntryOfEachWhereverTheSecondCloseWasCut) {
+    struct Cut {
+        int Done;
+        InHand Hand;
+        int Missing;
+    };
+    // The same players played both, to the same places and prizes, and the first closed whole.
+    for (const auto& [first, second] :
+         {std::pair{"Wednesday Ladies", "Wednesday Open"}, std::pair{"League", "Spring"}}) {
+        for (const Cut cut : {Cut{0, InHand::No, 4}, Cut{0, InHand::NotWritten, 4}, Cut{0, InHand::Written, 3},
+                              Cut{2, InHand::Written, 1}, Cut{3, InHand::NotWritten, 1}, Cut{3, InHand::Written, 0},
+                              Cut{4, InHand::No, 0}}) {
+            SCOPED_TRACE(QString("%1 after %2, %3").arg(second).arg(cut.Done).arg(int(cut.Hand)).toStdString());
+            PlayingHall hall;
+            hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+            hall.PlayToChampion();
+            const QString secondPath = hall.SaveAs(QString(second) + ".tor");
+            const QString firstPath = hall.DataPath(QString(first) + ".tor");
+            ASSERT_TRUE(QFile::copy(secondPath, firstPath));
+            Open(hall, firstPath);
+            hall.PlayToClose();
+            Open(hall, secondPath);
+            CutShort(hall, cut.Done, cut.Hand);
 
-    hall.Tour().Closed = true;
-    hall.state.DatabaseSupport = false;
-    EXPECT_EQ(CompleteResults(hall.state), 0);
-    hall.state.DatabaseSupport = true;
-    hall.state.simulation = Simulation{};
-    EXPECT_EQ(CompleteResults(hall.state), 0);
+            Open(hall, secondPath);
+            EXPECT_EQ(CompleteResults(hall.state), cut.Missing);
 
-    EXPECT_THAT(hall.HistoryOf("Ann"), IsEmpty());
-    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-}
-
-TEST(History, ACopyUnderAnotherNameCompletesTheEntriesUnderTheNameTheyWereWrittenWith) {
-    for (const QString copy : {"cup 2024.tor", "CUP.tor"}) {
-        SCOPED_TRACE(copy.toStdString());
-        PlayingHall hall;
-        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
-        hall.PlayToClose();
-        const HistoryEntry annsEntry = hall.HistoryOf("Ann").back();
-        // Bob played a second event that evening and finished it in the same place for the same prize.
-        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")],
-                                [](PlayerRecord& player) {
-                                    player.History[2] = player.History[1];
-                                    player.History[1].Tournament = "League";
-                                });
-        DropNewest(hall, "Ann");
-        DropNewest(hall, "Bob");
-        const QString path = hall.DataPath(copy);
-        QFile::remove(path);
-        ASSERT_TRUE(QFile::copy(hall.state.TourPath, path));
-        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
-        hall.prompts.TakeTexts();
-
-        EXPECT_EQ(CompleteResults(hall.state), 2);
-
-        EXPECT_THAT(hall.prompts.TakeTexts(),
-                    ElementsAre(FinishesWith("were missing from 2 players' records.  They have "
-                                             "now been recorded.")));
-        ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(1));
-        EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann")[0]), EncodeRecord(annsEntry));
-        EXPECT_THAT(TournamentsOf(hall, "Bob"), ElementsAre("League", "Cup"));
-        EXPECT_THAT(TournamentsOf(hall, "Cy"), ElementsAre("Cup"));
-        EXPECT_THAT(TournamentsOf(hall, "Di"), ElementsAre("Cup"));
-        EXPECT_EQ(CompleteResults(hall.state), 0);
+            const QString told =
+                "The results of " + hall.Tour().TourName.Trimmed() + " were missing from " +
+                (cut.Missing == 1 ? QString("one player's record") : QString("%1 players' records").arg(cut.Missing)) +
+                ".  They have now been recorded.";
+            EXPECT_EQ(hall.prompts.TakeTexts(), cut.Missing > 0 ? QStringList{told} : QStringList{});
+            EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(secondPath)));
+            const QByteArray players = BytesOf(hall.state.players.Path());
+            for (const QString& path : {secondPath, firstPath}) {
+                Open(hall, path);
+                EXPECT_EQ(CompleteResults(hall.state), 0);
+            }
+            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+            EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+            for (const char* alias : {"Ann", "Bob", "Cy", "Di"}) {
+                ASSERT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias;
+                if (QString(first) == "League") {
+                    EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("League", "Spring")) << alias;
+                }
+            }
+        }
     }
 }
 
-TEST(History, AnotherEventOfTheEveningNamesNoEntryOfACloseCutShort) {
-    const auto renameEntry = [](PlayingHall& hall, const QString& alias, const QString& name) {
-        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
-                                [&](PlayerRecord& player) { player.History[1].Tournament = name; });
-    };
+TEST(History, AClosedFileWithoutItsCloseRecordOpensWithoutAWrite) {
+    enum class File { OfAnEarlierVersion, UnderAnotherName, OnAReadOnlyDisk };
+    for (const File file : {File::OfAnEarlierVersion, File::UnderAnotherName, File::OnAReadOnlyDisk}) {
+        SCOPED_TRACE(static_cast<int>(file));
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+        hall.PlayToClose();
+        const QString path = hall.state.TourPath;
+        if (file == File::OfAnEarlierVersion) {
+            // Its close was cut short, and left no record of that.
+            DropNewest(hall, "Ann");
+            DropNewest(hall, "Cy");
+            hall.Tour().RosterNumbers(TourRecord::FinalPlace, 0) = 0;
+            ASSERT_TRUE(tournament::SaveTour(hall.state));
+        } else if (file == File::UnderAnotherName) {
+            // An earlier version saved it closed under its new name; the entries carry the old one.
+            TourRecord renamed = DecodeRecord<TourRecord>(BytesOf(path));
+            renamed.TourName = "Spring";
+            WriteBytes(path, EncodeRecord(renamed));
+        }
+        const QByteArray players = BytesOf(hall.state.players.Path()), tour = BytesOf(path);
+        if (file == File::OnAReadOnlyDisk)
+            hall.BreakDisk();
+        Open(hall, path);
 
-    // Cut short before its first history; a later player took the same place and prize in the League that evening.
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
-    hall.PlayToClose();
-    const QStringList order = WritingOrder(hall);
-    for (const QString& alias : order.sliced(0, 2) + order.sliced(3))
-        DropNewest(hall, alias);
-    renameEntry(hall, order[2], "League");
-    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
+        EXPECT_EQ(CompleteResults(hall.state), 0);
 
-    EXPECT_EQ(CompleteResults(hall.state), 4);
-    for (const QString& alias : order)
-        EXPECT_TRUE(TournamentsOf(hall, alias).contains("Cup")) << alias.toStdString();
-
-    // Saved under another name after a close that wrote its first two players under the old one, which it keeps.
-    PlayingHall renamed;
-    renamed.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
-    renamed.PlayToClose();
-    const QStringList written = WritingOrder(renamed);
-    for (const QString& alias : written.sliced(2))
-        DropNewest(renamed, alias);
-    renamed.SaveAs("spring.tor");
-    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(renamed.state.TourPath)).TourName.Trimmed(), "Cup");
-    ASSERT_EQ(tournament::OpenTour(renamed.state, renamed.state.TourPath), tournament::Opening::Opened);
-    renamed.prompts.TakeTexts();
-
-    EXPECT_EQ(CompleteResults(renamed.state), 2);
-    for (const QString& alias : written)
-        EXPECT_THAT(TournamentsOf(renamed, alias), ElementsAre("Cup")) << alias.toStdString();
+        hall.MendDisk();
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+        EXPECT_EQ(BytesOf(path), tour);
+        EXPECT_TRUE(hall.state.TourIsOnDisk());
+    }
 }
 
-TEST(History, TwoEventsOfOneEveningWithOneChampionEachLeaveOneEntryOfTheirOwn) {
-    enum class Cut { BeforeTheFirstHistory, AfterTwoHistories, ByACancel };
-    for (const Cut cut : {Cut::BeforeTheFirstHistory, Cut::AfterTwoHistories, Cut::ByACancel}) {
-        SCOPED_TRACE(static_cast<int>(cut));
+TEST(History, ACloseRecordThatIsDamagedOrNotOfTheTournamentIsKeptAsideAndNeverActedOn) {
+    enum class Record { Strange, Damaged, OfAnotherTournament, OfOtherPlayers, WrittenBesideAnOpenFile };
+    for (const Record kind : {Record::Strange, Record::Damaged, Record::OfAnotherTournament, Record::OfOtherPlayers,
+                              Record::WrittenBesideAnOpenFile}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
         hall.PlayToChampion();
-        ASSERT_TRUE(tournament::SaveTour(hall.state));
-        const QString cup = hall.state.TourPath;
-        const auto open = [&](const QString& path) {
-            ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
-            hall.prompts.TakeTexts();
-        };
-        // The same players played the League that evening, to the same places and prizes, and it closed first.
-        const QString league = hall.DataPath("league.tor");
-        ASSERT_TRUE(QFile::copy(cup, league));
-        open(league);
-        hall.PlayToClose();
-
-        // The Cup's file says closed, and its histories are cut short.
-        open(cup);
-        hall.Tour().Closed = true;
-        ASSERT_TRUE(tournament::SaveTour(hall.state));
-        if (cut == Cut::ByACancel) {
-            hall.BreakDisk();
-            hall.prompts.WillAnswer(Answer::Cancel);
-            RecordResults(hall.state);
-            EXPECT_FALSE(tournament::SaveTour(hall.state));
-            hall.MendDisk();
-            EXPECT_THAT(hall.prompts.TakeTexts(),
-                        ElementsAre(BeginsWith("Not able to save player tournament date"),
-                                    "The results of Cup could not be recorded in the players' records.  They will be "
-                                    "when the tournament is opened again.",
-                                    BeginsWith("Not able to save Tournament")));
+        const QString path = hall.state.TourPath, recordPath = CloseRecordPath(path);
+        const QByteArray open = BytesOf(path);
+        CutShort(hall, 1, InHand::Written);
+        CloseRecord record = ReadCloseRecord(path).Record.value();
+        QByteArray bytes = EncodeCloseRecord(record);
+        if (kind == Record::Strange) {
+            bytes = "Notes of the evening\n";
+        } else if (kind == Record::Damaged) {
+            bytes[bytes.indexOf("Player") + 7] = '9';
+        } else if (kind == Record::OfAnotherTournament) {
+            record.TourName = "League";
+            bytes = EncodeCloseRecord(record);
+        } else if (kind == Record::OfOtherPlayers) {
+            record.Players.back().Id = 5;
+            bytes = EncodeCloseRecord(record);
         } else {
-            RecordResults(hall.state);
-            for (const QString& alias : WritingOrder(hall).sliced(cut == Cut::AfterTwoHistories ? 2 : 0))
-                DropNewest(hall, alias);
+            // Histories were written, though the file says open.
+            WriteBytes(path, open);
         }
+        WriteBytes(recordPath, bytes);
+        const QByteArray players = BytesOf(hall.state.players.Path());
+        Open(hall, path);
 
-        open(cup);
-        EXPECT_EQ(CompleteResults(hall.state), cut == Cut::AfterTwoHistories ? 2 : 4);
-        open(league);
+        EXPECT_EQ(CompleteResults(hall.state), 0);
+
+        const QString kept = hall.DataPath("cup.tor-kept-1.kordavex-close");
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) + " "),
+                                      FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) +
+                                                   ", and no player's history was written from it."))));
+        EXPECT_EQ(BytesOf(kept), bytes);
+        EXPECT_FALSE(QFileInfo::exists(recordPath));
+        EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+        Open(hall, path);
         EXPECT_EQ(CompleteResults(hall.state), 0);
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-        open(cup);
-        EXPECT_EQ(CompleteResults(hall.state), 0);
-        for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
-            EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("League", "Cup")) << alias;
     }
 }
 
-TEST(History, AnEntryInAnotherReleasesWordsIsHeldAndAReadOnlyArchiveOpensUntouched) {
+TEST(History, ACloseCutShortBeforeItsFileSaidClosedLeavesNothingToFinish) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
-    hall.PlayToClose();
-    // An older release labelled the places its own way; an entry carried over from the former folder paid nothing.
-    const auto change = [&](const QString& alias, const std::function<void(HistoryEntry&)>& edit) {
-        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
-                                [&](PlayerRecord& player) { edit(player.History[1]); });
-    };
-    change("Ann", [](HistoryEntry& entry) { entry.Place = "1st"; });
-    change("Bob", [](HistoryEntry& entry) {
-        entry.Place = "Runner-up";
-        entry.Prize = 0;
-    });
-    const QString players = hall.state.players.Path(), path = hall.state.TourPath;
-    const QByteArray playersBefore = BytesOf(players), tourBefore = BytesOf(path);
-    hall.BreakDisk();
-    ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
-    hall.prompts.TakeTexts();
+    hall.PlayToChampion();
+    const QString path = hall.state.TourPath;
+    const QByteArray open = BytesOf(path);
+    ASSERT_TRUE(SaveClosed(hall.state));
+    WriteBytes(path, open);
+    const QByteArray players = BytesOf(hall.state.players.Path());
+    Open(hall, path);
 
     EXPECT_EQ(CompleteResults(hall.state), 0);
 
-    hall.MendDisk();
+    EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(path)));
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-    EXPECT_EQ(BytesOf(players), playersBefore);
-    EXPECT_EQ(BytesOf(path), tourBefore);
-    EXPECT_TRUE(hall.state.TourIsOnDisk());
-}
-
-TEST(History, AFullHistoryTakesTheMissingEntryOnlyWhenAllThatItHoldsIsSurelyOlder) {
-    struct Case {
-        const char* Newest;
-        bool Taken;
-    };
-    // The other 24 entries are of the last century, which a history full of it leaves surely older; the newest
-    // decides.
-    for (const Case& expected : {Case{"Dec 30/99", true}, Case{"Mar 12/10", true}, Case{"Mar 13/10", false},
-                                 Case{"Mar 14/10", false}, Case{"xxx xx/xx", false}, Case{"", false}}) {
-        SCOPED_TRACE(expected.Newest);
-        PlayingHall hall;
-        hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
-        hall.PlayToClose();
-        const HistoryEntry annsEntry = hall.HistoryOf("Ann").back();
-        HistoryEntry older = annsEntry;
-        older.Date = "Dec 30/99";
-        older.Tournament = "Winter";
-        HistoryEntry newest = older;
-        newest.Date = expected.Newest;
-        newest.Tournament = "Masters";
-        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Ann")],
-                                [&](PlayerRecord& player) {
-                                    std::fill(player.History.begin() + 1, player.History.end() - 1, older);
-                                    player.History.back() = newest;
-                                });
-        const QByteArray players = BytesOf(hall.state.players.Path());
-
-        EXPECT_EQ(CompleteResults(hall.state), expected.Taken ? 1 : 0);
-
-        ASSERT_THAT(hall.HistoryOf("Ann"), SizeIs(25));
-        if (expected.Taken)
-            EXPECT_EQ(EncodeRecord(hall.HistoryOf("Ann").back()), EncodeRecord(annsEntry));
-        else
-            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-    }
-}
-
-TEST(History, AnEventPushedOutOfAFullHistoryPushesOutNoOtherOfItsEvening) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
-    hall.PlayToChampion();
-    hall.SaveAs("league.tor");
-    const QString league = hall.state.TourPath;
-    hall.PlayToClose();
-    // The Masters was played the same evening, and closed after the League.
-    TourRecord masters = DecodeRecord<TourRecord>(BytesOf(league));
-    masters.TourName = "Masters";
-    const QString mastersPath = hall.DataPath("masters.tor");
-    WriteBytes(mastersPath, EncodeRecord(masters));
-    // 24 later tournaments have filled both histories since, and pushed the Masters out.
-    HistoryEntry later = hall.HistoryOf("Ann").back();
-    later.Date = "Apr 2/10";
-    later.Tournament = "Spring";
-    for (const QString alias : {"Ann", "Bob"}) {
-        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
-                                [&](PlayerRecord& player) {
-                                    ASSERT_EQ(player.History[1].Tournament.Trimmed(), "League");
-                                    std::fill(player.History.begin() + 2, player.History.end(), later);
-                                });
-    }
-    const QByteArray players = BytesOf(hall.state.players.Path());
-
-    for (const QString& path : {mastersPath, league, mastersPath}) {
-        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
-        EXPECT_EQ(CompleteResults(hall.state), 0) << path.toStdString();
-    }
-
     EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-    EXPECT_EQ(TournamentsOf(hall, "Ann").front(), "League");
+    EXPECT_FALSE(hall.Tour().Closed);
 }
 
-TEST(History, ACompletionTellsOfTheFullHistoriesThatItLeaves) {
+TEST(History, AHistoryChangedSinceTheWriteInHandIsLeftAsItIsAndTold) {
     PlayingHall hall;
-    hall.Draw(EliminationFormat::Single, {"Ann", "Bob"});
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
-    hall.SaveAs("league.tor");
-    hall.PlayToClose();
-    // A close cut short left Bob without the League; Ann's history is full of that evening and later ones, and may
-    // have dropped it already.
-    HistoryEntry later = hall.HistoryOf("Ann").back();
-    later.Tournament = "Spring";
-    const auto idOf = [&](const char* alias) {
-        return hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)];
-    };
-    hall.state.ChangePlayer(
-        idOf("Ann"), [&](PlayerRecord& player) { std::fill(player.History.begin() + 1, player.History.end(), later); });
-    hall.state.ChangePlayer(idOf("Bob"), [](PlayerRecord& player) { player.History[1] = {}; });
-    hall.prompts.TakeTexts();
+    CutShort(hall, 1, InHand::Written);
+    const CloseRecord record = ReadCloseRecord(hall.state.TourPath).Record.value();
+    const CloseRecord::Player& inHand = record.Players[1];
+    // Before the tournament was opened again, he played another event, whose close wrote him.
+    ASSERT_TRUE(hall.state.ChangePlayer(inHand.Id, [](PlayerRecord& player) {
+        player.History[2] = player.History[1];
+        player.History[2].Tournament = "League";
+    }));
+    Open(hall, hall.state.TourPath);
 
-    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
     EXPECT_EQ(CompleteResults(hall.state), 1);
 
-    EXPECT_THAT(TournamentsOf(hall, "Bob"), ElementsAre("League"));
-    EXPECT_THAT(TournamentsOf(hall, "Ann"), Each(testing::Eq("Spring")));
+    const QString alias = inHand.Alias.Trimmed();
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                Contains("The results of League were missing from one player's record.  They have now been recorded."
-                         "  One player's record was left as it is: his history is full of results of that evening or "
-                         "later."));
+                ElementsAre("The results of Cup were missing from one player's record.  They have now been recorded."
+                            "  The results of Cup were not written into the record of " +
+                            alias + " (Id# " + QString::number(inHand.Id) +
+                            "): it has changed since its close was cut short, so whether it holds them already can't "
+                            "be told.  Please check this history in the player database."));
+    EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("Cup", "League"));
+    for (const CloseRecord::Player& player : {record.Players[0], record.Players[2]})
+        EXPECT_THAT(hall.HistoryOf(player.Alias.Trimmed()), SizeIs(1));
+    EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(hall.state.TourPath)));
 }
-
 TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {
     TestHall hall;
     hall.Tour().RaceTable = {0, 11, 12, 13, 14, 15, 16, 0};

@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 #include "base/files.h"
+#include "bracket/close_record.h"
 #include "bracket/histories.h"
 #include "bracket/results.h"
 #include "core/database_copy.h"
@@ -284,7 +285,7 @@ TEST(FullDisk, AHistoryWhoseFlushFailsIsWrittenOnceHoweverOftenItIsRetried) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
-    hall.Tour().Closed = true;
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
     // The record reaches the file each time; only getting it onto the disk fails.
     hall.prompts.WillAnswer(Answer::Retry);
     hall.prompts.WillAnswer(Answer::Retry);
@@ -331,10 +332,9 @@ TEST(FullDisk, ANewPlayerWhoseCountDoesNotReachTheDiskLeavesThePlayerFileAsItWas
 TEST(FullDisk, HistoriesLeftOutByACancelOnOpeningAreToldAsLeftOut) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
-    hall.PlayToClose();
-    for (const QString alias : {"Ann", "Bob", "Cy"})
-        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), alias)],
-                                [](PlayerRecord& player) { player.History[1].Used = false; });
+    hall.PlayToChampion();
+    // The close was cut short once its file said closed.
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
     hall.prompts.TakeTexts();
     // The first history reaches the disk, the second does not, and the operator gives up.
     hall.prompts.WillAnswer(Answer::Cancel);
@@ -351,80 +351,50 @@ TEST(FullDisk, HistoriesLeftOutByACancelOnOpeningAreToldAsLeftOut) {
     EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
     for (const QString alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(hall.state.TourPath)));
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
 }
 
-TEST(FullDisk, AClosedTournamentOnAFullStickIsRewrittenOnlyForThePlacesThatItLacks) {
+TEST(FullDisk, ACloseCutShortOnAFullStickWaitsForRoomAndNeverRewritesItsFile) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
-    hall.PlayToClose();
-    const QByteArray closed = BytesOf(hall.state.TourPath);
-    const auto placesOf = [](const TourRecord& tour) {
-        std::vector<int> places;
-        for (int position = 0; position <= 4; ++position)
-            places.push_back(tour.RosterNumbers(TourRecord::FinalPlace, position));
-        return places;
-    };
-    const std::vector<int> noted = placesOf(hall.Tour());
-    // The close was cut short after its last history, and the statistics have marked the file since.
-    for (int position = 1; position <= 4; ++position)
-        hall.Tour().RosterNumbers(TourRecord::FinalPlace, position) = 0;
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
-    const QByteArray placesLost = BytesOf(hall.state.TourPath);
-    const auto dropCysEntry = [&] {
-        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Cy")],
-                                [](PlayerRecord& player) { player.History[1].Used = false; });
-    };
-    // A copy on a stick, under a name of its own.
-    const QString stick = hall.DataPath("stick/"), path = stick + "cup copy.tor";
+    hall.PlayToChampion();
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
+    // The evening was played from a stick, and its close was cut short there.
+    const QString stick = hall.DataPath("stick/"), path = stick + "cup.tor";
     ASSERT_TRUE(QDir().mkpath(stick));
-    const auto open = [&](const QByteArray& file) {
-        WriteBytes(path, file);
+    WriteBytes(path, BytesOf(hall.state.TourPath));
+    WriteBytes(bracket::CloseRecordPath(path), BytesOf(bracket::CloseRecordPath(hall.state.TourPath)));
+    const QByteArray closed = BytesOf(path), record = BytesOf(bracket::CloseRecordPath(path));
+    const QByteArray players = BytesOf(hall.state.players.Path());
+    const auto open = [&] {
         ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
         hall.prompts.TakeTexts();
     };
 
-    // With its places, the file takes no write for a history that was missing.
-    dropCysEntry();
-    open(closed);
+    // Nobody is written before the record says who is in hand, which the full stick refuses.
+    open();
+    hall.prompts.WillAnswer(Answer::Cancel);
     {
         const DiskFull full(stick, Step::Write);
-        EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
-        EXPECT_EQ(full.Refused(), 0);
-    }
-    // Told by the name that the entries carry, not the copy's.
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The results of Cup were missing from one player's record.  They have now been recorded."));
-    EXPECT_EQ(BytesOf(path), closed);
-
-    // Without them, the write is tried and its failure told once; the tournament stays as it was read, so that
-    // leaving it asks for no save that would fail again.
-    dropCysEntry();
-    open(placesLost);
-    {
-        const DiskFull full(stick, Step::Write);
-        EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
         EXPECT_GT(full.Refused(), 0);
-        EXPECT_TRUE(hall.state.TourIsOnDisk());
-        hall.prompts.WillAnswer(Answer::Yes);
-        EXPECT_TRUE(app::MayExit(hall.state));
     }
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(BeginsWith("Not able to save Tournament"),
-                            "The results of Cup were missing from one player's record.  They have now been recorded.",
-                            "Exit Kordavex?"));
-    EXPECT_EQ(BytesOf(path), placesLost);
+                ElementsAre(AllOf(BeginsWith("Not able to save player tournament date"), Mentions("kordavex-close")),
+                            "The results of Cup could not be recorded in the players' records.  They will be when the "
+                            "tournament is opened again."));
+    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+    EXPECT_EQ(BytesOf(bracket::CloseRecordPath(path)), record);
 
-    // With room on the stick, the places are saved, under the name that the histories carry.
-    open(placesLost);
-    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    // With room on the stick, every history is written, and the file is left as its close saved it.
+    open();
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 4);
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The final places of Cup were missing from its file.  They have now been saved."));
-    const TourRecord onFile = DecodeRecord<TourRecord>(BytesOf(path));
-    EXPECT_EQ(placesOf(onFile), noted);
-    EXPECT_EQ(onFile.TourName.Trimmed(), "Cup");
-    EXPECT_TRUE(hall.state.TourIsOnDisk());
-    ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
-    hall.prompts.TakeTexts();
+                ElementsAre("The results of Cup were missing from 4 players' records.  They have now been recorded."));
+    EXPECT_EQ(BytesOf(path), closed);
+    EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(path)));
+    open();
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy", "Di"})

@@ -1,8 +1,10 @@
 #include "app/file_commands.h"
+#include "bracket/close_record.h"
 #include "endurance/random_hall.h"
 #include "play/result_desk.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/tour_file.h"
 #include "window/ui/pool.h"
 
 #include <QRegularExpression>
@@ -80,36 +82,47 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
     hall.Draw(EliminationFormat::Double, Players);
     hall.PlayToChampion();
     ASSERT_TRUE(tournament::SaveTour(hall.state));
-    const QString tourPath = hall.state.TourPath;
     const QString playerPath = hall.state.players.Path();
-    const QByteArray completed = BytesOf(tourPath);
+    const QByteArray completed = BytesOf(hall.state.TourPath);
+    const QByteArray noHistories = BytesOf(playerPath);
     play::ResultDesk desk(hall.state, [](const play::Confirmation&) { return true; });
 
-    // Two evenings: on the second, the same players played the League too, to the same places, and it closed first.
+    // Three evenings: on the second and the third, the same players played another event too, to the same places,
+    // and it closed first. The third's two names begin alike, and so do the names in their entries.
     struct Evening {
+        const char* Kind;
+        QString Path, Earlier;
         QByteArray Players;
         std::vector<std::vector<QByteArray>> Before, Closed;
     };
-    std::array<Evening, 2> evenings;
-    evenings[0].Players = BytesOf(playerPath);
-    const QString leaguePath = hall.DataPath("league.tor");
-    WriteBytes(leaguePath, completed);
-    ASSERT_EQ(tournament::OpenTour(hall.state, leaguePath), tournament::Opening::Opened);
-    desk.CloseTour();
-    evenings[1].Players = BytesOf(playerPath);
+    std::array<Evening, 3> evenings{
+        Evening{"one event", hall.state.TourPath, {}},
+        Evening{"two events of one evening", hall.state.TourPath, hall.DataPath("league.tor")},
+        Evening{"two events of one evening with names alike", hall.DataPath("wednesday open.tor"),
+                hall.DataPath("wednesday ladies.tor")}};
+    for (Evening& evening : evenings) {
+        WriteBytes(playerPath, noHistories);
+        ASSERT_TRUE(hall.state.players.Open(playerPath));
+        if (!evening.Earlier.isEmpty()) {
+            WriteBytes(evening.Earlier, completed);
+            ASSERT_EQ(tournament::OpenTour(hall.state, evening.Earlier), tournament::Opening::Opened);
+            desk.CloseTour();
+        }
+        evening.Players = BytesOf(playerPath);
+    }
 
-    // The close saves its file as closed, then writes its first history.
+    // The close leaves its record, saves its file as closed, then writes its first history.
     int historyWatch = -1, saveWatch = -1;
     const auto startClosing = [&](const Evening& evening) {
-        WriteBytes(tourPath, completed);
+        WriteBytes(evening.Path, completed);
         WriteBytes(playerPath, evening.Players);
         EXPECT_TRUE(hall.state.players.Open(playerPath));
-        EXPECT_EQ(tournament::OpenTour(hall.state, tourPath), tournament::Opening::Opened);
+        EXPECT_EQ(tournament::OpenTour(hall.state, evening.Path), tournament::Opening::Opened);
         hall.prompts.TakeTexts();
         historyWatch = inotify_init1(IN_CLOEXEC);
         EXPECT_GE(inotify_add_watch(historyWatch, QFile::encodeName(playerPath).constData(), IN_MODIFY), 0);
         saveWatch = inotify_init1(IN_CLOEXEC);
-        const QFileInfo tourFile(tourPath);
+        const QFileInfo tourFile(evening.Path);
         EXPECT_GE(inotify_add_watch(saveWatch, QFile::encodeName(tourFile.absolutePath()).constData(),
                                     IN_CREATE | IN_MOVED_TO),
                   0);
@@ -120,8 +133,8 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         }
         return child;
     };
-    const auto placesOn = [&] {
-        const TourRecord tour = DecodeRecord<TourRecord>(BytesOf(tourPath));
+    const auto placesOn = [&](const QString& path) {
+        const TourRecord tour = DecodeRecord<TourRecord>(BytesOf(path));
         std::vector<int> places;
         for (int position = 0; position <= Players; ++position)
             places.push_back(tour.RosterNumbers(TourRecord::FinalPlace, position));
@@ -143,25 +156,30 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         wholeClose = std::chrono::steady_clock::now() - start;
         ASSERT_TRUE(hall.state.players.Open(playerPath));
         evening.Closed = Histories(hall.state.players);
-        placed = placesOn();
+        placed = placesOn(evening.Path);
         for (int id = 1; id <= Players; ++id)
             ASSERT_THAT(evening.Closed[id], SizeIs(evening.Before[id].size() + 1)) << "Id# " << id;
+        EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(evening.Path)));
     }
+    std::cout << "A whole close of " << Players << " players took "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(wholeClose).count() << " ms" << std::endl;
 
     Random random(Seed());
     // By evening, the kills that left the file open, closed with no history, inside the histories, and after them.
-    std::array<std::array<int, 4>, 2> landed{};
-    for (int round = 0; round < Rounds(8); ++round) {
-        const std::size_t kind = round % 2;
+    std::array<std::array<int, 4>, evenings.size()> landed{};
+    for (int round = 0; round < Rounds(12); ++round) {
+        const std::size_t kind = round % evenings.size();
         const Evening& evening = evenings[kind];
+        const QString name = tournament::DisplayName(QFileInfo(evening.Path).fileName());
         const pid_t child = startClosing(evening);
         ASSERT_GE(child, 0);
         // Each evening's first kill comes with the first history, and its second as the file says closed.
-        const Aim aim = round < 2 ? Aim::AtTheFirstHistory : round < 4 ? Aim::AtTheClosedSave : Aim::AnyTime;
+        const int turn = round / static_cast<int>(evenings.size());
+        const Aim aim = turn == 0 ? Aim::AtTheFirstHistory : turn == 1 ? Aim::AtTheClosedSave : Aim::AnyTime;
         if (aim == Aim::AtTheFirstHistory)
             AwaitChange(historyWatch);
         else if (aim == Aim::AtTheClosedSave)
-            AwaitChange(saveWatch, QFile::encodeName(QFileInfo(tourPath).fileName()));
+            AwaitChange(saveWatch, QFile::encodeName(QFileInfo(evening.Path).fileName()));
         else
             std::this_thread::sleep_for(wholeClose * random.Fraction());
         kill(child, SIGKILL);
@@ -169,7 +187,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         close(historyWatch);
         close(saveWatch);
 
-        const TourRecord killed = DecodeRecord<TourRecord>(BytesOf(tourPath));
+        const TourRecord killed = DecodeRecord<TourRecord>(BytesOf(evening.Path));
         ASSERT_TRUE(hall.state.players.Open(playerPath));
         const auto left = Histories(hall.state.players);
         const auto missing = std::count_if(left.begin() + 1, left.end(), [&](auto& history) {
@@ -180,35 +198,36 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
             << "a kill at the first history, " << missing << " missing";
         ++landed[kind][!killed.Closed ? 0 : missing == Players ? 1 : inside ? 2 : 3];
 
-        OpenAgain(hall, tourPath);
+        OpenAgain(hall, evening.Path);
         const QStringList told = hall.prompts.TakeTexts();
         const QByteArray completedHistories = BytesOf(playerPath);
-        const QByteArray completedTour = BytesOf(tourPath);
+        const QByteArray completedTour = BytesOf(evening.Path);
         for (int id = 1; id <= Players; ++id) {
             EXPECT_EQ(Histories(hall.state.players)[id], killed.Closed ? evening.Closed[id] : evening.Before[id])
-                << "Id# " << id << " after a kill with " << missing << " missing";
+                << evening.Kind << ", Id# " << id << " after a kill with " << missing << " missing";
         }
         EXPECT_EQ(told.filter("They have now been recorded.").size(), killed.Closed && missing > 0 ? 1 : 0)
             << told.join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(evening.Path)));
         if (killed.Closed) {
-            EXPECT_EQ(placesOn(), placed) << "after a kill with " << missing << " missing";
-            EXPECT_EQ(DecodeRecord<TourRecord>(completedTour).TourName.Trimmed(), "Cup");
+            EXPECT_EQ(placesOn(evening.Path), placed) << "after a kill with " << missing << " missing";
+            EXPECT_EQ(DecodeRecord<TourRecord>(completedTour).TourName.Trimmed(), name);
         }
 
-        OpenAgain(hall, tourPath);
+        OpenAgain(hall, evening.Path);
         EXPECT_EQ(BytesOf(playerPath), completedHistories);
-        EXPECT_EQ(BytesOf(tourPath), completedTour);
-        if (kind == 1) {
-            OpenAgain(hall, leaguePath);
+        EXPECT_EQ(BytesOf(evening.Path), completedTour);
+        if (!evening.Earlier.isEmpty()) {
+            OpenAgain(hall, evening.Earlier);
             EXPECT_EQ(BytesOf(playerPath), completedHistories);
         }
-        EXPECT_THAT(hall.prompts.TakeTexts().filter(QRegularExpression("Cup|League")), IsEmpty());
+        EXPECT_THAT(hall.prompts.TakeTexts().filter(QRegularExpression("The results of|kordavex-close|Not able")),
+                    IsEmpty());
     }
-    for (const std::size_t kind : {0, 1}) {
-        std::cout << "Closes killed, " << (kind == 0 ? "one event" : "two events of one evening")
-                  << ": before the file said closed " << landed[kind][0] << ", before the first history "
-                  << landed[kind][1] << ", inside the history writes " << landed[kind][2] << ", after them "
-                  << landed[kind][3] << std::endl;
+    for (std::size_t kind = 0; kind < evenings.size(); ++kind) {
+        std::cout << "Closes killed, " << evenings[kind].Kind << ": before the file said closed " << landed[kind][0]
+                  << ", before the first history " << landed[kind][1] << ", inside the history writes "
+                  << landed[kind][2] << ", after them " << landed[kind][3] << std::endl;
         EXPECT_GT(landed[kind][2], 0);
     }
 }

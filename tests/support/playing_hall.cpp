@@ -54,9 +54,8 @@ void PlayingHall::Play(int matches) {
 
 void PlayingHall::PlayToClose() {
     PlayToChampion();
-    Tour().Closed = true;
+    EXPECT_TRUE(bracket::SaveClosed(state));
     bracket::RecordResults(state);
-    EXPECT_TRUE(tournament::SaveTour(state));
     emit state.TourChanged();
 }
 
