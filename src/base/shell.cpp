@@ -1,7 +1,10 @@
 #include "base/shell.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrlQuery>
 
 namespace {
 
@@ -10,6 +13,13 @@ QString EncodedQuery(const QueryValues& query) {
     for (const auto& [key, value] : query)
         pairs << key + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
     return pairs.join(u'&');
+}
+
+/// The recipient and the subject, which the operator can write by hand; the body is left out.
+QString MailNotStarted(const QUrl& address) {
+    const QString subject = QUrlQuery(address).queryItemValue("subject", QUrl::FullyDecoded);
+    return "Not able to start an e-mail message.\n\nPlease write to " + address.path(QUrl::FullyDecoded) +
+           (subject.isEmpty() ? QString() : " with the subject \"" + subject + '"') + " from your e-mail program.";
 }
 
 } // namespace
@@ -30,11 +40,33 @@ QUrl MailAddress(const QString& recipient, const QueryValues& fields) {
     return address;
 }
 
-bool Shell::ShellOpen(const QUrl& address) {
+void Shell::ShellOpen(const QUrl& address, Prompts& prompts) {
+    const bool isMail = address.scheme() == u"mailto";
     const bool isWebPage = (address.scheme() == u"http" || address.scheme() == u"https") && !address.host().isEmpty();
-    return address.isValid() && (isWebPage || address.scheme() == u"mailto") && Launch(address);
+    if (!address.isValid() || !(isWebPage || isMail)) {
+        const QString shown = address.toString(QUrl::FullyEncoded);
+        // An address that is not valid has lost its text.
+        prompts.Tell((shown.isEmpty() ? QString("An address that is not valid was refused.")
+                                      : "This address was refused:\n\n" + shown) +
+                         "\n\nOnly web pages (http, https) and e-mail (mailto) are opened.",
+                     {}, Severity::Exclamation);
+        return;
+    }
+    if (Launch(address))
+        return;
+    prompts.Tell(isMail ? MailNotStarted(address)
+                        : "Not able to open the web page\n\n" + address.toString(QUrl::FullyEncoded) +
+                              "\n\nPlease open it in your web browser.",
+                 {}, Severity::Exclamation);
 }
 
-bool Shell::OpenOwnFile(const QString& path) {
-    return Launch(QUrl::fromLocalFile(path));
+void Shell::OpenOwnFile(const QString& path, Prompts& prompts) {
+    const QFileInfo file(path);
+    // A desktop may take a file that is not there and show nothing.
+    if (file.exists() && Launch(QUrl::fromLocalFile(path)))
+        return;
+    prompts.Tell(QString("Not able to open the %1\n\n%2\n\n%3")
+                     .arg(file.isDir() ? "folder" : "file", QDir::toNativeSeparators(QDir::cleanPath(path)),
+                          file.exists() ? "Please open it from your desktop." : "It is not there."),
+                 {}, Severity::Exclamation);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/prompts.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -14,17 +16,19 @@ QUrl WebAddress(const QString& page, const QueryValues& query = {});
 /// A mail link whose address and values ("subject", "body") are percent-encoded.
 QUrl MailAddress(const QString& recipient, const QueryValues& fields = {});
 
-/// The desktop's browser, mail program, file manager and editor.
+/// The desktop's browser, mail program, file manager and editor. What the desktop can't open is told to the operator,
+/// naming it whole so that he can open it by hand; what opens shows nothing more.
 class Shell {
 public:
     virtual ~Shell() = default;
 
-    /// Opens an http, https or mailto address; anything else is refused, since it may come from a file.
-    bool ShellOpen(const QUrl& address);
+    /// Opens an http, https or mailto address; anything else is refused, and told, since it may come from a file.
+    void ShellOpen(const QUrl& address, Prompts& prompts);
 
     /// Opens one of the program's own files or folders with its associated program.
-    bool OpenOwnFile(const QString& path);
+    void OpenOwnFile(const QString& path, Prompts& prompts);
 
 protected:
+    /// False when the desktop did not take it.
     virtual bool Launch(const QUrl& target) = 0;
 };

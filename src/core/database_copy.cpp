@@ -19,5 +19,5 @@ void CopyDatabaseFile(const PlayerFile& players, const Folders& folders, Prompts
     }
     prompts.Tell("Database file successfully created.  A \"Document and Setting\" folder will now open, allowing you "
                  "to copy the \"player.plr\" database for pasting to your new PC.");
-    shell.OpenOwnFile(folder);
+    shell.OpenOwnFile(folder, prompts);
 }

@@ -63,7 +63,7 @@ void AskForAnotherReport(AppState& state) {
     constexpr auto Body = "Please describe the report you need, and we'll add it within a week or two and get back to "
                           "you as soon as available for download...";
     if (const auto support = state.deployment.Require("Addresses/Support", state.prompts))
-        state.shell.ShellOpen(MailAddress(*support, {{"subject", "Kordavex_Report"}, {"body", Body}}));
+        state.shell.ShellOpen(MailAddress(*support, {{"subject", "Kordavex_Report"}, {"body", Body}}), state.prompts);
 }
 
 } // namespace reports

@@ -53,7 +53,7 @@ void WriteAndOpen(AppState& state, const QString& path, const QStringList& lines
     if (ReplaceFile(path, bytes))
         state.prompts.Tell(NotAbleToSave("Export", path));
     else
-        state.shell.OpenOwnFile(path);
+        state.shell.OpenOwnFile(path, state.prompts);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 
 void OpenMakersPage(AppState& state, const QString& page, const QueryValues& query) {
     if (const auto site = state.deployment.Require("Sites/Maker", state.prompts))
-        state.shell.ShellOpen(WebAddress(*site + (site->endsWith('/') ? "" : "/") + page, query));
+        state.shell.ShellOpen(WebAddress(*site + (site->endsWith('/') ? "" : "/") + page, query), state.prompts);
 }
 
 } // namespace
@@ -36,18 +36,18 @@ void OpenSignUpPage(AppState& state) {
 
 void OpenHallPage(AppState& state) {
     if (!tournament::PublishingSite(state).isEmpty())
-        state.shell.ShellOpen(tournament::HallPage(state));
+        state.shell.ShellOpen(tournament::HallPage(state), state.prompts);
 }
 
 void OpenHelpFile(AppState& state) {
-    state.shell.OpenOwnFile(state.folders.ProgramFolder + "KVhelp.html");
+    state.shell.OpenOwnFile(state.folders.ProgramFolder + "KVhelp.html", state.prompts);
 }
 
 void OpenDataFolder(AppState& state) {
     state.prompts.Tell(
         "If you change or paste any files manually in the Data directory, please ensure that Kordavex "
         "is immediately closed and restarted following the change.  The Data directory will now open...");
-    state.shell.OpenOwnFile(state.folders.DataFolder);
+    state.shell.OpenOwnFile(state.folders.DataFolder, state.prompts);
 }
 
 } // namespace window

@@ -9,6 +9,7 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -112,6 +113,27 @@ TEST(ErrorWindow, MailsTheDescriptionAndResumes) {
     EXPECT_THAT(hall.shell.Opened,
                 ElementsAre(AllOf(BeginsWith("mailto:support@example.com?subject=KordavexV2_error&body=The%20"),
                                   Mentions("A%20%26%20B"))));
+}
+
+TEST(ErrorWindow, AMailThatTheDesktopCantStartIsToldInAPlainMessage) {
+    TestHall hall;
+    int windows = 0;
+    app::ShowErrorsInWindow(hall.state, [] { FAIL() << "The program ended"; });
+    hall.shell.Fails = true;
+
+    WithModal([&] { hall.state.errors.Guard("SaveSetup", [] { throw Failure(11, "A & B"); }); },
+              [&](QWidget& window) {
+                  ++windows;
+                  Click(window, "cmdOk_5");
+                  EXPECT_EQ(QApplication::activeModalWidget(), &window);
+                  Click(window, "cmdOk_4");
+              });
+
+    EXPECT_EQ(windows, 1);
+    ASSERT_THAT(hall.prompts.Shown, SizeIs(1));
+    EXPECT_EQ(hall.prompts.Shown[0].Text, "Not able to start an e-mail message.\n\nPlease write to support@example.com "
+                                          "with the subject \"KordavexV2_error\" from your e-mail program.");
+    EXPECT_EQ(hall.prompts.Shown[0].Choices, Buttons::Ok);
 }
 
 TEST(ErrorWindow, HasNothingToSaveBeforeTheFirstTournamentExists) {

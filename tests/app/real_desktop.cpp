@@ -111,8 +111,21 @@ bool RealDesktop::ManagesWindows() {
     return Xdotool({"get_num_desktops"}).value_or("0").toInt() > 0;
 }
 
+void RealDesktop::WithoutHandlers() {
+    handlers_ = false;
+}
+
 void RealDesktop::Start(const TestMachine& machine) {
     QProcessEnvironment environment = environment_;
+    if (!handlers_) {
+        // Qt looks for them by these names and on the path, which leads only to an empty folder now.
+        for (const char* name : {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                                 "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+            environment.remove(name);
+        const QString nothing = folder_.filePath("no-handlers");
+        QDir().mkpath(nothing);
+        environment.insert("PATH", nothing);
+    }
     environment.insert("XDG_DATA_HOME", machine.state.folders.AppDataFolder);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);

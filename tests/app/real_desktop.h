@@ -28,6 +28,9 @@ public:
 
     /// Runs build/kordavex on the machine's folders.
     void Start(const TestMachine& machine);
+    /// Takes away, from the program started next, every browser, mail program and file opener that the machine has:
+    /// a desktop that opens nothing.
+    void WithoutHandlers();
 
     /// Waits for the visible window whose title matches the pattern, in any letter case; it gives the X window's id.
     /// An open drop-down list is a window too, titled with the program's name, but never this one.
@@ -90,6 +93,7 @@ private:
     QProcess neighbour_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     testing::TestEventListener* photographer_ = nullptr;
+    bool handlers_ = true;
 };
 
 /// Waits until `holds`, which looks at what the program shows or writes; the display and the disk carry it between

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 
 namespace {
@@ -108,6 +109,34 @@ TEST_F(RealProgram, OpensATournamentSavesItAndExits) {
     EXPECT_EQ(desktop.program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(desktop.program.exitCode(), 0);
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).SlotName, hall.Tour().SlotName);
+}
+
+TEST_F(RealProgram, WhatTheDesktopCantOpenIsToldInAMessage) {
+    TestHall hall;
+    QPoint helpTitle;
+    QPoint guideLine;
+    QPoint supportLine;
+    {
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        auto& menus = *program.pool->findChild<QMenuBar*>();
+        auto& help = Find<QMenu>(*program.pool, "mnuHelp");
+        helpTitle = menus.mapTo(program.pool.get(), menus.actionGeometry(help.menuAction()).center());
+        guideLine = help.actionGeometry(&Find<QAction>(help, "mnuVorlHelp")).center();
+        supportLine = help.actionGeometry(&Find<QAction>(help, "mnuReach")).center();
+    }
+    desktop.WithoutHandlers();
+    desktop.Start(hall);
+    const std::optional<QString> window = desktop.Focus("Untitled.tor$");
+    ASSERT_TRUE(window);
+
+    // The guide, then the support page: each is told, once.
+    for (const QPoint line : {guideLine, supportLine}) {
+        ASSERT_TRUE(OpenMenu(*window, helpTitle));
+        ASSERT_TRUE(desktop.ClickInList(line));
+        ASSERT_TRUE(AnswerMessage());
+        EXPECT_TRUE(NoMessageFor(500));
+    }
 }
 
 // "Pro" by the mouse, then two lines down by the keyboard.

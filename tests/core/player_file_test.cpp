@@ -2,6 +2,7 @@
 #include "support/test_hall.h"
 #include "tournament/start_up.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <sys/resource.h>
@@ -305,6 +306,17 @@ TEST(DatabaseCopy, ClaimsSuccessOnlyWhenTheCopyIsMade) {
     hall.AddPlayer("Ann");
     copy();
     ASSERT_THAT(hall.shell.Opened, ElementsAre(FinishesWith("/kordavex/")));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Accessing VISTA"), BeginsWith("Database file succ")));
+
+    hall.shell.Fails = true;
+    copy();
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(BeginsWith("Accessing VISTA"), BeginsWith("Database file succ"),
+                            "Not able to open the folder\n\n" +
+                                QDir::toNativeSeparators(QDir::cleanPath(hall.shell.Opened.back())) +
+                                "\n\nPlease open it from your desktop."));
+    hall.shell.Fails = false;
+    hall.shell.Opened.removeLast();
     const QByteArray original = BytesOf(hall.state.players.Path());
 
     hall.AddPlayer("Bob");

@@ -413,13 +413,25 @@ TEST_F(HallWindow, LinksOpenOnlyWebAddresses) {
         Click(*window, "imaLink_0");
     }
     Click(*window, "WebLink");
-    EXPECT_THAT(LastMessage(), BeginsWith("You must upload"));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("This address was refused:\n\nfile:///bin/sh\n\n"),
+                                                 BeginsWith("This address was refused:\n\nhttp:///bin/sh\n\n"),
+                                                 BeginsWith("You must upload")));
 
     state.myhall.Published = true;
     state.myhall.WebBaseUrl = "https://example.com/";
     state.myhall.WebUser = "cue&ball";
     Click(*window, "WebLink");
     EXPECT_THAT(shell.Opened, ElementsAre("http://www.example.com", "https://example.com/index.php?phall=cue%26ball"));
+    EXPECT_THAT(prompts.Shown, IsEmpty());
+
+    shell.Fails = true;
+    Click(*window, "imaLink_0");
+    Click(*window, "WebLink");
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre("Not able to open the web page\n\nhttp://www.example.com\n\nPlease open it in your web "
+                            "browser.",
+                            "Not able to open the web page\n\nhttps://example.com/index.php?phall=cue%26ball\n\nPlease "
+                            "open it in your web browser."));
 }
 
 } // namespace

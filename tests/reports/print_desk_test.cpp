@@ -110,6 +110,13 @@ TEST(Chooser, TheRequestForAnotherReportIsEncoded) {
     PrintRoom(hall).InChooser({}, [](QWidget& chooser) { Click(chooser, "lblReport"); });
     EXPECT_THAT(hall.shell.Opened,
                 ElementsAre(BeginsWith("mailto:help@example.com?subject=Kordavex_Report&body=Please%20describe")));
+    EXPECT_THAT(hall.prompts.Shown, IsEmpty());
+
+    hall.shell.Fails = true;
+    PrintRoom(hall).InChooser({}, [](QWidget& chooser) { Click(chooser, "lblReport"); });
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Not able to start an e-mail message.\n\nPlease write to "
+                                                      "help@example.com with the subject \"Kordavex_Report\" from your "
+                                                      "e-mail program."));
 }
 
 TEST(Printing, EachCopyIsOnePageOfRealText) {

@@ -264,7 +264,7 @@ TEST_F(SetupWindow, WebStatusAndLinkFollowTheTournament) {
     Tour().WebLink = QString(Tour().WebLink.Capacity, QChar::Null);
     tournament::OpenTour(state, SaveAs());
     Click(window, "lblWebLink");
-    EXPECT_THAT(LastMessage(), BeginsWith("You must upload"));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("You must upload")));
     EXPECT_FALSE(Find(window, "optWS_1").isEnabled() || Find(window, "optWS_2").isEnabled());
 
     Tour().WebLink = "www.example.com/webtour.php?tourid=ABC12345";
@@ -275,6 +275,18 @@ TEST_F(SetupWindow, WebStatusAndLinkFollowTheTournament) {
     Click(window, "lblWebLink");
     EXPECT_EQ(window.WebStatus(), WebStatusCode::Cancelled);
     EXPECT_THAT(shell.Opened, ElementsAre("http://www.example.com/webtour.php?tourid=ABC12345"));
+    EXPECT_THAT(prompts.Shown, IsEmpty());
+
+    shell.Fails = true;
+    Click(window, "lblWebLink");
+    Tour().WebLink = "ftp://example.com/cup.tor";
+    Click(window, "lblWebLink");
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre("Not able to open the web page\n\nhttp://www.example.com/webtour.php?tourid=ABC12345\n\n"
+                            "Please open it in your web browser.",
+                            "This address was refused:\n\nftp://example.com/cup.tor\n\nOnly web pages (http, https) "
+                            "and e-mail (mailto) are opened."));
+    EXPECT_THAT(shell.Opened, SizeIs(2));
     EXPECT_EQ(TextOf(window, "lblLocation"),
               "The Corner Pocket Cup tournament / Last upload: # regist. - 03-13-2010 19:30");
 

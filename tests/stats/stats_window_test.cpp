@@ -4,6 +4,7 @@
 #include "support/gestures.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -70,6 +71,12 @@ TEST_F(StatisticsWindow, TypedPointsAreCompiledAndSavedOnClosing) {
 
     Click(window, "Command2_3");
     EXPECT_THAT(shell.Opened, ElementsAre(FinishesWith("Summer_19_30.htm")));
+    EXPECT_THAT(prompts.Shown, IsEmpty());
+    shell.Fails = true;
+    Click(window, "Command2_3");
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre("Not able to open the file\n\n" + QDir::toNativeSeparators(shell.Opened.back()) +
+                            "\n\nPlease open it from your desktop."));
 
     Type(window, "txtDRR_12", "007");
     window.close();

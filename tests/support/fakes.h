@@ -56,13 +56,15 @@ struct RecordingSpeaker final : Speaker {
     std::vector<SoundId> Played;
 };
 
+/// Keeps what it is handed. While `Fails`, it opens nothing, as a desktop without a browser or mail program.
 struct RecordingShell final : Shell {
     bool Launch(const QUrl& target) override {
         Opened << (target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded));
-        return true;
+        return !Fails;
     }
 
     QStringList Opened;
+    bool Fails = false;
 };
 
 /// Makes the comma the decimal separator for as long as it lives.

@@ -1,5 +1,6 @@
 #include "support/fakes.h"
 #include "support/gestures.h"
+#include "support/test_hall.h"
 #include "toolkit/art.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
@@ -21,6 +22,7 @@
 #include <QRegularExpressionValidator>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -417,15 +419,78 @@ TEST(Dialog, AModalWindowMinimisedAllTheSameComesBackWithItsOwner) {
 }
 
 TEST(Shell, OpensOnlyWebAndMailAddressesWithTheirValuesEncoded) {
+    ScriptedPrompts prompts;
     RecordingShell shell;
-    for (const QString hostile : {"file:///bin/sh", "/bin/sh", "C:\\run.exe", "javascript:alert(1)", "http://"})
-        EXPECT_FALSE(shell.ShellOpen(WebAddress(hostile))) << hostile.toStdString();
+    for (const QString hostile : {"file:///bin/sh", "/bin/sh", "C:\\run.exe", "javascript:alert(1)", "http://"}) {
+        shell.ShellOpen(WebAddress(hostile), prompts);
+        EXPECT_THAT(
+            prompts.TakeTexts(),
+            ElementsAre(AllOf(BeginsWith("This address was refused:\n\n"),
+                              FinishesWith("\n\nOnly web pages (http, https) and e-mail (mailto) are opened."))))
+            << hostile.toStdString();
+    }
+    shell.ShellOpen(QUrl("ftp://files.example.com/a.tor"), prompts);
+    shell.ShellOpen(QUrl("http://exa mple.com"), prompts);
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(Mentions("refused:\n\nftp://files.example.com/a.tor\n\n"),
+                                                 BeginsWith("An address that is not valid was refused.")));
+    EXPECT_THAT(shell.Opened, IsEmpty());
 
-    shell.ShellOpen(WebAddress("example.com:8080/a.php", {{"hall", "Q&A #1+"}}));
-    shell.ShellOpen(MailAddress("a@example.com?bcc=b", {{"body", "x&cc=y\r\n"}}));
+    shell.ShellOpen(WebAddress("example.com:8080/a.php", {{"hall", "Q&A #1+"}}), prompts);
+    shell.ShellOpen(MailAddress("a@example.com?bcc=b", {{"body", "x&cc=y\r\n"}}), prompts);
 
     EXPECT_THAT(shell.Opened, ElementsAre("http://example.com:8080/a.php?hall=Q%26A%20%231%2B",
                                           "mailto:a@example.com%3Fbcc%3Db?body=x%26cc%3Dy%0D%0A"));
+    EXPECT_THAT(prompts.Shown, IsEmpty());
+}
+
+TEST(Shell, WhatTheDesktopCantOpenIsToldWholeForTheOperatorToOpenByHand) {
+    const QTemporaryDir disk;
+    const QString folder = disk.filePath("Data") + '/';
+    QDir().mkpath(folder);
+    WriteBytes(folder + "DataDump.txt", "Ann\r\n");
+    const QString native = QDir::toNativeSeparators(disk.filePath("Data"));
+
+    ScriptedPrompts prompts;
+    RecordingShell shell;
+    shell.Fails = true;
+    const struct {
+        std::function<void()> Open;
+        QString Told;
+    } cases[] = {
+        {[&] {
+             shell.ShellOpen(WebAddress("www.example.com/support.php", {{"client", "(V Joe / Hull"}}), prompts);
+         },
+         "Not able to open the web page\n\nhttp://www.example.com/support.php?client=%28V%20Joe%20%2F%20Hull\n\nPlease "
+         "open "
+         "it in your web browser."},
+        {[&] {
+             shell.ShellOpen(
+                 MailAddress("help@example.com", {{"subject", "Kordavex_Report"}, {"body", "Please & thanks"}}),
+                 prompts);
+         },
+         "Not able to start an e-mail message.\n\nPlease write to help@example.com with the subject "
+         "\"Kordavex_Report\" from your e-mail program."},
+        {[&] { shell.ShellOpen(MailAddress("sales@example.com"), prompts); },
+         "Not able to start an e-mail message.\n\nPlease write to sales@example.com from your e-mail program."},
+        {[&] { shell.OpenOwnFile(folder, prompts); },
+         "Not able to open the folder\n\n" + native + "\n\nPlease open it from your desktop."},
+        {[&] { shell.OpenOwnFile(folder + "DataDump.txt", prompts); },
+         "Not able to open the file\n\n" + QDir::toNativeSeparators(folder + "DataDump.txt") +
+             "\n\nPlease open it from your desktop."},
+    };
+    for (const auto& [open, told] : cases) {
+        open();
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(told));
+    }
+    EXPECT_THAT(shell.Opened, SizeIs(std::size(cases)));
+
+    // Nor does a file that is not there open, whatever a desktop would say of it.
+    shell.Fails = false;
+    shell.OpenOwnFile(folder + "KVhelp.html", prompts);
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre("Not able to open the file\n\n" + QDir::toNativeSeparators(folder + "KVhelp.html") +
+                            "\n\nIt is not there."));
+    EXPECT_THAT(shell.Opened, SizeIs(std::size(cases)));
 }
 
 TEST(Sounds, TwelveDifferentOnesPlayOrStaySilentWithoutADevice) {

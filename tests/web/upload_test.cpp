@@ -256,6 +256,11 @@ TEST(UploadWindow, OffersTheDemonstrationUntilTheHallIsPublished) {
     ShowWindow(window);
     Click(window, "Label3");
     EXPECT_THAT(hall.shell.Opened, ElementsAre("http://pool.example.com/webtour.php?tourid=AYS11723"));
+    EXPECT_THAT(hall.prompts.Shown, IsEmpty());
+    hall.shell.Fails = true;
+    Click(window, "Label3");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(Mentions("web page\n\nhttp://pool.example.com/webtour.php?tourid=AYS11723\n\n")));
 
     hall.state.myhall.Published = true;
     EXPECT_LT(frmUpload(hall.state, {}, nullptr).height(), Find(window, "Label2_0").y());

@@ -4,6 +4,7 @@
 #include "tournament/saving.h"
 
 #include <QAction>
+#include <QDir>
 #include <QTest>
 
 namespace window {
@@ -202,6 +203,43 @@ TEST(Links, HallFieldsCannotChangeTheQueryAndOnlyWebPagesOpen) {
                      "40example.org",
                      "https://cues.example.org/index.php?phall=joe%26co",
                      "http://127.0.0.1/billiard/index.php?phall=joe%26co"}));
+    EXPECT_THAT(room.prompts.TakeTexts(),
+                ElementsAre(BeginsWith("This address was refused:\n\nfile:///etc/index.php?phall=joe%26co\n\n")));
+}
+
+TEST(Links, WhatTheDesktopCantOpenIsToldWhole) {
+    ChartRoom room;
+    HallRecord& hall = room.state.myhall;
+    hall.HallName = "Cue Club";
+    hall.City = "Hull";
+    hall.State = "QC";
+    hall.Email = "joe@example.org";
+    hall.WebUser = "joe";
+    hall.WebBaseUrl = "https://cues.example.org/";
+    hall.Published = true;
+    emit room.state.HallChanged();
+    room.shell.Fails = true;
+
+    for (const char* item : {"mnuReach", "mnuSignUp", "mnuVorlHelp", "mnuOPD"})
+        Trigger(room.pool, item);
+    Click(room.pool, "Image4");
+
+    const auto page = [](const QString& address) {
+        return "Not able to open the web page\n\n" + address + "\n\nPlease open it in your web browser.";
+    };
+    const auto own = [](const QString& kind, const QString& path) {
+        return "Not able to open the " + kind + "\n\n" + QDir::toNativeSeparators(QDir::cleanPath(path)) +
+               "\n\nPlease open it from your desktop.";
+    };
+    EXPECT_THAT(room.prompts.TakeTexts(),
+                ElementsAre(page("https://www.example.com/support.php?client=%28V%20Cue%20Club%20%2F%20Hull%20QC&"
+                                 "email=joe%40example.org"),
+                            page("https://www.example.com/subscribe.php?address=joe%40example.org"),
+                            own("file", room.state.folders.ProgramFolder + "KVhelp.html"),
+                            BeginsWith("If you change or paste any files manually in the Data directory"),
+                            own("folder", room.state.folders.DataFolder),
+                            page("https://cues.example.org/index.php?phall=joe")));
+    EXPECT_THAT(room.shell.Opened, SizeIs(5));
 }
 
 TEST(Maintenance, AnswersOnlyWhileArmedAndNeverShowsThePassword) {

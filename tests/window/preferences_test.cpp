@@ -143,3 +143,20 @@ TEST(Welcome, LinksToTheMakerAndRemembersItsBox) {
     EXPECT_TRUE(OnDisk(hall).NoWelcome);
     EXPECT_FALSE(welcome.isVisible());
 }
+
+TEST(Welcome, ALinkThatTheDesktopCantOpenIsToldWhole) {
+    TestHall hall;
+    window::frmWelcome welcome(hall.state, nullptr);
+    ShowWindow(welcome);
+    hall.shell.Fails = true;
+
+    for (const QString control : {"imaMail_2", "Image3"})
+        Click(welcome, control);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("Not able to start an e-mail message.\n\nPlease write to support@example.com with the "
+                            "subject \"Kordavex_Support\" from your e-mail program.",
+                            "Not able to open the web page\n\nhttps://handicap.example.com/\n\nPlease open it in your "
+                            "web browser."));
+    EXPECT_TRUE(welcome.isVisible());
+}

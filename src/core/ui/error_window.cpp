@@ -31,7 +31,7 @@ MyMsgbox::MyMsgbox(const QString& detail, const Deployment& deployment, Prompts&
         const QString body =
             "The following error occured during a session...  " + detail + ".  Thank you for reporting the error.";
         if (const auto support = deployment.Require("Addresses/Support", prompts))
-            shell.ShellOpen(MailAddress(*support, {{"subject", "KordavexV2_error"}, {"body", body}}));
+            shell.ShellOpen(MailAddress(*support, {{"subject", "KordavexV2_error"}, {"body", body}}), prompts);
     });
     addButton(6, "End", [this] { done(static_cast<int>(ErrorBoxButton::End)); });
 }

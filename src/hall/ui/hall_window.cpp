@@ -119,7 +119,7 @@ void frmHall::Publish() {
 
 void frmHall::OpenPublishedPage() {
     if (state_.myhall.Published) {
-        state_.shell.ShellOpen(tournament::HallPage(state_));
+        state_.shell.ShellOpen(tournament::HallPage(state_), state_.prompts);
         return;
     }
     state_.prompts.Tell("You must upload your Hall information to activate this hyperlink.  To do so, hit "

@@ -143,7 +143,8 @@ void frmUpload::AddAccountInformation() {
     const QString caption = TournamentPage(state_.deployment.Value("Sites/Publishing"), DemonstrationTourId);
     AddCaption(this, "Label3", caption, {240, 6285, 5130, 210}, {.Underline = true}, Qt::AlignCenter, Teal)
         ->OnClick(state_.errors.Guarded("frmUpload", [this] {
-            state_.shell.ShellOpen(WebAddress(TournamentPage(PublishingSite(state_), DemonstrationTourId)));
+            state_.shell.ShellOpen(WebAddress(TournamentPage(PublishingSite(state_), DemonstrationTourId)),
+                                   state_.prompts);
         }));
 }
 

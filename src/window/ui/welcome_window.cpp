@@ -97,14 +97,15 @@ void frmWelcome::AddLinks() {
         caption->setAlignment(Qt::AlignCenter);
         connect(link, &PictureButton::clicked, this, state_.errors.Guarded("lblmail", [this, mail] {
             if (const auto address = state_.deployment.Require("Addresses/" + mail.Desk, state_.prompts))
-                state_.shell.ShellOpen(MailAddress(*address, {{"subject", mail.Subject}, {"body", ""}}));
+                state_.shell.ShellOpen(MailAddress(*address, {{"subject", mail.Subject}, {"body", ""}}),
+                                       state_.prompts);
         }));
     }
 
     auto* site = form.Put<PictureButton>("Image3", {7245, 3300, 360, 360}, "web");
     connect(site, &PictureButton::clicked, this, [this] {
         if (const auto address = state_.deployment.Require("Sites/Partner", state_.prompts))
-            state_.shell.ShellOpen(WebAddress(*address));
+            state_.shell.ShellOpen(WebAddress(*address), state_.prompts);
     });
 }
 
