@@ -52,7 +52,7 @@ void NotePlace(TourRecord& tour, int position, int group) {
 /// The rating and level with which the player leaves the tournament.
 void NoteLevel(AppState& state, int position) {
     TourRecord& tour = state.mytour;
-    const std::optional<PlayerRecord> player = state.players.Read(tour.RosterPlayerId[position]);
+    const std::optional<PlayerRecord> player = state.players.Read(state.PlayerIdAt(position));
     if (!player)
         return;
     tour.RosterRating[position] =
@@ -163,7 +163,7 @@ Recorded WriteHistories(AppState& state, Close close, const QString& name) {
                 NoteLevel(state, *position);
                 recorded.Leveled.push_back(*position);
             }
-            const int id = tour.RosterPlayerId[*position];
+            const int id = state.PlayerIdAt(*position);
             if (!writing || !state.players.Holds(id))
                 continue;
             const Written outcome = WriteHistory(state, id, EntryFor(tour, group, name), close);

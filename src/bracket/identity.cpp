@@ -12,7 +12,7 @@ namespace {
 std::optional<PlayerRecord> RecordAt(const AppState& state, std::optional<int> position) {
     if (!position || !HasPlayerRecords(state))
         return std::nullopt;
-    return state.players.Read(state.mytour.RosterPlayerId[*position]);
+    return state.players.Read(state.PlayerIdAt(*position));
 }
 
 } // namespace
