@@ -18,6 +18,8 @@ public:
     constexpr Flag() = default;
     constexpr Flag(bool on) : value_(on ? -1 : 0) {}
     constexpr operator bool() const { return value_ != 0; }
+    /// What the file holds, which damage may have made neither -1 nor 0.
+    constexpr std::int16_t Raw() const { return value_; }
 
     constexpr void Fields(auto&& visit) { visit(value_); }
 

@@ -12,14 +12,14 @@ namespace {
 std::optional<PlayerRecord> RecordAt(const AppState& state, std::optional<int> position) {
     if (!position || !HasPlayerRecords(state))
         return std::nullopt;
-    return state.players.Read(state.mytour.RosterPlayerId[*position]);
+    return state.players.Read(state.PlayerIdAt(*position));
 }
 
 } // namespace
 
 std::optional<int> PlayerIdOf(const AppState& state, int position) {
-    const int id = state.mytour.RosterPlayerId[position];
-    if (!state.DatabaseSupport || !state.players.Holds(id) || state.players.IsLost(id))
+    const int id = state.PlayerIdAt(position);
+    if (!state.players.Holds(id) || state.players.IsLost(id))
         return std::nullopt;
     return id;
 }

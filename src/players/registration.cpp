@@ -52,6 +52,13 @@ QString WhyNotRegistered(const AppState& state, int id) {
     const PlayerRecord player = ReadPlayer(state.players, id);
     if (PositionOf(state, id))
         return player.Alias.Trimmed() + " is already registered.";
+    // A line kept apart from the record at its Id# keeps that Id#, which names its break-pool tickets.
+    if (const std::optional<int> line = PositionOfId(state.mytour, id)) {
+        const QString kept = state.mytour.RosterAlias[*line].Trimmed();
+        return "Id# " + FormatNumber(id, u"0000") + " stands on the roster for " + kept +
+               ", whose record the player database no longer holds, so " + player.Alias.Trimmed() +
+               " cannot be registered in this tournament.";
+    }
     // A player whose record is lost keeps his alias on the roster; two lines of one alias could not be told apart.
     if (AliasOnRoster(state, player.Alias.Trimmed(), id))
         return "Alias " + player.Alias.Trimmed() + " is already registered.";
@@ -82,18 +89,19 @@ void AppendToRoster(AppState& state, int id) {
     tour.RosterPlayerId[position] = static_cast<std::int16_t>(id);
     tour.RosterAlias[position] = player.Alias.Trimmed();
     tour.RosterSex[position] = RosterSexOf(player);
+    state.Binding.Bind(id, tour.RosterAlias[position].Trimmed());
     RecordLevel(state, position);
 }
 
 void RecordLevel(AppState& state, int position) {
     TourRecord& tour = state.mytour;
-    // A player whose record the database has lost keeps the level he was registered with.
-    if (!state.players.Holds(tour.RosterPlayerId[position]))
+    // A player kept apart from the record at his Id# keeps the level he was registered with.
+    const std::optional<PlayerRecord> player = state.players.Read(state.PlayerIdAt(position));
+    if (!player)
         return;
-    const PlayerRecord player = ReadPlayer(state.players, tour.RosterPlayerId[position]);
-    tour.RosterLevel[position] = setup::Classify(state, player).RosterLevel();
+    tour.RosterLevel[position] = setup::Classify(state, *player).RosterLevel();
     tour.RosterRating[position] =
-        static_cast<std::int16_t>(player.IsRated() ? RoundToInt(LeadingNumber(player.Level.Trimmed())) : NoRating);
+        static_cast<std::int16_t>(player->IsRated() ? RoundToInt(LeadingNumber(player->Level.Trimmed())) : NoRating);
 }
 
 bool RegisterPlayer(AppState& state, int id) {

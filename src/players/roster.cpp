@@ -31,13 +31,13 @@ void WithdrawTickets(TourRecord& tour, int id) {
 } // namespace
 
 std::optional<int> PositionOf(const AppState& state, int id) {
-    return state.DatabaseSupport ? PositionOfId(state.mytour, id) : std::nullopt;
+    return state.PositionOfPlayer(id);
 }
 
 bool AliasOnRoster(const AppState& state, const QString& alias, int ownId) {
     const TourRecord& tour = state.mytour;
     return std::ranges::any_of(RosterPositions(tour), [&](int position) {
-        return !(state.DatabaseSupport && tour.RosterPlayerId[position] == ownId) &&
+        return !(ownId > 0 && state.PlayerIdAt(position) == ownId) &&
                tour.RosterAlias[position].Trimmed().compare(alias, Qt::CaseInsensitive) == 0;
     });
 }

@@ -35,9 +35,10 @@ void PrintHeading(PrintTarget& target, const AppState& state) {
 }
 
 QString OwnerText(const AppState& state, int id, const Layout& layout) {
-    const auto owner = state.players.Read(id);
-    // A lost player's line keeps his alias under an Id# that no record has.
-    if (const std::optional<int> line = PositionOfId(state.mytour, id); !owner && line)
+    // A ticket is named by its line's Id#; a line kept apart from the record there is known by its alias.
+    const std::optional<int> line = PositionOfId(state.mytour, id);
+    const auto owner = state.players.Read(line ? state.PlayerIdAt(*line) : id);
+    if (!owner && line)
         return state.mytour.RosterAlias[*line].Trimmed();
     if (!owner)
         return QString("Id# %1").arg(id);

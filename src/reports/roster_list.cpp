@@ -38,7 +38,7 @@ Profile ProfileOf(const AppState& state, int position) {
     const int rating = tour.RosterRating[position];
     Profile profile{.Alias = tour.RosterAlias[position].Trimmed(),
                     .Rating = rating == NoRating ? "N/A" : QString::number(rating)};
-    const auto player = state.DatabaseSupport ? state.players.Read(tour.RosterPlayerId[position]) : std::nullopt;
+    const std::optional<PlayerRecord> player = state.players.Read(state.PlayerIdAt(position));
     if (!player)
         return profile;
     profile.Alias = player->Alias.Trimmed();

@@ -36,8 +36,8 @@ bool HasMember(const PlayerFile& players, const PlayerRecord& team, SexCode sex)
 
 QString ObjectionOfTeams(const AppState& state, SexCode sex) {
     QString teams;
-    for (const int id : Registered(state.mytour, state.mytour.RosterPlayerId)) {
-        const std::optional<PlayerRecord> team = state.players.Read(id);
+    for (const int position : RosterPositions(state.mytour)) {
+        const std::optional<PlayerRecord> team = state.players.Read(state.PlayerIdAt(position));
         if (team && HasMember(state.players, *team, sex))
             teams += "-" + BTN(team->FullName.Trimmed()) + "\n";
     }

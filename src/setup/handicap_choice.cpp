@@ -47,7 +47,7 @@ bool CheckPeople(AppState& state, const PointAtPlayer& pointAt) {
     QStringList aliases;
     int first = 0;
     for (const int position : RosterPositions(state.mytour)) {
-        const std::optional<PlayerRecord> player = state.players.Read(state.mytour.RosterPlayerId[position]);
+        const std::optional<PlayerRecord> player = state.players.Read(state.PlayerIdAt(position));
         if (player && isListed(*player))
             continue;
         first = aliases.isEmpty() ? position : first;

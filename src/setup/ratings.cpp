@@ -65,7 +65,7 @@ Classification StoredClassification(const TourRecord& tour, int position) {
 Classification Ispro(const AppState& state, int position) {
     const TourRecord& tour = state.mytour;
     if (state.DatabaseSupport && !tour.Closed) {
-        if (const std::optional<PlayerRecord> player = state.players.Read(tour.RosterPlayerId[position]))
+        if (const std::optional<PlayerRecord> player = state.players.Read(state.PlayerIdAt(position)))
             return Classify(state, *player);
     }
     return StoredClassification(tour, position);

@@ -46,8 +46,9 @@ std::span<const char* const> PlaceLabels(bool single) {
     return DoubleLabels;
 }
 
-CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts)
-    : tour_(tour), prizes_(setup::PrizesOf(tour)) {
+CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts,
+                           const tournament::PlayerAliases& players)
+    : tour_(tour), binding_(tournament::BindRoster(tour, players).Binding), prizes_(setup::PrizesOf(tour)) {
     setup::WarnOfMissingRange(tour, prompts);
     if (tour.HasCalcutta())
         calcutta_ = calcutta::ComputeCalcutta(tour);
@@ -103,7 +104,7 @@ QStringList CompiledTour::PlaceSummary(const PlayerFile& players) const {
     const auto labels = PlaceLabels(tour_.IsSingle());
     std::vector<QStringList> names(labels.size());
     for (const int position : Ranking())
-        names[PlaceGroup(position) - 1] << PlayerFullName(players, tour_.RosterPlayerId[position]);
+        names[PlaceGroup(position) - 1] << PlayerFullName(players, PlayerId(position));
     QStringList lines;
     for (int group = 1; group <= std::ssize(labels); ++group) {
         lines << FormatNumber(std::max(0.0, prizes_.PrizeOf(group)), u"00.00") + " / " + labels[group - 1] + " / " +

@@ -3,6 +3,7 @@
 #include "calcutta/prizes.h"
 #include "setup/prizes.h"
 #include "tournament/app_state.h"
+#include "tournament/binding.h"
 
 #include <span>
 
@@ -22,10 +23,17 @@ struct Winnings {
 class CompiledTour {
 public:
     /// A tournament that does not hold its places yet gets them, in its file at `path` too. The operator is told when
-    /// that file cannot be written, and when the payout table has no range for the field.
-    CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts);
+    /// that file cannot be written, and when the payout table has no range for the field. Its roster is bound to the
+    /// player file whose aliases are `players`.
+    CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts,
+                 const tournament::PlayerAliases& players);
 
     const TourRecord& Tour() const { return tour_; }
+
+    /// The Id# of the record that is the player of a roster line; 0 for a line kept apart from its record.
+    int PlayerId(int position) const { return binding_.PlayerId(tour_, position); }
+    /// The roster line whose player is the record at `id`.
+    std::optional<int> PositionOf(int id) const { return binding_.PositionOf(tour_, id); }
 
     /// The place group of a roster position; 0 when its player was never placed.
     int PlaceGroup(int position) const;
@@ -44,11 +52,12 @@ private:
     double CalcuttaPrize(int placeGroup) const;
 
     TourRecord tour_;
+    tournament::RosterBinding binding_;
     setup::Prizes prizes_;
     calcutta::CalcuttaMoney calcutta_;
 };
 
-/// A player's name, or a team's display name; "N/A" when the database has none.
+/// A player's name, or a team's display name; "N/A" when the database has none, or for Id# 0.
 QString PlayerFullName(const PlayerFile& players, int id);
 
 } // namespace stats

@@ -40,7 +40,7 @@ QStringList PayoutCells(const AppState& state, const CompiledTour& compiled, int
     const auto& owner = tour.RosterCalcuttaOwner[position];
     const auto split = tour.RosterCalcuttaSplit[position] ? "Y" : "N";
     return {AsStored(tour.RosterAlias[position]),
-            PlayerFullName(state.players, tour.RosterPlayerId[position]),
+            PlayerFullName(state.players, compiled.PlayerId(position)),
             QString::number(tour.RosterRating[position]),
             FormatNumber(tour.RosterPlayerId[position], u"0000"),
             Amount(winnings.FeePrize),

@@ -29,8 +29,8 @@ void Season::ShowTourResults(const Row& tournament) {
         state_.prompts.Tell("This tour is not completed or closed.");
     else if (!IsOfThisDatabase(*tour))
         state_.prompts.Tell("Wrong player database.");
-    else
-        Details = TourResults(state_, {*tour, path, state_.prompts});
+    else if (const std::optional<tournament::PlayerAliases> players = ReadAliases("CompileTour"))
+        Details = TourResults(state_, {*tour, path, state_.prompts, *players});
 }
 
 bool Season::CompilePoints() {
@@ -38,7 +38,7 @@ bool Season::CompilePoints() {
     const auto addUp = [&](const CompiledTour& compiled) {
         Counted << compiled.Tour().TourName.Trimmed();
         for (const int position : compiled.Ranking()) {
-            if (const int id = compiled.Tour().RosterPlayerId[position]; state_.players.Holds(id))
+            if (const int id = compiled.PlayerId(position); state_.players.Holds(id))
                 totals[id] = totals[id].value_or(0) + compiled.Points(state_.myhall, position);
         }
     };
@@ -53,7 +53,7 @@ bool Season::ShowPlayerHistory(const Row& player) {
     Table history = EmptyHistory();
     const bool anyFile = ForEachCounted([&](const CompiledTour& compiled) {
         const TourRecord& tour = compiled.Tour();
-        if (const std::optional<int> position = PositionOfId(tour, player.Key)) {
+        if (const std::optional<int> position = compiled.PositionOf(player.Key)) {
             Counted << tour.TourName.Trimmed();
             history.Rows.push_back(HistoryRow(state_, compiled, *position));
         }
@@ -72,11 +72,22 @@ bool Season::ForEachCounted(const std::function<void(const CompiledTour&)>& visi
         state_.prompts.Tell("No tournament to compile in current directory.");
         return false;
     }
+    // Every file is bound against one reading of the player file.
+    const std::optional<tournament::PlayerAliases> players = ReadAliases("CompileTour");
+    if (!players)
+        return false;
     for (const QString& path : std::as_const(files_)) {
         if (const std::optional<TourRecord> tour = ReadWholeTour(path); tour && tour->Closed && IsOfThisDatabase(*tour))
-            visit({*tour, path, state_.prompts});
+            visit({*tour, path, state_.prompts, *players});
     }
     return true;
+}
+
+std::optional<tournament::PlayerAliases> Season::ReadAliases(const QString& label) {
+    std::optional<tournament::PlayerAliases> players = tournament::PlayerAliases::Of(state_.players);
+    if (!players)
+        state_.errors.ReportError(UnreadablePlayerFile(), label);
+    return players;
 }
 
 bool Season::RankIfAnyCounted() {

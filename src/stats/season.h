@@ -39,6 +39,8 @@ private:
     /// False, after telling the operator, when the folder has no tournament file at all.
     bool ForEachCounted(const std::function<void(const CompiledTour&)>& visit);
     bool RankIfAnyCounted();
+    /// Nothing, once reported, when the player file can't be read to its end.
+    std::optional<tournament::PlayerAliases> ReadAliases(const QString& label);
 
     AppState& state_;
     QStringList files_;

@@ -120,6 +120,14 @@ AppState::AppState(const Platform& platform) : Platform(platform), deployment(fo
             [this] { TourOnDisk = IsUntitled(mytour) ? QByteArray() : EncodeRecord(mytour); });
 }
 
+int AppState::PlayerIdAt(int position) const {
+    return DatabaseSupport ? Binding.PlayerId(mytour, position) : 0;
+}
+
+std::optional<int> AppState::PositionOfPlayer(int id) const {
+    return DatabaseSupport ? Binding.PositionOf(mytour, id) : std::nullopt;
+}
+
 int AppState::EntryCount() const {
     if (!simulation)
         return RosterCount(mytour);

@@ -13,6 +13,7 @@
 #include "core/presentation.h"
 #include "core/screen.h"
 #include "core/settings.h"
+#include "tournament/binding.h"
 #include "tournament/table_clocks.h"
 #include "tournament/tour_record.h"
 
@@ -73,6 +74,8 @@ public:
     decltype(TourRecord::TourName) ClosedName;
     /// The open tournament's Id#s belong to this computer's player database.
     bool DatabaseSupport = true;
+    /// Which lines of the open tournament's roster are kept apart from the record at their Id#; decided at opening.
+    tournament::RosterBinding Binding;
     LoserOrder loserOrder = LoserOrder::RevO;
     TableClocks clocks;
     /// Present while the simulator is open.
@@ -89,6 +92,13 @@ public:
     bool AutoSaveActive() const { return mysettings.AutoSave && !IsUntitled(mytour); }
     /// Its file holds the open tournament as it is: nothing has changed since it was read or saved, and no save failed.
     bool TourIsOnDisk() const { return !TourOnDisk.isEmpty() && TourOnDisk == EncodeRecord(mytour); }
+
+    /// The Id# of the record that is the player of the open tournament's line at `position`; 0 when there is none:
+    /// without database support, or for a line kept apart from the record at its Id#. Whatever reads a player's record
+    /// for a roster line asks this.
+    int PlayerIdAt(int position) const;
+    /// The roster line whose player is the record at `id`.
+    std::optional<int> PositionOfPlayer(int id) const;
 
     /// The number of players: those registered or, in a simulation, the made-up ones who have been placed.
     int EntryCount() const;

@@ -4,6 +4,7 @@
 #include "base/money.h"
 #include "base/numbers.h"
 #include "tournament/aliases.h"
+#include "tournament/binding.h"
 #include "tournament/defaults.h"
 #include "tournament/published_pages.h"
 #include "tournament/saving.h"
@@ -15,7 +16,6 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace tournament {
@@ -51,45 +51,6 @@ void TellOfForeignDatabase(Prompts& prompts, const TourRecord& tour) {
                                    "will now open..."));
 }
 
-/// What reading a roster line's player found.
-struct AliasChange {
-    int Position = 0;
-    QString Before, Now;
-    bool Refused = false;
-};
-
-/// Refuses the changes that would leave a blank, a reserved word, what could not have been typed or two players of
-/// one alias on the roster. Each refusal keeps an alias that others may then clash with, so this goes on until nothing
-/// more is refused.
-void RefuseUnusableAliases(const TourRecord& tour, std::vector<AliasChange>& changes) {
-    const auto aliasAt = [&](int position) {
-        const auto change = std::ranges::find(changes, position, &AliasChange::Position);
-        return change != changes.end() && !change->Refused ? change->Now : tour.RosterAlias[position].Trimmed();
-    };
-    for (bool refusedOne = true; refusedOne;) {
-        refusedOne = false;
-        for (AliasChange& change : changes) {
-            if (change.Refused)
-                continue;
-            const auto clashes = [&](int other) {
-                return other != change.Position && aliasAt(other).compare(change.Now, Qt::CaseInsensitive) == 0;
-            };
-            change.Refused = !CanBeAlias(change.Now) || std::ranges::any_of(RosterPositions(tour), clashes);
-            refusedOne = refusedOne || change.Refused;
-        }
-    }
-}
-
-/// A damaged alias is shown with what does not print marked, so that the operator sees that something is there.
-QString Shown(const QString& alias) {
-    QString shown = alias;
-    for (QChar& character : shown) {
-        if (!character.isPrint())
-            character = QChar::ReplacementCharacter;
-    }
-    return shown;
-}
-
 QString ListOf(const QStringList& names) {
     return names.size() < 2 ? names.join("") : names.first(names.size() - 1).join(", ") + " and " + names.last();
 }
@@ -105,82 +66,29 @@ QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
            them + ".";
 }
 
-/// The break-pool winner and the tickets of the break-pool sequence are named by the Id#, which goes with the line.
-void MoveId(TourRecord& tour, int position, int id) {
-    constexpr int WinnerPrefix = 7;
-    const int former = tour.RosterPlayerId[position];
-    if (former == id)
-        return;
-    if (!tour.BreakWinner.IsBlank() && RoundToInt(LeadingNumber(tour.BreakWinner.Raw().left(WinnerPrefix))) == former)
-        tour.BreakWinner = FormatNumber(id, u"0000") + " - " + tour.RosterAlias[position].Trimmed();
-    // Zero ends the sequence.
-    const auto first = tour.BreakSequence.begin() + 1;
-    if (former != 0)
-        std::replace(first, std::find(first, tour.BreakSequence.end(), 0), static_cast<std::int16_t>(former),
-                     static_cast<std::int16_t>(id));
-    tour.RosterPlayerId[position] = static_cast<std::int16_t>(id);
-}
-
-/// A roster line stays bound to its Id# while the record there is its player's: the same alias, one renamed with the
-/// mark that every rename sets, or one whose alias is damaged past use. An Id# that the file lost, whose record is
-/// the placeholder of a lost player or holds another alias that was never changed, so never his, loses the line: its
-/// Id# is kept as a negative number, which no record has, so that neither the alias nor the results nor the fees of
-/// one player can reach another's record. A line kept apart so finds its record again only when that holds its alias,
-/// as a database put back from a copy does. Only a line that loses its record at this opening is told of.
-void BindRosterToRecords(AppState& state, TourRecord& tour) {
-    std::vector<AliasChange> changes;
-    QStringList lost;
-    std::optional<int> unreadable;
-    for (const int position : RosterPositions(tour)) {
-        const int stored = tour.RosterPlayerId[position];
-        const int id = std::abs(stored);
-        const QString before = tour.RosterAlias[position].Trimmed();
-        const bool missing = state.players.IsLost(id);
-        const std::optional<PlayerRecord> player = missing ? std::nullopt : state.players.Read(id);
-        if (!missing && !player) {
-            unreadable = unreadable.value_or(id);
-            continue;
-        }
-        const QString now = player ? player->Alias.Trimmed() : QString();
-        // The editor marks every rename, so an unmarked alias of another is another person's record.
-        const bool his = player && (now == before || (stored > 0 && (player->AliasChanged || !CanBeAlias(now))));
-        if (!his) {
-            if (stored > 0) {
-                MoveId(tour, position, -id);
-                lost << before;
-            }
-            continue;
-        }
-        MoveId(tour, position, id);
-        if (before != now)
-            changes.push_back({position, before, now});
-    }
-    RefuseUnusableAliases(tour, changes);
-
-    if (!lost.isEmpty())
-        state.prompts.Tell(LostPlayers(state.players, lost), {}, Severity::Exclamation);
-    if (unreadable) {
+/// Renames the lines whose record the editor renamed, and keeps apart those whose record the player file doesn't
+/// prove to be theirs, told in one message at each opening. The file keeps their Id#s, so a database put back from a
+/// copy binds them again.
+RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour) {
+    const RosterFindings findings = BindRoster(tour, state.players);
+    if (!findings.Apart.isEmpty())
+        state.prompts.Tell(LostPlayers(state.players, findings.Apart), {}, Severity::Exclamation);
+    if (findings.Unreadable) {
         state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from the "
                            "upcoming window and include the tournament file (xxx.tor) as an attachment.  We will "
                            "investigate the problem promptly.");
-        state.errors.ReportError({Failure::InputOutput, QString("Player %1 cannot be read").arg(*unreadable)},
-                                 "SetTour");
+        state.errors.ReportError(*findings.Unreadable, "SetTour");
     }
     QHash<QString, QString> renames;
-    for (const AliasChange& change : changes) {
-        if (change.Refused) {
-            state.prompts.Tell("The player database gives " + change.Before + " the Alias \"" + Shown(change.Now) +
-                               "\", which cannot be used in this tournament.  This tournament keeps the Alias " +
-                               change.Before + ".");
-            continue;
-        }
-        state.prompts.Tell("Please take note that Alias " + change.Before + " has been changed to " + change.Now +
+    for (const auto& [before, now] : findings.Renames) {
+        state.prompts.Tell("Please take note that Alias " + before + " has been changed to " + now +
                            " since the last time this tournament was loaded.  This tournament will now reflect the "
                            "new ID " +
-                           change.Now + ".");
-        renames[change.Before] = change.Now;
+                           now + ".");
+        renames[before] = now;
     }
     RenamePlayers(tour, renames);
+    return findings.Binding;
 }
 
 /// The record is made ready on the side, so timers that tick behind a message still see the last tournament whole.
@@ -195,8 +103,9 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
     TurnConfirmationOn(state, tour);
 
     const bool databaseSupport = BindToDatabase(tour, state.players);
+    RosterBinding binding;
     if (databaseSupport) {
-        BindRosterToRecords(state, tour);
+        binding = BindRosterToRecords(state, tour);
     } else {
         TellOfForeignDatabase(state.prompts, tour);
         if (!tour.IsDrawn())
@@ -209,6 +118,7 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
 
     state.mytour = tour;
     state.DatabaseSupport = databaseSupport;
+    state.Binding = binding;
     state.ClosedName = closedName;
     state.loserOrder = loserOrder;
     state.LateEntryId = 0;

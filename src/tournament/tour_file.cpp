@@ -1,6 +1,8 @@
 #include "tournament/tour_file.h"
 
 #include "base/files.h"
+#include "base/money.h"
+#include "base/numbers.h"
 #include "core/levels.h"
 #include "core/player_record.h"
 #include "tournament/defaults.h"
@@ -103,6 +105,28 @@ void NormalizeRoster(TourRecord& tour) {
     }
 }
 
+/// The release before kept a roster line apart from the record at its Id# by making that Id# negative, in the roster,
+/// the break-pool tickets and the break-pool winner, which then lost the last letter of a long alias. Each line now
+/// keeps its own Id#, and the binding is decided again at every opening.
+void TakeBackNegativeIds(TourRecord& tour) {
+    const auto own = [](std::int16_t id) -> std::int16_t { return id >= 0 ? id : id == INT16_MIN ? 0 : -id; };
+    constexpr int WinnerPrefix = 7;
+    const QString winner = tour.BreakWinner.Raw();
+    if (winner.startsWith('-') && winner.size() > WinnerPrefix && winner.at(1).isDigit()) {
+        const int id = RoundToInt(LeadingNumber(winner.mid(1, WinnerPrefix - 1)));
+        const std::vector<int> positions = RosterPositions(tour);
+        const auto line =
+            std::ranges::find_if(positions, [&](int position) { return own(tour.RosterPlayerId[position]) == id; });
+        tour.BreakWinner =
+            FormatNumber(id, u"0000") + " - " +
+            (line != positions.end() ? tour.RosterAlias[*line].Trimmed() : TrimBlanks(winner.mid(WinnerPrefix + 1)));
+    }
+    for (auto& id : tour.RosterPlayerId)
+        id = own(id);
+    for (auto& id : tour.BreakSequence)
+        id = own(id);
+}
+
 void NormalizeBracket(TourRecord& tour) {
     for (int slot = 1; slot <= SlotCount; ++slot)
         Limit(tour.SlotState[slot], SlotState::NotInUse, SlotState::ByePosition, SlotState::NotInUse);
@@ -130,6 +154,7 @@ void Normalize(TourRecord& tour) {
     NormalizeChoices(tour);
     NormalizeRaces(tour);
     NormalizeRoster(tour);
+    TakeBackNegativeIds(tour);
     NormalizeBracket(tour);
 }
 

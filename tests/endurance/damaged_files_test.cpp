@@ -208,17 +208,18 @@ TEST(DamagedFiles, APlayerFileCutShortOrStrayInItsAliasesRenamesNobodyAndIsToldO
             const bool miscounted = !torn && Recounted(damaged) != damaged;
             EXPECT_THAT(told.filter("whole records"), SizeIs(start == 1 && miscounted ? 1 : 0));
             EXPECT_THAT(told.filter("inside its first record"), SizeIs(start == 1 && torn ? 1 : 0));
-            EXPECT_THAT(told.filter("no longer holds"), SizeIs(testing::Le(start == 1 ? 1 : 0)));
+            // Each opening tells the lines kept apart in one message.
+            EXPECT_THAT(told.filter("no longer holds"), SizeIs(testing::Le(1)));
             EXPECT_THAT(told.filter("An error occured"), IsEmpty());
 
             for (const int position : RosterPositions(hall.Tour())) {
                 const QString alias = hall.Tour().RosterAlias[position].Trimmed();
                 EXPECT_EQ(alias, sound.RosterAlias[position].Trimmed()) << "renamed to another";
-                // A line's Id# leads only to his own record, or to one whose alias is no alias at all. A tournament
+                // A line leads only to a record that holds its alias, and keeps its own Id# in the file. A tournament
                 // of a database kept aside runs without database support, so the new database is not asked.
-                const auto player = hall.state.players.Read(hall.Tour().RosterPlayerId[position]);
-                if (hall.state.DatabaseSupport && player) {
-                    EXPECT_TRUE(player->Alias.Trimmed() == alias || !tournament::CanBeAlias(player->Alias.Raw()));
+                EXPECT_EQ(hall.Tour().RosterPlayerId[position], sound.RosterPlayerId[position]);
+                if (const auto player = hall.state.players.Read(hall.state.PlayerIdAt(position))) {
+                    EXPECT_EQ(player->Alias.Trimmed(), alias);
                 }
             }
             EXPECT_EQ(hall.Tour().SlotName, sound.SlotName);
@@ -308,6 +309,61 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
 
 using LostPlayers = SeasonHall;
 
+TEST_F(LostPlayers, ADatabaseOfOtherPeopleAtTheRostersIdsGivesNoneOfThemAResultARenameOrAPoint) {
+    for (const char* alias : {"Ann", "Bob", "Cy", "Dan", "Eve", "Fay", "Guest09"})
+        AddPlayer(alias, "5");
+    Enrol("spring.tor", EliminationFormat::Double, {1, 2, 3, 4, 5, 6});
+    Finish();
+    Enrol("autumn.tor", EliminationFormat::Double, {1, 2, 3, 4, 5, 6});
+    // A copy of the database kept on another computer, or damage, puts others at the roster's Id#s: Zed, never
+    // renamed; a Calcutta bidder, whose alias is blank; a record renamed to another record's alias, and one renamed to
+    // a roster line's; one whose rename mark is neither of the editor's.
+    const auto put = [&](int id, const QString& alias, std::int16_t mark) {
+        ASSERT_TRUE(state.ChangePlayer(id, [&](PlayerRecord& player) {
+            player.Alias = alias;
+            player.FullName = "Other " + QString::number(id);
+            player.Active = !alias.isEmpty();
+            player = WithMark(player, mark);
+        }));
+    };
+    put(2, "Zed", 0);
+    put(3, "", 0);
+    put(4, "Guest09", -1);
+    put(5, "Ann", -1);
+    put(6, "Fay", 2);
+    const QString path = state.players.Path();
+    const auto others = [&] {
+        return WithoutPoints(BytesOf(path)).mid(RecordSize<PlayerRecord>, 5 * RecordSize<PlayerRecord>);
+    };
+    const QByteArray before = others();
+
+    ASSERT_EQ(tournament::OpenTour(state, DataPath("autumn.tor")), tournament::Opening::Opened);
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre(Mentions("no longer holds the records of Bob, Cy, Dan, Eve and Fay.")));
+    Finish();
+
+    QStringList roster;
+    for (const int position : RosterPositions(Tour()))
+        roster << Tour().RosterAlias[position].Trimmed();
+    EXPECT_THAT(roster, ElementsAre("Ann", "Bob", "Cy", "Dan", "Eve", "Fay")) << "nobody renamed";
+    EXPECT_EQ(others(), before) << "no result reached another person's record";
+    EXPECT_EQ(std::ranges::count_if(state.players.Read(1)->History,
+                                    [](const HistoryEntry& entry) { return bool{entry.Used}; }),
+              2);
+
+    stats::Season season = OpenSeason();
+    ASSERT_TRUE(season.CompilePoints());
+    EXPECT_GT(TotalOf(1), 0);
+    for (int id = 2; id <= 6; ++id) {
+        EXPECT_EQ(TotalOf(id), 0) << "Id# " << id << " gets no point of spring's or autumn's";
+        const auto row = std::ranges::find(season.Players.Rows, id, &stats::Row::Key);
+        ASSERT_NE(row, season.Players.Rows.end());
+        season.ShowPlayerHistory(*row);
+        EXPECT_THAT(season.Details.Rows, IsEmpty());
+    }
+    EXPECT_EQ(others(), before);
+}
+
 TEST_F(LostPlayers, ClosedTournamentsOfALostPlayerReachNoNewcomer) {
     PlayTwoTournaments();
     const QString path = state.players.Path();
@@ -350,5 +406,7 @@ TEST(LostPlayer, AnotherAliasNeverChangedIsAnotherPersonAndGetsNothingAtTheClose
     };
     EXPECT_EQ(tournamentsOf(2), 0) << "Robert's record holds nothing of Bob's tournament";
     EXPECT_EQ(tournamentsOf(1), 1);
-    EXPECT_EQ(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")], -2);
+    const int bob = *PositionOfAlias(hall.Tour(), "Bob");
+    EXPECT_EQ(hall.state.PlayerIdAt(bob), 0);
+    EXPECT_EQ(hall.Tour().RosterPlayerId[bob], 2) << "the file keeps the line's own Id#";
 }

@@ -55,7 +55,7 @@ TEST(PlayerEditing, RefusesAnAliasThatALostPlayersLineKeepsInTheOpenTournament) 
     const QString path = hall.state.players.Path();
     WriteBytes(path,
                BytesOf(path).replace(RecordSize<PlayerRecord>, RecordSize<PlayerRecord>, EncodeRecord(PlayerRecord{})));
-    hall.Tour().RosterPlayerId[2] = -2;
+    hall.KeepApart(2);
     const int cy = hall.AddPlayer("Cy");
 
     const std::pair<std::function<QString()>, QString> cases[]{

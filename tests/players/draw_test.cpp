@@ -73,8 +73,7 @@ TEST(Draw, StopsAtAFailedSaveButNotAtAFailedBackup) {
 
 TEST(Draw, APlayerWhoseRecordIsLostKeepsTheLevelHeWasRegisteredWith) {
     LinedUpHall hall(4);
-    // What opening leaves on a roster line whose record the database no longer holds.
-    hall.Tour().RosterPlayerId[4] = -4;
+    hall.KeepApart(4);
     hall.Tour().RosterLevel[4] = 7;
 
     EXPECT_TRUE(Draw(hall.state));

@@ -187,11 +187,11 @@ TEST(PlayerInfoPanel, ShowsTheHistoryAndSavesOnlyTheDetails) {
     auto* panel = new PlayerInfoPanel(hall.state, &window);
     ShowWindow(window);
 
-    hall.Tour().RosterPlayerId[2] = -2;
+    hall.KeepApart(2);
     panel->ShowPlayer("Bob");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(hall.LastMessage(), "The player database holds no record of Bob.");
-    hall.Tour().RosterPlayerId[2] = 2;
+    hall.state.Binding = {};
 
     panel->ShowPlayer("Bob");
     EXPECT_EQ(Find<QTreeWidget>(window, "lstInfoHistory").topLevelItem(0)->text(1), "Newest");

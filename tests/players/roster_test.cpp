@@ -125,7 +125,7 @@ TEST(Registration, RefusesAnAliasThatALostPlayersLineKeepsOnTheRoster) {
         ReadyHall hall;
         hall.Register({"Ann", "Bob", "Guest11"});
         // The database lost Guest11's record: his line keeps his alias, apart from any record.
-        hall.Tour().RosterPlayerId[3] = -3;
+        hall.KeepApart(3);
         if (expected.Late) {
             hall.Tour().RandomizeCount = 1;
             ASSERT_TRUE(Draw(hall.state));
@@ -145,6 +145,20 @@ TEST(Registration, RefusesAnAliasThatALostPlayersLineKeepsOnTheRoster) {
             roster << expected.Alias;
         EXPECT_EQ(RosterOf(hall), roster);
     }
+}
+
+TEST(Registration, RefusesTheRecordAtTheIdOfALineKeptApart) {
+    ReadyHall hall;
+    hall.Register({"Ann", "Bob"});
+    // Another copy of the database holds Zed at Bob's Id#: Bob's line keeps Id# 2, apart from Zed's record.
+    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Zed"; }));
+    hall.KeepApart(2);
+
+    EXPECT_FALSE(RegisterPlayer(hall.state, 2));
+
+    EXPECT_EQ(hall.LastMessage(), "Id# 0002 stands on the roster for Bob, whose record the player database no longer "
+                                  "holds, so Zed cannot be registered in this tournament.");
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob"));
 }
 
 TEST(Roster, RemovalNamesTheMoneyAndLeavesTheOthersTheirs) {
@@ -167,16 +181,16 @@ TEST(Roster, RemovalNamesTheMoneyAndLeavesTheOthersTheirs) {
 TEST(Roster, RemovingALostPlayerWithdrawsHisTicketsAndNoOneElses) {
     ReadyHall hall;
     hall.Register({"Ann", "Bob", "Cy"});
-    // Opening keeps a line whose record was lost apart under its Id# made negative, tickets and all.
-    hall.Tour().RosterPlayerId[2] = -2;
+    // A line kept apart from the record at its Id# keeps that Id#, and its tickets are named by it.
+    hall.KeepApart(2);
     hall.Tour().RosterTickets[2] = 2;
-    std::ranges::copy(std::array<std::int16_t, 6>{0, -2, 3, 1, -2, 2}, hall.Tour().BreakSequence.begin());
+    std::ranges::copy(std::array<std::int16_t, 5>{0, 2, 3, 1, 2}, hall.Tour().BreakSequence.begin());
 
     hall.prompts.WillAnswer(Answer::Yes);
     EXPECT_TRUE(RemoveFromRoster(hall.state, 2));
 
     EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Cy"));
-    EXPECT_THAT(std::span(hall.Tour().BreakSequence).subspan(1, 5), ElementsAre(3, 1, 2, 0, 0));
+    EXPECT_THAT(std::span(hall.Tour().BreakSequence).subspan(1, 4), ElementsAre(3, 1, 0, 0));
 }
 
 TEST(Roster, PaymentsStayEditableUntilTheTournamentIsClosed) {

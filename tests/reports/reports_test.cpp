@@ -134,9 +134,8 @@ TEST(BreakPoolReport, ALostPlayersTicketsCarryTheAliasOfHisRosterLine) {
         // As opening does when the database no longer holds the first player's record.
         const std::int16_t id = tour.RosterPlayerId[1];
         const QString alias = tour.RosterAlias[1].Trimmed();
-        std::replace(tour.BreakSequence.begin() + 1, tour.BreakSequence.end(), id, static_cast<std::int16_t>(-id));
-        tour.RosterPlayerId[1] = static_cast<std::int16_t>(-id);
-        const auto tickets = std::count(tour.BreakSequence.begin() + 1, tour.BreakSequence.end(), -id);
+        hall.KeepApart(1);
+        const auto tickets = std::count(tour.BreakSequence.begin() + 1, tour.BreakSequence.end(), id);
         ASSERT_GT(tickets, 0);
 
         const QStringList printed = TextsOf(Printed(hall, {BreakPool}));

@@ -51,7 +51,8 @@ TEST_F(Statistics, WhenNoRangeServesTheFieldTheResultsShowTheWholePurseThatFirst
         paid << FormatMoney(state.players.Read(id.toInt())->History[1].Prize);
     EXPECT_THAT(paid, ElementsAre(Not("0.00"), "0.00", "0.00"));
     EXPECT_EQ(CellsUnder(season.Details, "Fee Prize"), paid);
-    const CompiledTour compiled(*ReadWholeTour(DataPath("fall.tor")), DataPath("fall.tor"), prompts);
+    const CompiledTour compiled(*ReadWholeTour(DataPath("fall.tor")), DataPath("fall.tor"), prompts,
+                                *tournament::PlayerAliases::Of(state.players));
     EXPECT_THAT(compiled.PlaceSummary(state.players), Contains(BeginsWith(paid[0] + " / 1st place / Ann")));
     EXPECT_THAT(prompts.TakeTexts(), Each(BeginsWith("Could not match a player range")));
 }
@@ -71,6 +72,33 @@ TEST_F(Statistics, PointsAddUpOverTheFolderAndCompilingTwiceChangesNothing) {
     EXPECT_THAT(season.Counted, ElementsAre("Spring", "Summer"));
     EXPECT_EQ(CellsUnder(season.Players, "Points").front(), "0011");
     EXPECT_EQ(CellsUnder(season.Players, "Points").back(), "----");
+}
+
+TEST_F(Statistics, PointsGoToTheRecordThatIsTheLinesPlayerRenamedOrNot) {
+    PlayTwoTournaments();
+    // After the close, the editor renames Ann; another copy of the database holds Zed, never renamed, at Bob's Id#,
+    // and at Dan's a record renamed to Cy's alias.
+    ASSERT_TRUE(state.ChangePlayer(1, [](PlayerRecord& ann) {
+        ann.Alias = "Annie";
+        ann.AliasChanged = true;
+    }));
+    ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    ASSERT_TRUE(state.ChangePlayer(4, [](PlayerRecord& dan) {
+        dan.Alias = "Cy";
+        dan.AliasChanged = true;
+    }));
+    Season season = OpenSeason();
+
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_EQ(TotalOf(1), 6 + 5) << "Annie is Ann renamed";
+    EXPECT_EQ(TotalOf(2), 0);
+    EXPECT_GT(TotalOf(3), 0);
+    EXPECT_EQ(TotalOf(4), 0);
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+    EXPECT_THAT(CellsUnder(season.Details, "Player"), ElementsAre("Ann", "Eve", "Bob", "Dan", "Cy"));
+    EXPECT_THAT(CellsUnder(season.Details, "Full name"),
+                ElementsAre("Ann Smith", "Eve Smith", "N/A", "N/A", "Cy Smith"));
 }
 
 TEST_F(Statistics, DamagedAndForeignFilesArePassedOver) {
@@ -185,7 +213,9 @@ TEST_F(Statistics, ThePlaceSummaryNamesTeamsAsTeams) {
     PlayTwoTournaments();
     state.ChangePlayer(5, [](PlayerRecord& eve) { eve.TeamFlags[PlayerRecord::TeamFlag] = true; });
 
-    const QStringList lines = CompiledTour(Tour(), state.TourPath, prompts).PlaceSummary(state.players);
+    const QStringList lines =
+        CompiledTour(Tour(), state.TourPath, prompts, *tournament::PlayerAliases::Of(state.players))
+            .PlaceSummary(state.players);
 
     EXPECT_THAT(lines.mid(0, 2),
                 ElementsAre("20.00 / 1st place / The Eve Smith Team", "00.00 / 2nd place / Ann Smith"));

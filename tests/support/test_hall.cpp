@@ -97,6 +97,21 @@ void TestHall::Register(const QStringList& aliases) {
     emit state.TourChanged();
 }
 
+PlayerRecord WithMark(PlayerRecord player, std::int16_t mark) {
+    player.AliasChanged = false;
+    QByteArray bytes = EncodeRecord(player);
+    PlayerRecord marked = player;
+    marked.AliasChanged = true;
+    const QByteArray markedBytes = EncodeRecord(marked);
+    const auto at = std::ranges::mismatch(bytes, markedBytes).in1 - bytes.begin();
+    qToLittleEndian(mark, bytes.data() + at);
+    return DecodeRecord<PlayerRecord>(bytes);
+}
+
+void TestHall::KeepApart(int position) {
+    state.Binding.KeepApart(Tour().RosterPlayerId[position], Tour().RosterAlias[position].Trimmed());
+}
+
 void TestHall::Register(int count) {
     QStringList aliases;
     for (int i = 1; i <= count; ++i)

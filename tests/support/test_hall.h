@@ -37,6 +37,9 @@ public:
 };
 
 /// The program after start-up, with a complete hall profile and a new tournament.
+/// A record as the file holds it, with a rename mark that damage may have made anything.
+PlayerRecord WithMark(PlayerRecord player, std::int16_t mark);
+
 class TestHall : public TestMachine {
 public:
     explicit TestHall(int screenWidthPx = FullLayoutWidth);
@@ -50,6 +53,8 @@ public:
     void Register(const QStringList& aliases);
     /// The same, with the simulator's first names.
     void Register(int count);
+    /// What opening does to a roster line when the player file does not prove the record at its Id# to be his.
+    void KeepApart(int position);
 
     /// Answers every question of the set-up: 9 Ball, entry 10, open to all, no handicap, Calcutta or break pool.
     void SetUpEvent(EliminationFormat format = EliminationFormat::Double);

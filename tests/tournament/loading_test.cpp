@@ -2,6 +2,7 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "tournament/start_up.h"
+#include "tournament/tour_file.h"
 
 #include <cmath>
 
@@ -208,7 +209,7 @@ TEST(Loading, SwappedAliasesStayTwoPlayers) {
     EXPECT_THAT(RosterOf(hall), ElementsAre("Bob", "Ann", "Cy"));
 }
 
-TEST(Loading, AnAliasThatTheDatabaseWouldRefuseIsNotTakenOver) {
+TEST(Loading, ARenameToAnAliasThatTheDatabaseWouldRefuseProvesNothing) {
     TestHall hall;
     hall.Register({"Ann", "Bob", "Cy", "Di", "Eve", "Fay", "Guest13", "Hal", "Ida"});
     const QStringList damaged{
@@ -223,21 +224,19 @@ TEST(Loading, AnAliasThatTheDatabaseWouldRefuseIsNotTakenOver) {
         tour.SlotName[3] = "Guest13";
     });
 
-    // Di's new alias is Ann's, which Ann keeps.
+    // Di's new alias is Ann's, which Ann's line keeps although her record lost it.
     EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Cy", "Di", "Eve", "Gus", "Guest13", "Hal", "Ida"));
     EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Ann");
     EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), "Gus");
     EXPECT_EQ(hall.Tour().SlotName[3].Trimmed(), "Guest13");
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The player database gives Ann the Alias \"\", which cannot be used in this tournament.  "
-                            "This tournament keeps the Alias Ann.",
-                            Mentions("gives Bob the Alias \"n/a\""), Mentions("gives Cy the Alias \"Eve\""),
-                            Mentions("gives Di the Alias \"Ann\""), BeginsWith("Please take note that Alias Fay"),
-                            Mentions("gives Guest13 the Alias \"\uFFFD[31m\", which cannot be used"),
-                            Mentions("gives Hal the Alias \"Ha\uFFFDl\""),
-                            Mentions("gives Ida the Alias \"I\uFFFD\"")));
-    for (int id = 1; id <= damaged.size(); ++id)
-        EXPECT_EQ(hall.Tour().RosterPlayerId[id], id) << "every one keeps his record";
+                ElementsAre(Mentions("no longer holds the records of Ann, Bob, Cy, Di, Guest13, Hal and Ida.  This "
+                                     "tournament keeps them on its roster"),
+                            BeginsWith("Please take note that Alias Fay")));
+    for (int id = 1; id <= damaged.size(); ++id) {
+        EXPECT_EQ(hall.Tour().RosterPlayerId[id], id) << "every line keeps its Id# in the file";
+        EXPECT_EQ(hall.state.PlayerIdAt(id), id == 5 || id == 6 ? id : 0);
+    }
 }
 
 /// Ann, Bob, Guest11 and Guest12 play in cup.tor, with break-pool tickets; the player file then loses the last two.
@@ -257,9 +256,9 @@ struct CutShortHall : TestHall {
         state.players.Open(path);
     }
 
-    /// What a roster line's Id# leads to.
+    /// The record that a roster line leads to.
     std::optional<QString> RecordOf(int position) {
-        const std::optional<PlayerRecord> player = state.players.Read(Tour().RosterPlayerId[position]);
+        const std::optional<PlayerRecord> player = state.players.Read(state.PlayerIdAt(position));
         return player ? std::optional(player->FullName.Trimmed()) : std::nullopt;
     }
 
@@ -299,40 +298,36 @@ TEST(Loading, PlayersThatACutShortDatabaseLostKeepTheirIdsFromEveryNewcomer) {
             expected.Then(hall, newcomer);
         const QByteArray players = BytesOf(hall.path);
 
+        const QString told = "The player database " + QDir::toNativeSeparators(hall.path) +
+                             " no longer holds the records of Guest11 and Guest12.  This tournament keeps them on its "
+                             "roster, but without a player record: nothing is read from the player database or "
+                             "recorded there for them.";
         ASSERT_EQ(OpenTour(hall.state, hall.cup), Opening::Opened);
-        EXPECT_THAT(hall.prompts.TakeTexts(),
-                    ElementsAre("The player database " + QDir::toNativeSeparators(hall.path) +
-                                " no longer holds the records of Guest11 and Guest12.  This tournament keeps them on "
-                                "its roster, but without a player record: nothing is read from the player database or "
-                                "recorded there for them."));
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(told));
         EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
         EXPECT_EQ(hall.Tour().SlotName[1].Trimmed(), "Guest11");
+        // The file keeps each line's own Id#, and the break pool's winner and tickets, which are named by it.
         EXPECT_THAT(std::vector<int>(hall.Tour().RosterPlayerId.begin() + 1, hall.Tour().RosterPlayerId.begin() + 5),
-                    ElementsAre(1, 2, -3, -4));
-        // The break pool's winner and tickets are named by the line's Id#, so none can be paid to another person.
-        EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "-0003 - Guest11");
-        EXPECT_THAT(hall.Tickets(), ElementsAre(-3, 1, -3, -4, 2));
+                    ElementsAre(1, 2, 3, 4));
+        EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "0003 - Guest11");
+        EXPECT_THAT(hall.Tickets(), ElementsAre(3, 1, 3, 4, 2));
         EXPECT_EQ(hall.RecordOf(3), std::nullopt);
         EXPECT_EQ(hall.RecordOf(1), "Ann Smith");
 
-        // Told once: the save keeps the lines apart, and the next opening has nothing new to tell.
+        // Saved and opened again, the lines are kept apart again and told once more.
         tournament::SaveTour(hall.state);
         ASSERT_EQ(OpenTour(hall.state, hall.cup), Opening::Opened);
-        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-        EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
-
-        // A copy saved before the loss still names Id# 3 for Guest11: that is still nobody's.
-        OpenEdited(hall, [](TourRecord& tour) { tour.RosterPlayerId[3] = 3; });
-        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Guest11.")));
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(told));
         EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
 
         // A tournament saved by a program that gave lost Id#s again names zed's Id# for Guest11; zed's alias was never
         // changed, so he is not Guest11 renamed.
         if (expected.Newcomer == "zed" && !expected.Then) {
             OpenEdited(hall, [&](TourRecord& tour) { tour.RosterPlayerId[3] = static_cast<std::int16_t>(newcomer); });
-            EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Guest11.")));
+            EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(told));
             EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Guest11", "Guest12"));
-            EXPECT_EQ(hall.Tour().RosterPlayerId[3], -newcomer);
+            EXPECT_EQ(hall.Tour().RosterPlayerId[3], newcomer);
+            EXPECT_EQ(hall.RecordOf(3), std::nullopt);
         }
         EXPECT_EQ(BytesOf(hall.path), players) << "nothing is written for a lost player";
     }
@@ -355,33 +350,37 @@ TEST(Loading, ADatabasePutBackFromACopyGivesTheLostPlayersTheirRecordsAgain) {
     EXPECT_THAT(hall.Tickets(), ElementsAre(3, 1, 3, 4, 2));
 }
 
-TEST(Loading, ARecordAtALinesIdIsHisOnlyUnderHisAliasOrOneMarkedAsChanged) {
+TEST(Loading, ARecordAtALinesIdIsHisOnlyUnderHisAliasOrARenameThatNobodyElseHolds) {
     const struct {
         const char* What;
         QString Alias;
-        bool Marked;
+        std::int16_t Mark;
         std::vector<QString> Told;
         QString Shown;
-        int Id;
     } cases[] = {
-        {"the same alias", "Bob", false, {}, "Bob", 2},
+        {"the same alias", "Bob", 0, {}, "Bob"},
+        {"the same alias, renamed before", "Bob", -1, {}, "Bob"},
         {"renamed by the editor",
          "Robert",
-         true,
+         -1,
          {"Please take note that Alias Bob has been changed to Robert"},
-         "Robert",
-         2},
-        {"another alias, never changed", "Robert", false, {"no longer holds the record of Bob."}, "Bob", -2},
-        {"another person's alias, never changed", "Ann", false, {"no longer holds the record of Bob."}, "Bob", -2},
+         "Robert"},
+        {"another alias, never changed", "Robert", 0, {"no longer holds the record of Bob."}, "Bob"},
+        {"a Calcutta bidder's blank alias", "", 0, {"no longer holds the record of Bob."}, "Bob"},
+        {"renamed to another line's alias", "Ann", -1, {"no longer holds the record of Bob."}, "Bob"},
+        {"renamed to another record's alias", "Guest09", -1, {"no longer holds the record of Bob."}, "Bob"},
+        {"renamed to another record's alias in other letters", "guest09", -1, {"no longer holds"}, "Bob"},
+        {"the same alias under a damaged mark", "Bob", 5, {"no longer holds the record of Bob."}, "Bob"},
+        {"another alias under a damaged mark", "Robert", 1, {"no longer holds the record of Bob."}, "Bob"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
         TestHall hall;
         hall.Register({"Ann", "Bob"});
-        const QString cup = hall.SaveAs();
+        hall.AddPlayer("Guest09");
         ASSERT_TRUE(hall.state.ChangePlayer(2, [&](PlayerRecord& player) {
             player.Alias = expected.Alias;
-            player.AliasChanged = expected.Marked;
+            player = WithMark(player, expected.Mark);
         }));
         const QByteArray players = BytesOf(hall.state.players.Path());
 
@@ -393,9 +392,54 @@ TEST(Loading, ARecordAtALinesIdIsHisOnlyUnderHisAliasOrOneMarkedAsChanged) {
         EXPECT_THAT(hall.prompts.TakeTexts(), testing::ElementsAreArray(told));
         EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", expected.Shown));
         EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), expected.Shown);
-        EXPECT_EQ(hall.Tour().RosterPlayerId[2], expected.Id);
+        EXPECT_EQ(hall.state.PlayerIdAt(2), expected.Told.size() == 1 && expected.Shown == "Bob" ? 0 : 2);
+        EXPECT_EQ(hall.Tour().RosterPlayerId[2], 2);
         EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
     }
+}
+
+TEST(Loading, ARecordOfRandomBytesIsNobodysAndRenamesNoLine) {
+    Random random(7);
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    const QString path = hall.state.players.Path();
+    const QByteArray sound = BytesOf(path);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray record(RecordSize<PlayerRecord>, '\0');
+        for (char& byte : record)
+            byte = static_cast<char>(random.Between(0, 255));
+        WriteBytes(path, QByteArray(sound).replace(RecordSize<PlayerRecord>, RecordSize<PlayerRecord>, record));
+        hall.state.players.Open(path);
+
+        OpenEdited(hall, [](TourRecord&) {});
+
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Bob.")));
+        EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob"));
+        EXPECT_EQ(hall.state.PlayerIdAt(2), 0);
+        EXPECT_EQ(hall.state.PlayerIdAt(1), 1);
+    }
+}
+
+TEST(Loading, ATournamentThatKeptLinesApartUnderNegativeIdsOpensWithTheirOwn) {
+    TestHall hall;
+    hall.Register({"Ann", "Bartholo", "Cy"});
+
+    OpenEdited(hall, [](TourRecord& tour) {
+        tour.State = TournamentState::InProgress;
+        tour.RosterPlayerId[2] = -2;
+        tour.BreakWinner = "-0002 - Barthol";
+        std::ranges::copy(std::array<std::int16_t, 4>{-2, 1, -2, 3}, tour.BreakSequence.begin() + 1);
+    });
+
+    // The database that holds Bartholo again binds him, and nothing is kept apart.
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(hall.Tour().RosterPlayerId[2], 2);
+    EXPECT_EQ(hall.state.PlayerIdAt(2), 2);
+    EXPECT_EQ(hall.Tour().BreakWinner.Trimmed(), "0002 - Bartholo");
+    EXPECT_THAT(std::span(hall.Tour().BreakSequence).subspan(1, 5), ElementsAre(2, 1, 2, 3, 0));
+    tournament::SaveTour(hall.state);
+    EXPECT_EQ(tournament::ReadTourFile(hall.state.TourPath).Tour->RosterPlayerId[2], 2);
 }
 
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {

@@ -16,7 +16,7 @@ namespace {
 /// Without the database that he was registered from, a competitor is known by his alias alone.
 PlayerRecord RecordOf(const AppState& state, int position) {
     const TourRecord& tour = state.mytour;
-    const auto record = state.DatabaseSupport ? state.players.Read(tour.RosterPlayerId[position]) : std::nullopt;
+    const std::optional<PlayerRecord> record = state.players.Read(state.PlayerIdAt(position));
     if (record)
         return *record;
     PlayerRecord stranger;

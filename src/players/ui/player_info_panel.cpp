@@ -72,11 +72,12 @@ void PlayerInfoPanel::ShowPlayer(const QString& alias) {
     const std::optional<int> position = PositionOfAlias(state_.mytour, alias);
     if (!position || !state_.DatabaseSupport || !ClosePlayerInfo())
         return;
-    if (!state_.players.Holds(state_.mytour.RosterPlayerId[*position])) {
+    const int id = state_.PlayerIdAt(*position);
+    if (!state_.players.Holds(id)) {
         state_.prompts.Tell("The player database holds no record of " + TrimBlanks(alias) + ".");
         return;
     }
-    id_ = state_.mytour.RosterPlayerId[*position];
+    id_ = id;
     Load();
     show();
     raise();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/failure.h"
+#include "core/player_file.h"
+#include "tournament/tour_record.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tournament {
+
+/// Which roster lines are kept apart from the record at their Id#, because the player file does not prove that record
+/// to be their player. The tournament file keeps every line's own Id#, so a database put back from a copy binds its
+/// players again at the next opening; the binding itself is never saved.
+class RosterBinding {
+public:
+    /// The Id# of the record that is the player of the line at `position`; 0 for a line kept apart.
+    int PlayerId(const TourRecord& tour, int position) const;
+    /// The line whose player is the record at `id`.
+    std::optional<int> PositionOf(const TourRecord& tour, int id) const;
+
+    void KeepApart(int id, const QString& alias);
+    /// A line registered from the record at `id` is that record's player.
+    void Bind(int id, const QString& alias);
+
+private:
+    /// A line is known by its Id# and its alias, which no two lines share, wherever the roster moves it.
+    std::vector<std::pair<int, QString>> apart_;
+};
+
+/// The alias and the rename mark of every record of a player file, read in one pass, for the bindings of the many
+/// tournaments that one compilation reads.
+class PlayerAliases {
+public:
+    /// Nothing when the file can't be read to its end.
+    static std::optional<PlayerAliases> Of(const PlayerFile& players);
+
+    struct Holder {
+        QString Alias;
+        std::int16_t Mark = 0;
+    };
+    /// Nothing for an Id# that holds no player.
+    const Holder* At(int id) const;
+    /// Whether a record other than the one at `id` holds `alias`, in any letter case.
+    bool OtherHolds(const QString& alias, int id) const;
+
+private:
+    std::vector<std::optional<Holder>> byId_;
+    QHash<QString, std::vector<int>> idsByAlias_;
+};
+
+/// What binding a roster to the player file found.
+struct RosterFindings {
+    RosterBinding Binding;
+    /// The aliases of the lines kept apart, in roster order, but those whose record could not be read.
+    QStringList Apart;
+    /// The lines that the editor renamed, in roster order, from the alias on the roster to the record's.
+    std::vector<std::pair<QString, QString>> Renames;
+    /// A record, or the player file, that could not be read; its lines are kept apart.
+    std::optional<Failure> Unreadable;
+};
+
+/// Whether the record at each roster line's Id# is that line's player: it is when it holds the line's alias, or when
+/// the editor renamed it (its mark -1) to an alias that no other record and no other roster line holds. A blank alias,
+/// one that could not have been typed, or a mark that is neither 0 nor -1 proves nothing, and the line is kept apart.
+/// A negative Id#, which an earlier release wrote for a line kept apart, is read as the line's own.
+RosterFindings BindRoster(const TourRecord& tour, const PlayerFile& players);
+/// The same against aliases read before.
+RosterFindings BindRoster(const TourRecord& tour, const PlayerAliases& aliases);
+
+} // namespace tournament
