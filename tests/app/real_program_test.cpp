@@ -462,6 +462,45 @@ TEST_F(RealPlayerMenu, ChoosesFromThePlayerMenuByMouseAndByKeyboard) {
     EXPECT_EQ(WinnerOf(saved, racks[1]), second);
 }
 
+// The keys that a grid takes, in each grid of the statistics, empty or filled, and whether a row is current or not.
+TEST_F(RealProgram, EveryKeyOfAGridLeavesTheStatisticsOpen) {
+    TestHall hall;
+    for (const char* alias : {"Ann", "Bob"})
+        hall.AddPlayer(alias);
+    std::vector<QRect> grids;
+    int downs = 0;
+    {
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        for (QAction* action : Find<QMenu>(*program.pool, "mnuTool").actions()) {
+            if (action->objectName() == "mnuCompiler")
+                break;
+            downs += action->isEnabled() && !action->isSeparator() && action->isVisible();
+        }
+        WithModal([&] { program.pool->Run(window::Command::Compiler); },
+                  [&](QWidget& window) {
+                      for (const char* name : {"Grid1", "Grid2", "Grid3"})
+                          grids.push_back(PlaceOf(*Find<QAbstractItemView>(window, name).viewport()));
+                  });
+    }
+    desktop.Start(hall);
+    const std::optional<QString> main = desktop.Focus("Untitled.tor$");
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(OpenMenu(*main, {101, 9})); // the Tool menu
+    ASSERT_TRUE(desktop.Press(QStringList(downs + 1, "Down") << "Return"));
+    const std::optional<QString> statistics = desktop.Focus("Tour Stat Compiler");
+    ASSERT_TRUE(statistics);
+
+    for (const QRect& grid : grids) {
+        ASSERT_TRUE(desktop.Click(*statistics, grid.topLeft() + QPoint(40, 8)));
+        ASSERT_TRUE(desktop.Press({"ctrl+c", "Home", "End", "Next", "Prior", "Down", "Right", "Up", "Left", "space",
+                                   "Return", "Delete", "b", "ctrl+c"}));
+    }
+
+    EXPECT_FALSE(desktop.program.waitForFinished(800)) << "the program ended";
+    EXPECT_TRUE(desktop.Window("Tour Stat Compiler"));
+}
+
 namespace {
 
 class RealWindows : public RealBracket {};
