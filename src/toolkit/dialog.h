@@ -27,8 +27,17 @@ protected:
     /// The window's closing questions and checks; false keeps it open.
     virtual bool MayClose() { return true; }
 
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    /// Once the window manager has framed the window: a window laid out for the whole screen gives the frame its room,
+    /// and a frame that passes an edge of the screen is brought back onto it.
+    void FitFrameOnScreen();
+
+    QSize laidOut_;
+    bool framed_ = false;
 };
 
 /// The parent for a window that is about to open: the modal one in front, or else `otherwise`.

@@ -83,6 +83,7 @@ bool IsAvailable(const AppState& state, Command command) {
         return tour.HasCalcutta();
     case Command::EditAdvertising:
     case Command::ToggleAdvertising:
+    case Command::ToggleBanner: // the compact layout has no room for the banner
         return !state.IsCompact();
     default:
         return true;

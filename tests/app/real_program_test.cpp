@@ -493,6 +493,45 @@ TEST_F(RealPlayerMenu, ChoosesFromThePlayerMenuByMouseAndByKeyboard) {
     EXPECT_EQ(WinnerOf(saved, racks[1]), second);
 }
 
+// The keys that a grid takes, in each grid of the statistics, empty or filled, and whether a row is current or not.
+TEST_F(RealProgram, EveryKeyOfAGridLeavesTheStatisticsOpen) {
+    TestHall hall;
+    for (const char* alias : {"Ann", "Bob"})
+        hall.AddPlayer(alias);
+    std::vector<QRect> grids;
+    int downs = 0;
+    {
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        for (QAction* action : Find<QMenu>(*program.pool, "mnuTool").actions()) {
+            if (action->objectName() == "mnuCompiler")
+                break;
+            downs += action->isEnabled() && !action->isSeparator() && action->isVisible();
+        }
+        WithModal([&] { program.pool->Run(window::Command::Compiler); },
+                  [&](QWidget& window) {
+                      for (const char* name : {"Grid1", "Grid2", "Grid3"})
+                          grids.push_back(PlaceOf(*Find<QAbstractItemView>(window, name).viewport()));
+                  });
+    }
+    desktop.Start(hall);
+    const std::optional<QString> main = desktop.Focus("Untitled.tor$");
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(OpenMenu(*main, {101, 9})); // the Tool menu
+    ASSERT_TRUE(desktop.Press(QStringList(downs + 1, "Down") << "Return"));
+    const std::optional<QString> statistics = desktop.Focus("Tour Stat Compiler");
+    ASSERT_TRUE(statistics);
+
+    for (const QRect& grid : grids) {
+        ASSERT_TRUE(desktop.Click(*statistics, grid.topLeft() + QPoint(40, 8)));
+        ASSERT_TRUE(desktop.Press({"ctrl+c", "Home", "End", "Next", "Prior", "Down", "Right", "Up", "Left", "space",
+                                   "Return", "Delete", "b", "ctrl+c"}));
+    }
+
+    EXPECT_FALSE(desktop.program.waitForFinished(800)) << "the program ended";
+    EXPECT_TRUE(desktop.Window("Tour Stat Compiler"));
+}
+
 namespace {
 
 class RealWindows : public RealBracket {};
@@ -580,4 +619,92 @@ TEST_F(RealProgram, OpeningACloseCutShortFinishesItFromItsRecord) {
         const QString alias = hall.Tour().RosterAlias[position].Trimmed();
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias.toStdString();
     }
+}
+
+namespace {
+
+/// A screen of 800 x 600, for which the main window has its compact layout.
+class RealNarrowScreen : public testing::Test {
+protected:
+    /// Starts the program, and waits until the window manager has framed its main window.
+    std::optional<QString> StartFramed() {
+        desktop.Start(hall);
+        const std::optional<QString> window = desktop.Focus("Untitled.tor$");
+        if (!window || !Eventually([&] {
+                const std::optional<QRect> framed = desktop.Framed(*window);
+                return framed && framed->size() == QSize(800, 567);
+            }))
+            return std::nullopt;
+        return window;
+    }
+
+    TestHall hall{800};
+    RealDesktop desktop{{800, 600}};
+};
+
+} // namespace
+
+// Beside the tables the chart scrolls until its right edge meets the bar that scrolls it down: the finals, the status
+// counts and the "Single KO" box come into sight.
+TEST_F(RealNarrowScreen, TheChartScrollsBesideTheTablesAsFarAsItsRightEdge) {
+    QRect tablesWord;
+    QRect bar;
+    std::vector<QRect> before;
+    int shift = 0;
+    {
+        app::Program program(hall.state);
+        window::Pool& pool = *program.pool;
+        ShowWindow(pool);
+        tablesWord = PlaceOf(Find(pool, "lblCom_8"));
+        for (const char* name : {"Picture1", "chkKO"})
+            before.push_back(PlaceOf(Find(pool, name)));
+        pool.Run(window::Command::Tables);
+        bar = PlaceOf(Find(pool, "HScroll1"));
+        shift = pool.findChild<window::Chart*>()->width() - Find(pool, "VScroll1").x();
+    }
+    ASSERT_GT(shift, 0);
+    const std::optional<QString> window = StartFramed();
+    ASSERT_TRUE(window);
+    std::vector<QImage> expected;
+    for (const QRect& place : before)
+        expected.push_back(desktop.Steady(*window, place));
+    // The bar lies at the foot of the window, which its frame has made shorter.
+    const QPoint groove(bar.right() - bar.height() - 10, desktop.Geometry(*window).height() - bar.height() / 2);
+    const QRect barArea(QPoint(bar.left(), groove.y() - 2), QSize(bar.width(), 4));
+    const QImage chartUnderBar = desktop.Shot(*window, barArea);
+
+    ASSERT_TRUE(desktop.Click(*window, tablesWord));
+    ASSERT_TRUE(desktop.Changes(*window, barArea, chartUnderBar));
+    ASSERT_TRUE(desktop.Click(*window, groove));
+
+    for (std::size_t index = 0; index < before.size(); ++index)
+        EXPECT_TRUE(desktop.Looks(*window, before[index].translated(-shift, 0), expected[index])) << index;
+}
+
+TEST_F(RealNarrowScreen, TheWholePreviewWindowFrameIncludedIsOnTheScreen) {
+    QRect view;
+    {
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        const QMenuBar& menus = *program.pool->menuBar();
+        view = menus.actionGeometry(Find<QMenu>(menus, "mnuView").menuAction())
+                   .translated(menus.mapTo(program.pool.get(), QPoint()));
+    }
+    const std::optional<QString> window = StartFramed();
+    ASSERT_TRUE(window);
+
+    ASSERT_TRUE(desktop.Click(*window, view) && desktop.ListOpens());
+    ASSERT_TRUE(desktop.Press({"Down", "Return"})); // "Roster list"
+    const std::optional<QString> preview = desktop.Focus("Print Preview$");
+    ASSERT_TRUE(preview);
+
+    const QRect screen(0, 0, 800, 600);
+    std::optional<QRect> framed;
+    Eventually([&] {
+        framed = desktop.Framed(*preview);
+        return framed && screen.contains(*framed);
+    });
+    ASSERT_TRUE(framed);
+    EXPECT_TRUE(screen.contains(*framed))
+        << framed->x() << "," << framed->y() << " " << framed->width() << "x" << framed->height();
 }

@@ -115,6 +115,18 @@ TEST(Commands, HidingTheBannerIsRememberedAndStopsTheRotationWhichShowsItAgain) 
     EXPECT_TRUE(rotating);
 }
 
+TEST(Commands, OnANarrowScreenTheBannerItemIsNotTickedAndCannotShowTheBanner) {
+    for (const int width : {800, FullLayoutWidth}) {
+        ChartRoom room(width);
+        auto* banner = new QWidget;
+        room.pool.Hold(Panel::Banner, banner);
+        const auto& item = Find<QAction>(room.pool, "mnuSoft_8");
+        EXPECT_EQ(item.isChecked(), width == FullLayoutWidth) << width;
+        EXPECT_EQ(item.isEnabled(), width == FullLayoutWidth) << width;
+        EXPECT_EQ(banner->isVisible(), width == FullLayoutWidth) << width;
+    }
+}
+
 TEST(Commands, TheWindowClosesOnlyOnceTheExitIsSettled) {
     ChartRoom room;
     for (const bool settled : {false, true}) {
@@ -159,7 +171,8 @@ TEST(Tables, OnANarrowScreenTheChartScrollsBesideThem) {
         EXPECT_LE(Find(room.pool, "HScroll1").geometry().bottom(), room.pool.centralWidget()->rect().bottom());
         for (const char* bar : {"HScroll1", "VScroll1"})
             QTest::keyClick(&Find(room.pool, bar), Qt::Key_End);
-        EXPECT_EQ(room.Chart().x(), -227);
+        EXPECT_EQ(room.Chart().geometry().right() + 1, Find(room.pool, "VScroll1").x())
+            << "the right edge of the chart is in sight";
         EXPECT_EQ(room.Chart().geometry().bottom(), viewport.rect().bottom()) << "the foot of the chart is in sight";
     }
 

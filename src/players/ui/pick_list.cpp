@@ -20,7 +20,10 @@ public:
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        return role == Qt::DisplayRole ? line_(index.row()) : QVariant();
+        // A view asks for the current line's text even when no line is current.
+        if (role != Qt::DisplayRole || !index.isValid() || index.model() != this || index.row() >= count_)
+            return {};
+        return line_(index.row());
     }
 
 private:

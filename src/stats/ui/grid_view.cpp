@@ -32,10 +32,22 @@ public:
         endResetModel();
     }
 
-    int rowCount(const QModelIndex&) const override { return static_cast<int>(table_.Rows.size()); }
-    int columnCount(const QModelIndex&) const override { return static_cast<int>(table_.Columns.size()); }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(table_.Rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(table_.Columns.size());
+    }
+
+    /// A cell of the table; a view asks for the current one even when there is none.
+    bool Holds(const QModelIndex& index) const {
+        return index.isValid() && index.model() == this && index.row() < rowCount({}) &&
+               index.column() < static_cast<int>(table_.Rows[index.row()].Cells.size());
+    }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        if (!Holds(index))
+            return {};
         const QString& cell = table_.Rows[index.row()].Cells[index.column()];
         if (role == Qt::DisplayRole)
             return cell.trimmed();
@@ -47,7 +59,7 @@ public:
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount({}))
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount({}))
             return {};
         return QString(table_.Columns[section].Header);
     }
@@ -81,7 +93,8 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     connect(header, &QHeaderView::sectionClicked, this, &GridView::HeaderClicked);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         // A copy, since whoever hears of it shows another table.
-        emit RowClicked(Row(model_->Shown().Rows[index.row()]));
+        if (model_->Holds(index))
+            emit RowClicked(Row(model_->Shown().Rows[index.row()]));
     });
 }
 

@@ -99,8 +99,9 @@ void Menus::Refresh() {
         } else if (command == Command::ToggleAdvertising) {
             action->setText(advertising_ ? "Stop advertising" : "Run advertising");
         } else if (const Flag* hidden = HidingPreference(state_.mysettings, command)) {
+            // A box that the layout leaves out is not ticked, whatever the preference keeps for a wider screen.
             action->setCheckable(true);
-            action->setChecked(!*hidden);
+            action->setChecked(!*hidden && action->isEnabled());
         }
     }
 }

@@ -15,20 +15,24 @@ constexpr int Top = 300;
 constexpr int BarThickness = 300;
 constexpr TwipsSize CompactChart{11700, 10725};
 
-QScrollBar* MakeBar(const QString& name, Qt::Orientation orientation, int range, QWidget* parent) {
+QScrollBar* MakeBar(const QString& name, Qt::Orientation orientation, QWidget* parent) {
     auto* bar = Make<QScrollBar>(name, parent, orientation);
-    bar->setRange(0, range);
     bar->setSingleStep(100);
-    bar->setPageStep(range);
     bar->hide();
     return bar;
+}
+
+/// A bar runs from the chart's near edge in sight to its far edge in sight, a page of what is in sight at a time.
+void SetReach(QScrollBar* bar, int chart, int seen) {
+    bar->setRange(0, std::max(0, chart - seen));
+    bar->setPageStep(std::max(1, std::min(chart, seen)));
 }
 
 } // namespace
 
 Viewport::Viewport(bool compact, QWidget* parent)
-    : QWidget(parent), compact_(compact), across_(MakeBar("HScroll1", Qt::Horizontal, 3400, parent)),
-      down_(MakeBar("VScroll1", Qt::Vertical, 2800, this)) {
+    : QWidget(parent), compact_(compact), across_(MakeBar("HScroll1", Qt::Horizontal, parent)),
+      down_(MakeBar("VScroll1", Qt::Vertical, this)) {
     setObjectName("PicSc");
     connect(across_, &QScrollBar::valueChanged, this, &Viewport::ScrollAcross);
     connect(down_, &QScrollBar::valueChanged, this, [this](int twips) { chart_->move(chart_->x(), -ToPixels(twips)); });
@@ -63,7 +67,10 @@ void Viewport::MakeRoomForTables(bool tablesShown) {
     Place(this, frame);
     Place(down_, {frame.Width - BarThickness, 0, BarThickness, frame.Height});
     Place(across_, {0, frame.Bottom(), frame.Width, BarThickness});
-    down_->setRange(0, std::max(0, CompactChart.Height - frame.Height));
+    // Each bar reaches the chart's far edge: what is in sight is the frame less the bar that scrolls down.
+    const TwipsSize seen{frame.Width - BarThickness, frame.Height};
+    SetReach(down_, CompactChart.Height, seen.Height);
+    SetReach(across_, CompactChart.Width, seen.Width);
     down_->show();
     across_->setVisible(tablesShown);
     if (!tablesShown)
