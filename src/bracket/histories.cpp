@@ -236,8 +236,9 @@ bool SaveClosed(AppState& state) {
     const QString path = CloseRecordPath(state.TourPath);
     if (record) {
         RemoveLeftoversOf(path);
+        // Told of the tournament's file, which the operator knows: it can't be saved closed without the record.
         if (WriteCloseRecord(state.TourPath, *record)) {
-            state.prompts.Tell(NotAbleToSave("Tournament", path));
+            state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
             tour = open;
             return false;
         }
