@@ -381,6 +381,28 @@ TEST(History, AnotherEventClosedBeforeTheCutCloseIsFinishedLeavesOneEntryOfEach)
     }
 }
 
+TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    // The longest name whose temporary still fits in a folder: 255 bytes less the temporary's mark and tag.
+    const QString stem = QString(100, QChar(0xe9)) + QString(29, u'w');
+    const QString path = hall.SaveAs(stem + "w.tor");
+    ASSERT_EQ(QFile::encodeName(QFileInfo(path).fileName()).size(), 234);
+    EXPECT_NE(CloseRecordPath(path), CloseRecordPath(hall.DataPath(stem + "x.tor")));
+    ASSERT_TRUE(SaveClosed(hall.state));
+
+    const QString record = CloseRecordPath(path);
+    EXPECT_TRUE(QFileInfo::exists(record));
+    EXPECT_TRUE(record.endsWith(".kordavex-close"));
+    EXPECT_LE(QFile::encodeName(QFileInfo(record).fileName()).size(), 255 - 21);
+    RecordResults(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+    EXPECT_FALSE(QFileInfo::exists(record));
+}
+
 TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {
     TestHall hall;
     hall.Tour().RaceTable = {0, 11, 12, 13, 14, 15, 16, 0};
