@@ -4,6 +4,7 @@
 #include "base/record.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -134,8 +135,21 @@ std::optional<CloseRecord> Parse(const QList<QByteArray>& lines) {
 } // namespace
 
 QString CloseRecordPath(const QString& tourPath) {
+    constexpr QLatin1StringView Suffix(".kordavex-close");
+    // A folder takes names of 255 bytes, and the record's temporary adds its mark and tag to the record's name.
+    constexpr qsizetype Longest = 255 - 21;
+    constexpr qsizetype Digits = 16;
     const QFileInfo tour(tourPath);
-    return FileIn(tour.absolutePath() + u'/', tour.fileName() + ".kordavex-close");
+    QString name = tour.fileName();
+    if (QFile::encodeName(name).size() + Suffix.size() > Longest) {
+        // A long name is cut, and told from the others cut alike by its whole spelling, in any letter case.
+        const QByteArray whole = QCryptographicHash::hash(name.toLower().toUtf8(), QCryptographicHash::Sha256);
+        const QString tag = "-" + QString::fromLatin1(whole.toHex().left(Digits));
+        while (QFile::encodeName(name).size() + tag.size() + Suffix.size() > Longest)
+            name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+        name += tag;
+    }
+    return FileIn(tour.absolutePath() + u'/', name + Suffix);
 }
 
 QByteArray EncodeCloseRecord(const CloseRecord& record) {

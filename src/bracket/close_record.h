@@ -38,7 +38,8 @@ struct CloseRecord {
     std::optional<History> Before;
 };
 
-/// "cup.tor.kordavex-close" beside "cup.tor". No temporary and no name that the program gives anything else ends so.
+/// "cup.tor.kordavex-close" beside "cup.tor"; the name of a file whose own is too long for that is cut, and marked by
+/// its whole name. No temporary and no name that the program gives anything else ends so.
 QString CloseRecordPath(const QString& tourPath);
 
 QByteArray EncodeCloseRecord(const CloseRecord& record);

@@ -103,21 +103,48 @@ bool Persist(AppState& state, const QString& path, const std::function<bool()>& 
 
 enum class Written { Yes, AlreadyThere, Unknown, GivenUp };
 
-/// Adds the entry to a history that holds `before`, and to no other: one that holds `before` with the entry already
-/// is left as it is, and so is one that has changed otherwise since, of which it can't be known.
+/// Whether `held` is `before` with other entries added after it, none of them `entry`: the write of `entry`, which
+/// would have come right after `before`, never reached it. A history that was full in between has moved its entries,
+/// and tells nothing.
+bool LacksSince(const History& held, const History& before, const HistoryEntry& entry) {
+    const auto entries = std::span(held).subspan(1);
+    const auto from = std::span(before).subspan(1);
+    const auto kept = std::ranges::find_if(from, [](const HistoryEntry& old) { return !old.Used; });
+    const auto count = kept - from.begin();
+    if (kept == from.end() || !std::ranges::all_of(kept, from.end(), [](const HistoryEntry& e) { return !e.Used; }))
+        return false;
+    const auto added = entries.subspan(static_cast<std::size_t>(count));
+    const auto same = [](const HistoryEntry& a, const HistoryEntry& b) { return EncodeRecord(a) == EncodeRecord(b); };
+    return std::ranges::equal(entries.first(static_cast<std::size_t>(count)),
+                              from.first(static_cast<std::size_t>(count)), same) &&
+           added.front().Used &&
+           std::ranges::none_of(added, [&](const HistoryEntry& e) { return e.Used && same(e, entry); });
+}
+
+/// Adds the entry to a history that holds `before`, or `before` with the entries of later closes and not this one's.
+/// One that holds `before` with the entry already is left as it is, and so is one that has changed otherwise since,
+/// of which it can't be known: an entry just like this one may be another event's.
 Written WriteEntry(AppState& state, const CloseRecord::Player& player, const History& before) {
     History after = before;
     Append(after, player.Entry);
+    // Once the write is decided: the history that it changes, and what it makes of it.
+    std::optional<std::pair<History, History>> write;
     Written outcome = Written::Unknown;
-    bool wrote = false;
     const auto add = [&](PlayerRecord& held) {
-        if (Same(held.History, before)) {
-            held.History = after;
+        if (!write && Same(held.History, before)) {
+            write.emplace(before, after);
+        } else if (!write && LacksSince(held.History, before, player.Entry)) {
+            write.emplace(held.History, held.History);
+            Append(write->second, player.Entry);
+        }
+        if (write && Same(held.History, write->first)) {
+            held.History = write->second;
             outcome = Written::Yes;
-            wrote = true;
-        } else {
+        } else if (write && Same(held.History, write->second)) {
             // A write that failed may still have reached the record.
-            outcome = !Same(held.History, after) ? Written::Unknown : wrote ? Written::Yes : Written::AlreadyThere;
+            outcome = Written::Yes;
+        } else {
+            outcome = !write && Same(held.History, after) ? Written::AlreadyThere : Written::Unknown;
         }
     };
     if (!Persist(state, state.players.Path(), [&] { return state.players.Change(player.Id, add); }))
@@ -236,8 +263,9 @@ bool SaveClosed(AppState& state) {
     const QString path = CloseRecordPath(state.TourPath);
     if (record) {
         RemoveLeftoversOf(path);
+        // Told of the tournament's file, which the operator knows: it can't be saved closed without the record.
         if (WriteCloseRecord(state.TourPath, *record)) {
-            state.prompts.Tell(NotAbleToSave("Tournament", path));
+            state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
             tour = open;
             return false;
         }

@@ -351,6 +351,58 @@ TEST(History, AHistoryChangedSinceTheWriteInHandIsLeftAsItIsAndTold) {
         EXPECT_THAT(hall.HistoryOf(player.Alias.Trimmed()), SizeIs(1));
     EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(hall.state.TourPath)));
 }
+
+TEST(History, AnotherEventClosedBeforeTheCutCloseIsFinishedLeavesOneEntryOfEach) {
+    for (const InHand hand : {InHand::NotWritten, InHand::Written}) {
+        SCOPED_TRACE(static_cast<int>(hand));
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+        hall.PlayToChampion();
+        const QString cupPath = hall.state.TourPath;
+        const QString leaguePath = hall.DataPath("League.tor");
+        ASSERT_TRUE(QFile::copy(cupPath, leaguePath));
+        CutShort(hall, 1, hand);
+        const CloseRecord::Player inHand = ReadCloseRecord(cupPath).Record.value().Players[1];
+        // The program died in the close of the Cup; the League, played by the same players, was closed first.
+        Open(hall, leaguePath);
+        hall.PlayToClose();
+        ASSERT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        Open(hall, cupPath);
+
+        EXPECT_EQ(CompleteResults(hall.state), hand == InHand::NotWritten ? 2 : 1);
+
+        const QStringList told = hall.prompts.TakeTexts();
+        ASSERT_THAT(told, SizeIs(1));
+        // Whether the entry that he holds is this close's, or that of an event just like it, can't be told.
+        EXPECT_EQ(told[0].contains(inHand.Alias.Trimmed() + " (Id#"), hand == InHand::Written) << told[0].toStdString();
+        for (const char* alias : {"Ann", "Bob", "Cy"})
+            EXPECT_THAT(TournamentsOf(hall, alias), UnorderedElementsAre("Cup", "League")) << alias;
+        EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(cupPath)));
+    }
+}
+
+TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    // The longest name whose temporary still fits in a folder: 255 bytes less the temporary's mark and tag.
+    const QString stem = QString(100, QChar(0xe9)) + QString(29, u'w');
+    const QString path = hall.SaveAs(stem + "w.tor");
+    ASSERT_EQ(QFile::encodeName(QFileInfo(path).fileName()).size(), 234);
+    EXPECT_NE(CloseRecordPath(path), CloseRecordPath(hall.DataPath(stem + "x.tor")));
+    ASSERT_TRUE(SaveClosed(hall.state));
+
+    const QString record = CloseRecordPath(path);
+    EXPECT_TRUE(QFileInfo::exists(record));
+    EXPECT_TRUE(record.endsWith(".kordavex-close"));
+    EXPECT_LE(QFile::encodeName(QFileInfo(record).fileName()).size(), 255 - 21);
+    RecordResults(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+    EXPECT_FALSE(QFileInfo::exists(record));
+}
+
 TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {
     TestHall hall;
     hall.Tour().RaceTable = {0, 11, 12, 13, 14, 15, 16, 0};

@@ -2,6 +2,7 @@
 #include "play/tables.h"
 #include "support/playing_hall.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 namespace play {
@@ -132,7 +133,10 @@ TEST_F(Results, AFailedSaveLeavesTheTournamentOpenAndWritesNoHistory) {
     Draw(Single, {"Ann", "Bob"});
     BreakDisk();
     Register("Ann");
-    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Tournament")));
+    // Of the tournament's file, whichever of the close's files was refused first.
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre("Not able to save Tournament, please verify that the file " +
+                            QDir::toNativeSeparators(state.TourPath) + " is not read-only and retry."));
     EXPECT_FALSE(Tour().Closed);
 
     MendDisk();
