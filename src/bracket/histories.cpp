@@ -90,10 +90,11 @@ CloseRecord NoteResults(AppState& state) {
     return record;
 }
 
-/// Tries until `attempt` succeeds or the operator gives up, which gives false.
-bool Persist(AppState& state, const QString& path, const std::function<bool()>& attempt) {
+/// Tries until `attempt` succeeds or the operator gives up, which gives false. `what` is "player tournament date" for
+/// the player file, "Tournament" for the close's record, which the operator knows by its tournament's file.
+bool Persist(AppState& state, const QString& what, const QString& path, const std::function<bool()>& attempt) {
     while (!attempt()) {
-        const QString text = "Not able to save player tournament date, please verify that the file " +
+        const QString text = "Not able to save " + what + ", please verify that the file " +
                              QDir::toNativeSeparators(path) + " is not read-only and retry.";
         if (state.prompts.Ask(text, Buttons::RetryCancel) != Answer::Retry)
             return false;
@@ -147,7 +148,8 @@ Written WriteEntry(AppState& state, const CloseRecord::Player& player, const His
             outcome = !write && Same(held.History, after) ? Written::AlreadyThere : Written::Unknown;
         }
     };
-    if (!Persist(state, state.players.Path(), [&] { return state.players.Change(player.Id, add); }))
+    if (!Persist(state, "player tournament date", state.players.Path(),
+                 [&] { return state.players.Change(player.Id, add); }))
         return Written::GivenUp;
     return outcome;
 }
@@ -174,7 +176,7 @@ Finished Finish(AppState& state, CloseRecord record) {
         if (!record.Before) {
             std::optional<PlayerRecord> held;
             bool nobody = false;
-            const bool read = Persist(state, state.players.Path(), [&] {
+            const bool read = Persist(state, "player tournament date", state.players.Path(), [&] {
                 held = state.players.Read(player.Id);
                 nobody = !held && (!state.players.Holds(player.Id) || state.players.IsLost(player.Id));
                 return held || nobody;
@@ -184,7 +186,8 @@ Finished Finish(AppState& state, CloseRecord record) {
                 continue;
             }
             record.Before = held ? std::optional(held->History) : std::nullopt;
-            if (!read || !Persist(state, path, [&] { return !WriteCloseRecord(state.TourPath, record); })) {
+            if (!read || !Persist(state, "Tournament", state.TourPath,
+                                  [&] { return !WriteCloseRecord(state.TourPath, record); })) {
                 finished.GaveUp = true;
                 break;
             }

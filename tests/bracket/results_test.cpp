@@ -157,7 +157,9 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
 
     RecordResults(hall.state);
 
-    const auto failure = BeginsWith("Not able to save player tournament date");
+    // The close's record is written first, beside the tournament, which is what the operator is pointed to.
+    const auto failure = BeginsWith("Not able to save Tournament, please verify that the file " +
+                                    QDir::toNativeSeparators(hall.state.TourPath));
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure,
                                                       "The results of Cup could not be recorded in the players' "
                                                       "records.  They will be when the tournament is opened again."));

@@ -381,7 +381,8 @@ TEST(FullDisk, ACloseCutShortOnAFullStickWaitsForRoomAndNeverRewritesItsFile) {
         EXPECT_GT(full.Refused(), 0);
     }
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(AllOf(BeginsWith("Not able to save player tournament date"), Mentions("kordavex-close")),
+                ElementsAre("Not able to save Tournament, please verify that the file " +
+                                QDir::toNativeSeparators(path) + " is not read-only and retry.",
                             "The results of Cup could not be recorded in the players' records.  They will be when the "
                             "tournament is opened again."));
     EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
