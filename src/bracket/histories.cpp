@@ -164,7 +164,8 @@ Recorded WriteHistories(AppState& state, Close close, const QString& name) {
                 recorded.Leveled.push_back(*position);
             }
             const int id = tour.RosterPlayerId[*position];
-            if (!writing || !state.players.Holds(id))
+            // A placeholder of a lost player takes no history: nothing was written there, and nothing is retried.
+            if (!writing || state.players.IsLost(id))
                 continue;
             const Written outcome = WriteHistory(state, id, EntryFor(tour, group, name), close);
             writing = outcome != Written::GivenUp;

@@ -115,10 +115,14 @@ void NormalizeBracket(TourRecord& tour) {
 } // namespace
 
 TourFile ReadTourFile(const QString& path) {
-    const FileContents contents = ReadFile(path, RecordSize<TourRecord>);
+    // A byte more shows a file that is too long.
+    const FileContents contents = ReadFile(path, RecordSize<TourRecord> + 1);
     if (contents.Error || contents.Bytes.size() < EndOfSlotNames)
         return {.Error = contents.Error};
-    TourFile file{.Tour = DecodeRecord<TourRecord>(contents.Bytes)};
+    TourFile file{
+        .Tour = DecodeRecord<TourRecord>(
+            QByteArrayView(contents.Bytes).first(std::min<qsizetype>(contents.Bytes.size(), RecordSize<TourRecord>))),
+        .WholeRecord = contents.Bytes.size() == RecordSize<TourRecord>};
     if (!IsWithin(file.Tour->State, TournamentState::Setup, TournamentState::Completed) ||
         !IsWithin(file.Tour->Elimination, EliminationFormat::NotChosen, EliminationFormat::Mixed))
         file.Tour.reset();

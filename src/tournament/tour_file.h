@@ -12,6 +12,8 @@ struct TourFile {
     std::optional<TourRecord> Tour;
     /// Why it could not be read.
     std::optional<Failure> Error;
+    /// Whether the file is one record long, neither cut short nor longer.
+    bool WholeRecord = false;
 };
 
 /// A file that stops after its slot names is still a tournament: the rest reads as zeros.

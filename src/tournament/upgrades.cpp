@@ -1,8 +1,22 @@
 #include "tournament/upgrades.h"
 
+#include "core/kept_files.h"
 #include "core/version_mark.h"
 
+#include <QDir>
+#include <QStringList>
+
 namespace tournament {
+namespace {
+
+/// "a, b and c".
+QString Listed(const QStringList& items) {
+    if (items.size() < 2)
+        return items.join("");
+    return items.first(items.size() - 1).join(", ") + " and " + items.last();
+}
+
+} // namespace
 
 LoserOrder LoserOrderOf(const TourRecord& tour) {
     const QChar letter = tour.FormatRevision.Raw().back();
@@ -26,6 +40,60 @@ void Upgrade(TourRecord& tour) {
         tour.FormatRevision = ".F";
         tour.BreakWinner = NoBreakWinner;
     }
+    if (!IsReleaseMark(tour.FormatRevision))
+        tour.FormatRevision = VersionMark();
+}
+
+QStringList UpgradeChanges(const TourRecord& tour) {
+    TourRecord upgraded = tour;
+    Upgrade(upgraded);
+    const auto differs = [&](const auto TourRecord::*field) { return tour.*field != upgraded.*field; };
+    QStringList changes;
+    if (differs(&TourRecord::GreenFee))
+        changes << "the green fee";
+    if (differs(&TourRecord::ProExtraFee))
+        changes << "the pro extra fee";
+    if (tour.DrawNote.Trimmed() != upgraded.DrawNote.Trimmed())
+        changes << "the draw note";
+    if (differs(&TourRecord::LineUpMode) || differs(&TourRecord::RosterNumbers))
+        changes << "the manual line-up";
+    if (differs(&TourRecord::RosterCalcuttaSplit))
+        changes << "the Calcutta splits";
+    if (tour.BreakWinner.Trimmed() != upgraded.BreakWinner.Trimmed() && !tour.BreakWinner.IsBlank())
+        changes << "the break-pool winner";
+    return changes;
+}
+
+bool KeepBeforeUpgrade(Prompts& prompts, const TourFile& file, const QString& path) {
+    const TourRecord& tour = *file.Tour;
+    const QStringList changes = UpgradeChanges(tour);
+    const bool markDamaged = !IsReleaseMark(tour.FormatRevision);
+    if (changes.isEmpty() && !markDamaged && file.WholeRecord)
+        return true;
+
+    const QString name = "The tournament file " + QDir::toNativeSeparators(path);
+    QStringList damage;
+    if (markDamaged)
+        damage << "its revision mark reads " + ShownMark(tour.FormatRevision) + ", which no release wrote";
+    if (!file.WholeRecord)
+        damage << QString("it is not %1 bytes long, as a tournament is").arg(RecordSize<TourRecord>);
+    QString told =
+        damage.isEmpty() ? name + " was saved by an earlier release" : name + " is damaged: " + damage.join(", and ");
+    if (!changes.isEmpty())
+        told += QString(damage.isEmpty() ? ", whose files do not keep "
+                                         : ".  It is read as a file of the oldest kind, which does not keep ") +
+                Listed(changes) + ": the values found there are cleared";
+    told += ".";
+    const std::optional<QString> kept = KeepBeside(path);
+    if (!kept) {
+        prompts.Tell(told + "  No copy of it could be made, so it is not opened: its next save would lose what it "
+                            "holds now.",
+                     {}, Severity::Exclamation);
+        return false;
+    }
+    prompts.Tell(told + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".", {},
+                 Severity::Exclamation);
+    return true;
 }
 
 } // namespace tournament
