@@ -94,7 +94,7 @@ QString Repaired(const PlayerFile& before, int heldElsewhere, int count) {
                     .arg(whole);
     }
     if (before.Tail() > 0 && count == whole)
-        told << QString("The part of a record after the last whole one, which no count includes, is taken away.");
+        told << QString("That part of a record, which no count includes, is taken away.");
     return told.join("  ");
 }
 

@@ -4,6 +4,7 @@
 #include "core/version_mark.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace tournament {
@@ -68,20 +69,23 @@ bool KeepBeforeUpgrade(Prompts& prompts, const TourFile& file, const QString& pa
     const TourRecord& tour = *file.Tour;
     const QStringList changes = UpgradeChanges(tour);
     const bool markDamaged = !IsReleaseMark(tour.FormatRevision);
-    if (changes.isEmpty() && !markDamaged && file.WholeRecord)
+    if (changes.isEmpty() && !markDamaged)
         return true;
 
+    // Of a file of another length, the length is told where it is read; a file cut before its mark has none.
+    constexpr qint64 EndOfMark = 25469;
     const QString name = "The tournament file " + QDir::toNativeSeparators(path);
-    QStringList damage;
-    if (markDamaged)
-        damage << "its revision mark reads " + ShownMark(tour.FormatRevision) + ", which no release wrote";
-    if (!file.WholeRecord)
-        damage << QString("it is not %1 bytes long, as a tournament is").arg(RecordSize<TourRecord>);
-    QString told =
-        damage.isEmpty() ? name + " was saved by an earlier release" : name + " is damaged: " + damage.join(", and ");
+    QString told;
+    if (!markDamaged)
+        told = name + " was saved by an earlier release";
+    else if (file.WrongLength && QFileInfo(path).size() < EndOfMark)
+        told = name + " ends before its revision mark";
+    else
+        told = name + " is damaged: its revision mark reads " + ShownMark(tour.FormatRevision) +
+               ", which no release wrote";
     if (!changes.isEmpty())
-        told += QString(damage.isEmpty() ? ", whose files do not keep "
-                                         : ".  It is read as a file of the oldest kind, which does not keep ") +
+        told += QString(markDamaged ? ".  It is read as a file of the oldest kind, which does not keep "
+                                    : ", whose files do not keep ") +
                 Listed(changes) + ": the values found there are cleared";
     told += ".";
     const std::optional<QString> kept = KeepBeside(path);

@@ -16,8 +16,8 @@ void Upgrade(TourRecord& tour);
 /// change nothing that anyone entered.
 QStringList UpgradeChanges(const TourRecord& tour);
 
-/// Before an upgrade changes what the file at `path` holds, and before a file with a mark that no release wrote or of
-/// another length than a record's is opened, the file is kept beside itself as it is, and the operator told. False,
+/// Before an upgrade changes what the file at `path` holds, and before a file with a mark that no release wrote is
+/// opened, the file is kept beside itself as it is, and the operator told. False,
 /// told too, when no copy could be made: the file is then not to be opened, since its next save would lose it.
 bool KeepBeforeUpgrade(Prompts& prompts, const TourFile& file, const QString& path);
 

@@ -133,8 +133,8 @@ TEST(PlayerFile, ACountIsPutRightByWhatTheFilesProveAndTheLostIdsKeptFromNewcome
          "written over one of them.",
          3, 4},
         {"one byte too long", 3, 3, 1, 0, "", true,
-         "holds 3 whole records and 1 byte of another, which its count does not include.  The part of a record after "
-         "the last whole one, which no count includes, is taken away.  The file as it was is kept as ",
+         "holds 3 whole records and 1 byte of another, which its count does not include.  That part of a record, which "
+         "no count includes, is taken away.  The file as it was is kept as ",
          3, 4},
     };
     for (const auto& expected : cases) {

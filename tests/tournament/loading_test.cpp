@@ -196,13 +196,11 @@ TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnc
          "Calcutta splits: the values found there are cleared.",
          false},
         {"cut 236 bytes short", ".V", -236,
-         "is damaged: its revision mark reads the bytes 00 00, which no release wrote, and it is not 25696 bytes long, "
-         "as a tournament is.  It is read as a file of the oldest kind, which does not keep the manual line-up and the "
-         "Calcutta splits",
+         "ends before its revision mark.  It is read as a file of the oldest kind, which does not keep the manual "
+         "line-up and the Calcutta splits: the values found there are cleared.",
          false},
         {"a mark that no upgrade replaces", ".a", 0,
          "is damaged: its revision mark reads \".a\", which no release wrote.  The file as it was is kept as ", true},
-        {"a byte too long", ".V", 1, "is damaged: it is not 25696 bytes long, as a tournament is.  The file as", true},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
