@@ -179,6 +179,22 @@ HallRecord PrepareHall(HallRecord hall, const QString& publishingSite) {
     return hall;
 }
 
+QStringList UpgradeChanges(const HallRecord& stored) {
+    if (stored.Signature != HallRecord::Initialised)
+        return {};
+    QStringList changes;
+    // A level that is none of the program's is put right whatever the mark: that is told as a repair.
+    if (IsOlderThan(stored.Version, u'E') && !ProFeeLevelUnnamed(stored) &&
+        stored.ProFeeLevel.Trimmed() != DefaultProFeeLevel)
+        changes << "the pro-fee level";
+    HallRecord defaults = stored;
+    DefaultPointTables(defaults);
+    if (IsOlderThan(stored.Version, u'H') &&
+        (defaults.DoubleKoPoints != stored.DoubleKoPoints || defaults.SingleElimPoints != stored.SingleElimPoints))
+        changes << "the season points tables";
+    return changes;
+}
+
 bool NeedsRepairs(const HallRecord& stored) {
     if (stored.Signature != HallRecord::Initialised)
         return false;

@@ -16,6 +16,12 @@ constexpr qint64 Length = RecordSize<PlayerRecord>;
 constexpr auto ForReading = QIODevice::ReadOnly | QIODevice::Unbuffered;
 constexpr auto ForWriting = QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly;
 
+/// Opens only an ordinary file, or a link to one: a pipe or a device would hold up the program until someone wrote to
+/// it, and holds no record anyway.
+bool OpenOrdinary(QFile& file, QIODevice::OpenMode mode) {
+    return QFileInfo(file.fileName()).isFile() && file.open(mode);
+}
+
 std::optional<PlayerRecord> ReadAt(QFile& file, int id) {
     std::array<char, Length> bytes;
     if (!file.seek((id - 1) * Length) || file.read(bytes.data(), Length) != Length)
@@ -57,63 +63,82 @@ bool RollBack(QFile& file, int count, int statedCount) {
 
 bool PlayerFile::Open(const QString& path) {
     *this = {};
-    QFile file(path);
-    const bool opened = file.open(file.exists() ? ForReading : QIODevice::ReadWrite);
     path_ = path;
-    if (!opened)
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        refusal_ = info.isDir() ? "is a folder" : "is not an ordinary file";
         return false;
+    }
+    QFile file(path);
+    if (!file.open(info.exists() ? ForReading : QIODevice::ReadWrite)) {
+        refusal_ = "cannot be read: " + file.errorString();
+        return false;
+    }
 
-    const int wholeRecords = static_cast<int>(std::min<qint64>(file.size() / Length, INT16_MAX));
-    torn_ = wholeRecords == 0 && file.size() > 0;
-    if (wholeRecords == 0)
+    const qint64 size = file.size();
+    wholeRecords_ = size / Length;
+    tail_ = size % Length;
+    torn_ = wholeRecords_ == 0 && size > 0;
+    // No count can give an Id# to a record beyond this one: such a file is read no further, and takes no player.
+    oversized_ = wholeRecords_ > INT16_MAX;
+    if (wholeRecords_ == 0)
         return true;
     const std::optional<PlayerRecord> first = ReadAt(file, 1);
-    if (!first)
+    if (!first) {
+        refusal_ = "cannot be read: " + file.errorString();
         return false;
+    }
     // The count in record 1 is only a claim: a new player goes after the last whole record, never over one.
-    count_ = wholeRecords;
-    if (first->RecordCount != wholeRecords)
+    count_ = static_cast<int>(std::min<qint64>(wholeRecords_, INT16_MAX));
+    if (first->RecordCount != count_)
         statedCount_ = first->RecordCount;
     databaseId_ = first->DatabaseId;
     return true;
 }
 
-bool PlayerFile::RepairCount() {
-    if (IsCutShort())
-        return FillLostIds().Filled;
-    QFile file(path_);
-    if (count_ == 0 || !file.open(ForWriting) || !WriteCount(file, count_))
-        return false;
-    statedCount_.reset();
-    return true;
+int PlayerFile::ProvedGiven(int heldElsewhere) const {
+    int proved = count_;
+    // Record 1's count is written only once the record that it includes is whole: one cut part-way was whole once.
+    if (tail_ > 0 && statedCount_.value_or(count_) > count_)
+        proved = std::min(count_ + 1, Capacity);
+    return std::max(proved, std::min(heldElsewhere, Capacity));
 }
 
-PlayerFile::Fill PlayerFile::FillLostIds() {
-    Fill fill;
-    if (!IsCutShort())
-        return fill;
-    fill.Copy = KeepBeside(path_);
+PlayerFile::Repair PlayerFile::RepairCount(int heldElsewhere) {
+    Repair repair;
+    if (!NeedsRepair())
+        return repair;
+    const int proved = ProvedGiven(heldElsewhere);
+    repair.Copy = KeepBeside(path_);
     QFile file(path_);
     const qint64 whole = qint64{count_} * Length;
-    if (!fill.Copy || !file.open(ForWriting) || !file.seek(whole))
-        return fill;
-    const QByteArray cut = file.readAll();
-    // Record 1 already gives the count that the placeholders make true.
-    if (!Pad(file, count_ + 1, *statedCount_)) {
+    if (!repair.Copy || !OpenOrdinary(file, ForWriting))
+        return repair;
+    const QByteArray first = file.read(Length);
+    const QByteArray cut = file.seek(whole) ? file.read(Length) : QByteArray();
+    if (first.size() != Length || cut.size() != tail_)
+        return repair;
+    // Placeholders come before the count that includes them, as a new record does.
+    const bool done = (proved == count_ || Pad(file, count_ + 1, proved)) && file.resize(qint64{proved} * Length) &&
+                      WriteCount(file, proved);
+    if (!done) {
         // The copy holds it too, but the file itself is put back as it was, so that the next start finds it so.
-        fill.PutBack = file.resize(whole) && file.seek(whole) && file.write(cut) == cut.size() && FlushToDisk(file);
-        return fill;
+        repair.PutBack = file.resize(whole) && file.seek(whole) && file.write(cut) == cut.size() && file.seek(0) &&
+                         file.write(first) == Length && FlushToDisk(file);
+        return repair;
     }
-    fill.Added = *statedCount_ - count_;
-    fill.Filled = true;
-    count_ = *statedCount_;
+    repair.Added = proved - count_;
+    repair.Count = proved;
+    count_ = proved;
+    wholeRecords_ = proved;
     statedCount_.reset();
-    return fill;
+    tail_ = 0;
+    return repair;
 }
 
 bool PlayerFile::StartAfresh() {
     QFile file(path_);
-    if (!torn_ || !file.open(ForWriting) || !file.resize(0) || !FlushToDisk(file))
+    if (!torn_ || !OpenOrdinary(file, ForWriting) || !file.resize(0) || !FlushToDisk(file))
         return false;
     torn_ = false;
     return true;
@@ -123,7 +148,7 @@ bool PlayerFile::IsLost(int id) const {
     QFile file(path_);
     if (!Holds(id))
         return true;
-    const std::optional<PlayerRecord> record = file.open(ForReading) ? ReadAt(file, id) : std::nullopt;
+    const std::optional<PlayerRecord> record = OpenOrdinary(file, ForReading) ? ReadAt(file, id) : std::nullopt;
     return record && IsLostPlayer(*record);
 }
 
@@ -133,13 +158,14 @@ QString PlayerFile::DatabaseId() const {
 
 std::optional<PlayerRecord> PlayerFile::Read(int id) const {
     QFile file(path_);
-    const std::optional<PlayerRecord> record = Holds(id) && file.open(ForReading) ? ReadAt(file, id) : std::nullopt;
+    const std::optional<PlayerRecord> record =
+        Holds(id) && OpenOrdinary(file, ForReading) ? ReadAt(file, id) : std::nullopt;
     return record && !IsLostPlayer(*record) ? record : std::nullopt;
 }
 
 bool PlayerFile::ForEach(const std::function<void(int, const PlayerRecord&)>& visit) const {
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!OpenOrdinary(file, QIODevice::ReadOnly))
         return false;
     for (int id = 1; id <= count_; ++id) {
         const std::optional<PlayerRecord> record = ReadAt(file, id);
@@ -152,12 +178,17 @@ bool PlayerFile::ForEach(const std::function<void(int, const PlayerRecord&)>& vi
 }
 
 bool PlayerFile::Change(int id, const std::function<void(PlayerRecord&)>& edit) {
-    return Change(std::array{id}, [&](int, PlayerRecord& record) { edit(record); });
+    bool written = false;
+    const bool changed = Change(std::array{id}, [&](int, PlayerRecord& record) {
+        written = true;
+        edit(record);
+    });
+    return changed && written;
 }
 
 bool PlayerFile::Change(std::span<const int> ids, const std::function<void(int, PlayerRecord&)>& edit) {
     QFile file(path_);
-    if (!std::ranges::all_of(ids, [this](int id) { return Holds(id); }) || !file.open(ForWriting))
+    if (!std::ranges::all_of(ids, [this](int id) { return Holds(id); }) || !OpenOrdinary(file, ForWriting))
         return false;
     for (const int id : ids) {
         const std::optional<PlayerRecord> stored = ReadAt(file, id);
@@ -175,19 +206,22 @@ bool PlayerFile::Change(std::span<const int> ids, const std::function<void(int, 
     return FlushToDisk(file);
 }
 
-std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDatabaseId) {
+std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDatabaseId,
+                                      const std::function<int()>& heldElsewhere) {
     // The count is read again: a file that was unreadable at start-up must not be taken for an empty one.
-    if (PlayerFile current; current.Open(path_))
+    if (PlayerFile current; current.Open(path_)) {
         *this = current;
-    else
+    } else {
+        refusal_ = current.refusal_;
         return std::nullopt;
+    }
 
-    // A count that says more than the file holds has given those Id#s already.
+    // The Id#s that the file proves to have been given are kept from the newcomer.
     appendLeftTraces_ = false;
-    if (torn_ || (IsCutShort() && !RepairCount()))
+    if (torn_ || oversized_ || (NeedsRepair() && !RepairCount(heldElsewhere ? heldElsewhere() : 0).Count))
         return std::nullopt;
     QFile file(path_);
-    if (IsFull() || !file.open(ForWriting))
+    if (IsFull() || !OpenOrdinary(file, ForWriting))
         return std::nullopt;
 
     const int id = count_ + 1;
@@ -209,6 +243,8 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
 }
 
 bool PlayerFile::CopyTo(const QString& path) const {
+    if (!QFileInfo(path_).isFile())
+        return false;
     const FileContents contents = ReadFile(path_, count_ * Length);
     return !contents.Error && contents.Bytes.size() == count_ * Length && !ReplaceFile(path, contents.Bytes);
 }
@@ -217,29 +253,39 @@ bool IsLostPlayer(const PlayerRecord& record) {
     return !record.Active && record.Alias.IsBlank() && record.FullName.IsBlank();
 }
 
+namespace {
+
+QString Bytes(qint64 count) {
+    return count == 1 ? QString("1 byte") : QString("%1 bytes").arg(count);
+}
+
+} // namespace
+
 QString MiscountedPlayerFile(const PlayerFile& players) {
-    const int stated = players.StatedCount().value_or(players.Count());
-    const QString file = QDir::toNativeSeparators(players.Path());
-    if (players.IsCutShort()) {
-        const QString missing =
-            stated == players.Count() + 1
-                ? QString("the record of Id# %1 is missing").arg(stated)
-                : QString("the records of Id#s %1 to %2 are missing").arg(players.Count() + 1).arg(stated);
-        return QString("The player database %1 gives its number of players as %2, but it holds only %3 whole "
-                       "records: %4.")
-            .arg(file)
-            .arg(stated)
-            .arg(players.Count())
-            .arg(missing);
-    }
-    // Fewer stated than held puts the next new player over one of them; more than a database can hold is damage.
-    const QString reason = stated < players.Count() ? ", so that no new player is written over one of them." : ".";
-    return QString("The player database %1 gives its number of players as %2, but it holds %3 whole records.  The "
-                   "program goes by the %3 records%4")
-        .arg(file)
-        .arg(stated)
-        .arg(players.Count())
-        .arg(reason);
+    const QString file = "The player database " + QDir::toNativeSeparators(players.Path());
+    const QString tail = players.Tail() > 0 ? " and " + Bytes(players.Tail()) + " of another" : QString();
+    if (!players.StatedCount())
+        return file +
+               QString(" holds %1 whole records%2, which its count does not include.").arg(players.Count()).arg(tail);
+    const int stated = *players.StatedCount();
+    return file + QString(" gives its number of players as %1, but it holds %2%3 whole records%4.")
+                      .arg(stated)
+                      .arg(stated > players.Count() ? "only " : "")
+                      .arg(players.Count())
+                      .arg(tail);
+}
+
+QString OversizedPlayerFile(const PlayerFile& players) {
+    return "The player database " + QDir::toNativeSeparators(players.Path()) +
+           QString(" holds %1 whole records, more than the %2 that its count can give, so it is damaged.")
+               .arg(players.WholeRecords())
+               .arg(INT16_MAX);
+}
+
+QString NoPlayerFile(const PlayerFile& players) {
+    return "The player database " + QDir::toNativeSeparators(players.Path()) + " " +
+           players.Refusal().value_or("cannot be read") +
+           ", so it is left as it is: no player can be read from it or added to it until it is mended or taken away.";
 }
 
 QString TornPlayerFileTakesNoPlayer(const PlayerFile& players) {

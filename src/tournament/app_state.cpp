@@ -5,6 +5,7 @@
 #include "core/hall_ranges.h"
 #include "core/kept_files.h"
 #include "core/version_mark.h"
+#include "tournament/held_ids.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,22 +81,37 @@ bool MayStartAfresh(const QString& path, const QString& what, AppState::NotAReco
     return false;
 }
 
-/// Tells of a hall profile whose values had to be put right, and keeps the file as it was. Whether it may be written
-/// over.
-bool MayReplaceRepaired(const QString& path, Prompts& prompts) {
-    const QString told = FileName(path) +
-                         " held values that the program can't use, in the payout or Calcutta tables, the prize "
-                         "percentage, the default races, the season points, the handicap tables or the levels.  They "
-                         "are put right";
+/// Tells of a hall profile whose values had to be put right or upgraded, and keeps the file as it was. Whether it may
+/// be written over.
+bool MayReplaceRepaired(const QString& path, const HallRecord& stored, bool repaired, Prompts& prompts) {
+    QStringList told;
+    const QStringList upgrades = UpgradeChanges(stored);
+    const bool markDamaged = !IsReleaseMark(stored.Version);
+    if (markDamaged) {
+        told << FileName(path) + " is damaged: its revision mark reads " + ShownMark(stored.Version) +
+                    ", which no release wrote, so it is read as a hall profile of the oldest kind.";
+    }
+    if (!upgrades.isEmpty()) {
+        told << (markDamaged ? QString("It") : FileName(path) + " was saved by an earlier release, and it") +
+                    " is upgraded: " + upgrades.join(" and ") +
+                    (upgrades.size() == 1 && !upgrades.first().endsWith(u's') ? " takes its default."
+                                                                              : " take their defaults.");
+    }
+    if (repaired) {
+        told << (told.isEmpty() ? FileName(path) : QString("It")) +
+                    " held values that the program can't use, in the payout or Calcutta tables, the prize percentage, "
+                    "the default races, the season points, the handicap tables or the levels.  They are put right.";
+    }
+    const QString what = told.join("  ");
     if (!MayReplace(path)) {
-        Warn(prompts, told + ", but the file can't be written, so it is left as it is.");
+        Warn(prompts, what + "  The file can't be written, so it is left as it is.");
         return false;
     }
     if (const std::optional<QString> kept = KeepBeside(path)) {
-        Warn(prompts, told + ", and the file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
+        Warn(prompts, what + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
         return true;
     }
-    Warn(prompts, told + ".  No copy of the file could be made, so it is left as it is until the next save.");
+    Warn(prompts, what + "  No copy of the file could be made, so it is left as it is until the next save.");
     return false;
 }
 
@@ -189,7 +205,9 @@ bool AppState::LoadHall(NotARecord otherwise) {
     hallFile_.HeldRecord = true;
     myhall = PrepareHall(*stored, publishingSite);
     const bool repaired = BringAmountsIntoRange(myhall) || NeedsRepairs(*stored);
-    const bool mayReplace = !repaired || remember(MayReplaceRepaired(path, prompts));
+    // An upgrade changes what the file holds too, and a mark that no release wrote is damage.
+    const bool changed = repaired || !UpgradeChanges(*stored).isEmpty() || !IsReleaseMark(stored->Version);
+    const bool mayReplace = !changed || remember(MayReplaceRepaired(path, *stored, repaired, prompts));
     emit HallChanged();
     return mayReplace;
 }
@@ -217,8 +235,17 @@ bool AppState::LoadSettings(NotARecord otherwise) {
 }
 
 std::optional<int> AppState::AppendPlayer(const PlayerRecord& record) {
-    const std::optional<int> id = players.Append(record, UniStr(random));
+    const auto heldElsewhere = [this] { return tournament::HighestIdHeld(folders, players.DatabaseId()); };
+    const std::optional<int> id = players.Append(record, UniStr(random), heldElsewhere);
     if (!id) {
+        if (players.Refusal()) {
+            prompts.Tell(NoPlayerFile(players));
+            return std::nullopt;
+        }
+        if (players.IsOversized()) {
+            prompts.Tell(OversizedPlayerFile(players) + "  No player can be added until it is mended or taken away.");
+            return std::nullopt;
+        }
         if (players.IsFull()) {
             prompts.Tell("The player database is full.");
             return std::nullopt;
@@ -240,6 +267,12 @@ std::optional<int> AppState::AppendPlayer(const PlayerRecord& record) {
 }
 
 bool AppState::ChangePlayer(int id, const std::function<void(PlayerRecord&)>& edit) {
+    if (players.Holds(id) && players.IsLost(id)) {
+        prompts.Tell(QString("The player database %1 holds no player at Id# %2, so nothing was written.")
+                         .arg(QDir::toNativeSeparators(players.Path()))
+                         .arg(id));
+        return false;
+    }
     if (!players.Change(id, edit)) {
         prompts.Tell(NotAbleToSave("Player", players.Path()));
         return false;

@@ -152,6 +152,8 @@ Opening OpenTour(AppState& state, const QString& path) {
             state.prompts.Tell(QDir::toNativeSeparators(path) + " is not a tournament file, or is damaged.");
         return Opening::Failed;
     }
+    if (!KeepBeforeUpgrade(state.prompts, file, path))
+        return Opening::Failed;
     const Opening opening = SetTour(state, *file.Tour, path);
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "

@@ -3,9 +3,11 @@
 #include "base/files.h"
 #include "core/hall_defaults.h"
 #include "core/kept_files.h"
+#include "tournament/held_ids.h"
 #include "tournament/loading.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tournament {
 namespace {
@@ -59,34 +61,88 @@ void SetTornFileAside(AppState& state) {
                        Severity::Exclamation);
 }
 
-/// A count above the records has given Id#s that the file lost: they are filled with empty records, so that no new
-/// player takes one. The file as it was is kept first, since the fill writes over what is left of a record cut in two
-/// and the count is one field that damage may have changed too. Once filled, the next start has nothing to tell.
-void FillLostIds(AppState& state) {
-    const QString lacks = MiscountedPlayerFile(state.players);
-    const int whole = state.players.Count();
-    const PlayerFile::Fill fill = state.players.FillLostIds();
-    if (!fill.Copy)
-        return state.prompts.Tell(lacks +
-                                      QString("  No copy of it could be made, so it is left as it is: the program "
-                                              "goes by the %1 records, and adds no player until a copy can be kept.")
-                                          .arg(whole),
+QString Ids(int from, int to) {
+    return from == to ? QString("Id# %1").arg(from) : QString("Id#s %1 to %2").arg(from).arg(to);
+}
+
+/// What a repair of the count did, and what proved the Id#s that it kept from newcomers.
+QString Repaired(const PlayerFile& before, int heldElsewhere, int count) {
+    const int whole = before.Count();
+    const int stated = before.StatedCount().value_or(whole);
+    QStringList told;
+    if (count > whole) {
+        QStringList proofs;
+        if (before.Tail() > 0 && stated > whole)
+            proofs << QString("the record of Id# %1 is cut part-way").arg(whole + 1);
+        if (heldElsewhere > whole)
+            proofs << "the tournaments in the data folders hold " + (heldElsewhere == whole + 1
+                                                                         ? QString("Id# %1").arg(heldElsewhere)
+                                                                         : QString("Id#s up to %1").arg(heldElsewhere));
+        const int added = count - whole;
+        told << QString("Since %1, %2 added for %3, so that no new player is given the Id# of a lost one.")
+                    .arg(proofs.join(" and "))
+                    .arg(added == 1 ? QString("1 empty record was") : QString("%1 empty records were").arg(added))
+                    .arg(Ids(whole + 1, count));
+    }
+    if (stated > count) {
+        told << QString("Nothing shows that %1 %2 ever given, so the count is put right to %3.")
+                    .arg(Ids(count + 1, stated))
+                    .arg(stated == count + 1 ? "was" : "were")
+                    .arg(count);
+    } else if (stated < whole) {
+        told << QString("The count is put right to the %1 records, so that no new player is written over one of them.")
+                    .arg(whole);
+    }
+    if (before.Tail() > 0 && count == whole)
+        told << QString("That part of a record, which no count includes, is taken away.");
+    return told.join("  ");
+}
+
+/// A count that differs from the records, or part of a record after the last, is put right only by what the files
+/// prove: Id#s that a record cut part-way or the tournaments show to have been given are filled with empty records,
+/// so that no new player takes one, and any other count is made the number of records. The file as it was is kept
+/// first, since the count is one field that damage or an earlier release may have written. Once put right, the next
+/// start has nothing to tell.
+void RepairPlayerCount(AppState& state) {
+    const QString wrong = MiscountedPlayerFile(state.players);
+    const PlayerFile before = state.players;
+    const int held = HighestIdHeld(state.folders, before.DatabaseId());
+    const PlayerFile::Repair repair = state.players.RepairCount(held);
+    const QString whole = QString("the program goes by the %1 records").arg(before.Count());
+    if (!repair.Copy)
+        return state.prompts.Tell(wrong + "  No copy of it could be made, so it is left as it is: " + whole +
+                                      ", and adds no player until a copy can be kept.",
                                   {}, Severity::Exclamation);
-    if (!fill.Filled)
+    const QString copy = QDir::toNativeSeparators(*repair.Copy);
+    if (!repair.Count)
         return state.prompts.Tell(
-            lacks + "  The file as it was is kept as " + QDir::toNativeSeparators(*fill.Copy) +
-                QString(", but the empty records for the missing Id#s could not be written, so the program goes by the "
-                        "%1 records and adds no player until they can be.")
-                    .arg(whole) +
-                (fill.PutBack ? QString() : QString("  The file itself could not be put back as it was.")),
+            wrong + "  The file as it was is kept as " + copy + ", but it could not be put right, so " + whole +
+                " and adds no player until it can be." +
+                (repair.PutBack ? QString() : QString("  The file itself could not be put back as it was.")),
             {}, Severity::Exclamation);
-    const QString added =
-        fill.Added == 1 ? QString("1 empty record was") : QString("%1 empty records were").arg(fill.Added);
-    state.prompts.Tell(lacks + "  " + added +
-                           " added for the missing Id#s, so that no new player is given the Id# of a "
-                           "lost one.  The file as it was is kept as " +
-                           QDir::toNativeSeparators(*fill.Copy) + ".",
+    state.prompts.Tell(wrong + "  " + Repaired(before, held, *repair.Count) + "  The file as it was is kept as " +
+                           copy + ".",
                        {}, Severity::Exclamation);
+}
+
+/// No count can give an Id# beyond its records, so the file takes no new player. It is kept aside for whoever can
+/// mend it; where the copy takes its place, a new database starts.
+void SetOversizedFileAside(AppState& state) {
+    const QString damaged = OversizedPlayerFile(state.players);
+    const QString path = state.players.Path();
+    const std::optional<QString> kept = KeepBeside(path);
+    const QString unchanged = " so the program reads no further than its count can go, and adds no player until it is "
+                              "mended or taken away.";
+    if (!kept)
+        return state.prompts.Tell(damaged + "  No copy of it could be made, so it is left as it is," + unchanged, {},
+                                  Severity::Exclamation);
+    const QString copy = "  It is kept as " + QDir::toNativeSeparators(*kept);
+    if (QFileInfo::exists(path))
+        return state.prompts.Tell(damaged + copy + ", and the file itself is left as it is," + unchanged, {},
+                                  Severity::Exclamation);
+    std::ignore = state.players.Open(path);
+    state.prompts.Tell(damaged + copy + ", and a new player database starts with the next player added.", {},
+                       Severity::Exclamation);
 }
 
 /// A save killed at the wrong moment leaves its temporary beside its file for ever, unless it is taken away. The data
@@ -103,17 +159,15 @@ void OpenData(AppState& state) {
     if (MakeDataFolders(state.folders, state.clock.Now().date().year()))
         MigrateOldData(state.folders);
     RemoveLeftovers(state.folders);
-    const bool opened = state.players.Open(state.folders.PlayerPath());
-    if (opened && state.players.IsTorn())
+    if (!state.players.Open(state.folders.PlayerPath())) {
+        // Neither read nor written: whatever is in its place stays as it is.
+        state.prompts.Tell(NoPlayerFile(state.players), {}, Severity::Exclamation);
+    } else if (state.players.IsTorn()) {
         SetTornFileAside(state);
-    if (opened && state.players.IsCutShort()) {
-        FillLostIds(state);
-    } else if (opened && state.players.StatedCount()) {
-        state.prompts.Tell(MiscountedPlayerFile(state.players), {}, Severity::Exclamation);
-        // Once told, the file is put right, so that the next start says nothing; a file that can't be written is
-        // told at every start.
-        if (!state.players.RepairCount())
-            state.prompts.Tell(NotAbleToSave("Player", state.players.Path()));
+    } else if (state.players.IsOversized()) {
+        SetOversizedFileAside(state);
+    } else if (state.players.NeedsRepair()) {
+        RepairPlayerCount(state);
     }
 
     state.mysettings = DefaultSettings(state.ScreenWidthPx);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -88,24 +89,54 @@ QByteArray Recount(TestHall& hall, int players, int count, int tail = 0) {
     return BytesOf(hall.state.players.Path()).replace(1739, 2, count16) + QByteArray(tail, 'x');
 }
 
-TEST(PlayerFile, ACountAboveItsRecordsKeepsTheLostIdsFromNewcomers) {
+/// A tournament in `folder` of the data folder whose roster gives Id# `id` to a player of this database, or another's.
+void HoldInTournament(TestHall& hall, int id, const QString& folder = "", bool ours = true) {
+    TourRecord tour = hall.Tour();
+    tour.DatabaseId = ours ? hall.state.players.DatabaseId() : "OTH00001";
+    tour.RosterPlayerId[2] = static_cast<std::int16_t>(id);
+    QDir().mkpath(hall.DataPath(folder));
+    WriteBytes(hall.DataPath(folder + "held.tor"), EncodeRecord(tour));
+}
+
+TEST(PlayerFile, ACountIsPutRightByWhatTheFilesProveAndTheLostIdsKeptFromNewcomers) {
     constexpr int Length = RecordSize<PlayerRecord>;
     const struct {
         const char* What;
-        int Records, Stated, Tail;
+        int Records, Stated, Tail, Held;
+        const char* Folder;
+        bool Ours;
         const char* Told;
-        int Newcomer;
+        int Count, Newcomer;
     } cases[] = {
-        {"two lost", 3, 5, 0,
-         "but it holds only 3 whole records: the records of Id#s 4 to 5 are missing.  2 empty records were added for "
-         "the missing Id#s, so that no new player is given the Id# of a lost one.  The file as it was is kept as ",
-         6},
-        {"one lost, cut inside it", 3, 4, 700, "the record of Id# 4 is missing.  1 empty record was added", 5},
-        {"all but the first lost", 1, 40, 0, "Id#s 2 to 40 are missing.  39 empty records were added", 41},
-        {"at the capacity", 2, PlayerFile::Capacity, 0, "Id#s 3 to 9999 are missing.  9997 empty records were added",
-         0},
-        {"more than a file holds", 3, PlayerFile::Capacity + 1, 0,
-         "as 10000, but it holds 3 whole records.  The program goes by the 3 records.", 4},
+        {"a count that nothing proves", 3, 9000, 0, 0, "", true,
+         "gives its number of players as 9000, but it holds only 3 whole records.  Nothing shows that Id#s 4 to 9000 "
+         "were ever given, so the count is put right to 3.  The file as it was is kept as ",
+         3, 4},
+        {"a record cut part-way", 3, 5, 700, 0, "", true,
+         "holds only 3 whole records and 700 bytes of another.  Since the record of Id# 4 is cut part-way, 1 empty "
+         "record was added for Id# 4, so that no new player is given the Id# of a lost one.  Nothing shows that Id# 5 "
+         "was ever given, so the count is put right to 4.",
+         4, 5},
+        {"Id#s that a tournament holds", 3, 9000, 0, 7, "", true,
+         "Since the tournaments in the data folders hold Id#s up to 7, 4 empty records were added for Id#s 4 to 7, so "
+         "that no new player is given the Id# of a lost one.  Nothing shows that Id#s 8 to 9000 were ever given",
+         7, 8},
+        {"a tournament of another database", 3, 9000, 0, 7, "", false, "Nothing shows that Id#s 4 to 9000", 3, 4},
+        {"a tournament of a year's folder beyond the count", 3, 5, 0, 7, "Tourney2011/", true,
+         "Since the tournaments in the data folders hold Id#s up to 7, 4 empty records were added for Id#s 4 to 7", 7,
+         8},
+        {"at the capacity", 2, PlayerFile::Capacity, 0, PlayerFile::Capacity, "", true,
+         "9997 empty records were added for Id#s 3 to 9999", PlayerFile::Capacity, 0},
+        {"more than a file holds", 3, PlayerFile::Capacity + 1, 0, 0, "", true,
+         "as 10000, but it holds only 3 whole records.  Nothing shows that Id#s 4 to 10000 were ever given", 3, 4},
+        {"a count below the records", 3, 2, 0, 0, "", true,
+         "as 2, but it holds 3 whole records.  The count is put right to the 3 records, so that no new player is "
+         "written over one of them.",
+         3, 4},
+        {"one byte too long", 3, 3, 1, 0, "", true,
+         "holds 3 whole records and 1 byte of another, which its count does not include.  That part of a record, which "
+         "no count includes, is taken away.  The file as it was is kept as ",
+         3, 4},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
@@ -113,34 +144,40 @@ TEST(PlayerFile, ACountAboveItsRecordsKeepsTheLostIdsFromNewcomers) {
         const QString path = hall.state.players.Path();
         const QByteArray damaged = Recount(hall, expected.Records, expected.Stated, expected.Tail);
         WriteBytes(path, damaged);
+        if (expected.Held > 0)
+            HoldInTournament(hall, expected.Held, expected.Folder, expected.Ours);
 
         tournament::OpenData(hall.state);
         EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(AllOf(Mentions("Player.plr"), Mentions(expected.Told))));
         tournament::OpenData(hall.state);
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty()) << "told once";
 
-        const bool padded = expected.Stated <= PlayerFile::Capacity;
-        // Every byte of the file as it was, the half of a record at the cut too, is kept before the fill.
-        EXPECT_EQ(QFile::exists(hall.DataPath("Player-kept-1.plr")), padded);
-        if (padded) {
-            EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), damaged);
-        }
-        const int count = padded ? expected.Stated : expected.Records;
+        // Every byte of the file as it was, the part of a record at the cut too, is kept before the repair.
+        EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), damaged);
+        const int count = expected.Count;
         const QByteArray after = BytesOf(path);
         EXPECT_EQ(after.size(), qint64{count} * Length);
         EXPECT_EQ(after.left(Length).mid(1739, 2), EncodeRecord(static_cast<std::int16_t>(count)));
         EXPECT_EQ(after.left(1739), damaged.left(1739));
         EXPECT_EQ(after.mid(Length, (expected.Records - 1) * Length),
                   damaged.mid(Length, (expected.Records - 1) * Length));
-        // The lost Id#s hold nobody: no list, look-up or write reaches them.
+        // The lost Id#s hold nobody: no list, look-up or write reaches them, and a write there says so.
+        const bool padded = count > expected.Records;
         QList<int> listed;
         ASSERT_TRUE(hall.state.players.ForEach([&](int id, const PlayerRecord&) { listed << id; }));
         EXPECT_EQ(listed.size(), expected.Records);
         EXPECT_EQ(hall.state.players.Read(count).has_value(), !padded);
         EXPECT_EQ(hall.state.players.IsLost(count), padded);
-        const std::vector<int> everyone{1, count};
-        ASSERT_TRUE(hall.state.players.Change(everyone, [](int, PlayerRecord& player) { player.Points[10] = 7; }));
+        const auto points = [](int, PlayerRecord& player) { player.Points[10] = 7; };
+        ASSERT_TRUE(hall.state.players.Change(std::vector<int>{1, count}, points));
         EXPECT_EQ(BytesOf(path).mid((count - 1) * Length) == after.mid((count - 1) * Length), padded);
+        EXPECT_EQ(hall.state.ChangePlayer(count, [](PlayerRecord& player) { player.Alias = "Zed"; }), !padded);
+        if (padded) {
+            EXPECT_EQ(hall.LastMessage(),
+                      "The player database " + QDir::toNativeSeparators(path) +
+                          QString(" holds no player at Id# %1, so nothing was written.").arg(count));
+            EXPECT_EQ(BytesOf(path).mid((count - 1) * Length), after.mid((count - 1) * Length));
+        }
 
         EXPECT_EQ(hall.AddPlayer("Newcomer"), expected.Newcomer);
     }
@@ -157,15 +194,14 @@ TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFail
         {"no copy can be made",
          true,
          RLIM_INFINITY,
-         {"the records of Id#s 3 to 6 are missing.  No copy of it could be made, so it is left as it is: the program "
-          "goes by the 2 records, and adds no player until a copy can be kept."}},
+         {"holds only 2 whole records and 700 bytes of another.  No copy of it could be made, so it is left as it is: "
+          "the program goes by the 2 records, and adds no player until a copy can be kept."}},
         // The copy fits below the limit, the fill runs past it.
         {"the disk fills up in the fill",
          false,
          3 * Length,
-         {"the records of Id#s 3 to 6 are missing.  The file as it was is kept as ",
-          ", but the empty records for the missing Id#s could not be written, so the program goes by the 2 records and "
-          "adds no player until they can be."}},
+         {"holds only 2 whole records and 700 bytes of another.  The file as it was is kept as ",
+          ", but it could not be put right, so the program goes by the 2 records and adds no player until it can be."}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
@@ -173,6 +209,7 @@ TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFail
         const QString path = hall.state.players.Path();
         const QByteArray damaged = Recount(hall, 2, 6, 700);
         WriteBytes(path, damaged);
+        HoldInTournament(hall, 6);
 
         for (int start = 1; start <= 2; ++start) {
             if (expected.ReadOnly)
@@ -193,7 +230,7 @@ TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFail
             EXPECT_THAT(hall.prompts.TakeTexts().filter("Player.plr"), ElementsAre(testing::AllOfArray(told))) << start;
             EXPECT_EQ(BytesOf(path), damaged) << "the file is as it was";
             EXPECT_EQ(hall.state.players.Count(), 2);
-            EXPECT_TRUE(hall.state.players.IsCutShort());
+            EXPECT_TRUE(hall.state.players.NeedsRepair());
         }
         const QStringList copies = QDir(hall.state.folders.DataFolder).entryList({"Player-kept-*"});
         EXPECT_THAT(copies, SizeIs(expected.ReadOnly ? 0 : 1)) << "one copy of the same bytes";
@@ -270,20 +307,23 @@ TEST(PlayerFile, AFileCutInsideItsFirstRecordIsKeptOnceWhateverCopiesLieBesideIt
     }
 }
 
-TEST(PlayerFile, ACountThatCannotBePutRightIsToldAsAFailedSaveAtEveryStart) {
+TEST(PlayerFile, ACountThatCannotBePutRightIsToldAtEveryStartAndLeftAsItIs) {
     TestHall hall;
     hall.Register({"Ann", "Bob", "Cy"});
     const QString path = hall.state.players.Path();
-    // A count below the records: one above them is filled only once a copy is kept, which a broken disk refuses.
-    WriteBytes(path, BytesOf(path).replace(1739, 2, QByteArray::fromHex("0200")));
+    // A count below the records is put right only once a copy is kept, which a broken disk refuses.
+    const QByteArray damaged = BytesOf(path).replace(1739, 2, QByteArray::fromHex("0200"));
+    WriteBytes(path, damaged);
     hall.BreakDisk();
 
     for (int start = 1; start <= 2; ++start) {
         tournament::OpenData(hall.state);
         const QStringList told = hall.prompts.TakeTexts().filter("Player.plr");
-        EXPECT_THAT(told, ElementsAre(Mentions(" 3 whole records"), BeginsWith("Not able to save Player"))) << start;
+        EXPECT_THAT(told, ElementsAre(AllOf(Mentions(" 3 whole records"), Mentions("No copy of it could be made"))))
+            << start;
     }
     EXPECT_EQ(hall.state.players.Count(), 3);
+    EXPECT_EQ(BytesOf(path), damaged);
 }
 
 TEST(PlayerFile, FailedWriteIsToldAndAddsNobody) {
@@ -326,4 +366,73 @@ TEST(DatabaseCopy, ClaimsSuccessOnlyWhenTheCopyIsMade) {
     EXPECT_THAT(hall.LastMessage(), BeginsWith("Not able to save "));
     EXPECT_THAT(hall.shell.Opened, SizeIs(1));
     EXPECT_EQ(BytesOf(hall.shell.Opened.front() + "Player.plr"), original);
+}
+
+TEST(PlayerFile, WhatIsNoOrdinaryFileIsNeitherReadNorWrittenAndToldAtTheStart) {
+    const struct {
+        const char* What;
+        std::function<void(const QString&)> Make;
+        const char* Is;
+    } cases[] = {
+        {"a pipe", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "is not an ordinary file"},
+        {"a device", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+         "is not an ordinary file"},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, "is a folder"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        const QString path = hall.state.players.Path();
+        QFile::remove(path);
+        expected.Make(path);
+        const QString told = "The player database " + QDir::toNativeSeparators(path) + " " + expected.Is +
+                             ", so it is left as it is: no player can be read from it or added to it until it is "
+                             "mended or taken away.";
+
+        // A pipe would hold up the start until somebody wrote to it.
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(told));
+        EXPECT_EQ(hall.state.players.Count(), 0);
+        EXPECT_FALSE(hall.state.players.ForEach([](int, const PlayerRecord&) {}));
+        EXPECT_EQ(hall.AddPlayer("Ann"), 0);
+        EXPECT_EQ(hall.LastMessage(), told);
+        EXPECT_FALSE(hall.state.players.CopyTo(hall.DataPath("copy.plr")));
+
+        const QFileInfo after(path);
+        EXPECT_FALSE(after.isFile()) << "kept as it is";
+        EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"Player*"}, QDir::AllEntries | QDir::System),
+                    ElementsAre("Player.plr"));
+    }
+}
+
+TEST(PlayerFile, AFileOfMoreRecordsThanItsCountCanGiveIsKeptAndTakesNoPlayer) {
+    constexpr qint64 Length = RecordSize<PlayerRecord>;
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    const QString path = hall.state.players.Path();
+    // Sparse: the records beyond the second read as zeros, but are there.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize((INT16_MAX + 1) * Length));
+    file.close();
+
+    tournament::OpenData(hall.state);
+
+    const QString damaged = "The player database " + QDir::toNativeSeparators(path) +
+                            " holds 32768 whole records, more than the 32767 that its count can give, so it is "
+                            "damaged.  It is kept as " +
+                            QDir::toNativeSeparators(hall.DataPath("Player-kept-1.plr"));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith(damaged)));
+    EXPECT_EQ(QFileInfo(hall.DataPath("Player-kept-1.plr")).size(), (INT16_MAX + 1) * Length);
+    if (QFileInfo::exists(path)) {
+        // Still in its place: it is read as far as its count goes, and nothing is written to it.
+        EXPECT_EQ(hall.state.players.Read(2)->Alias.Trimmed(), "Bob");
+        EXPECT_EQ(hall.AddPlayer("Cy"), 0);
+        EXPECT_THAT(hall.LastMessage(), FinishesWith("No player can be added until it is mended or taken away."));
+        EXPECT_EQ(QFileInfo(path).size(), (INT16_MAX + 1) * Length);
+        EXPECT_EQ(BytesOf(path).left(2 * Length), BytesOf(hall.DataPath("Player-kept-1.plr")).left(2 * Length));
+    } else {
+        EXPECT_EQ(hall.AddPlayer("Cy"), 1) << "a new database";
+    }
 }

@@ -286,6 +286,45 @@ TEST(StartUp, ValuesOfTheHallProfileThatTheProgramCantUseArePutRightAndTold) {
     EXPECT_EQ(hall.state.myhall.HandicapCells(1, HandicapGrid::Label, HandicapGrid::NameRow).Trimmed(), "Table 1");
 }
 
+TEST(StartUp, AHallProfileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnce) {
+    const struct {
+        const char* What;
+        QByteArray Mark;
+        const char* Told;
+    } cases[] = {
+        {"an earlier release's", ".G",
+         " was saved by an earlier release, and it is upgraded: the season points tables take their defaults."},
+        {"a mark of two NULs", QByteArray("\0\0", 2),
+         " is damaged: its revision mark reads the bytes 00 00, which no release wrote, so it is read as a hall "
+         "profile of the oldest kind.  It is upgraded: the pro-fee level and the season points tables take their "
+         "defaults."},
+        {"a mark cut in half", QByteArray(".\0", 2),
+         " is damaged: its revision mark reads the bytes 2E 00, which no release wrote, so it is read as a hall "
+         "profile of the oldest kind.  It is upgraded: the pro-fee level and the season points tables take their "
+         "defaults."},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        const QString path = hall.state.folders.HallPath();
+        HallRecord stored = hall.state.myhall;
+        stored.ProFeeLevel = "Pro";
+        stored.DoubleKoPoints[1] = 50;
+        const QByteArray bytes = EncodeRecord(stored).replace(8029, 2, expected.Mark);
+        WriteBytes(path, bytes);
+
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre("The file " + QDir::toNativeSeparators(path) + expected.Told +
+                                "  The file as it was is kept as " +
+                                QDir::toNativeSeparators(hall.DataPath("LocHall-kept-1.hal")) + "."));
+        EXPECT_EQ(BytesOf(hall.DataPath("LocHall-kept-1.hal")), bytes);
+        EXPECT_EQ(hall.state.myhall.DoubleKoPoints[1], 6);
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    }
+}
+
 TEST(StartUp, ThePreferencesWithTheRememberedPasswordAreTheOwnersAlone) {
     TestHall hall;
     const QString path = hall.state.folders.SettingsPath();

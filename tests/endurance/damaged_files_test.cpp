@@ -8,6 +8,7 @@
 #include "support/gestures.h"
 #include "support/printouts.h"
 #include "tournament/aliases.h"
+#include "tournament/held_ids.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "tournament/start_up.h"
@@ -135,27 +136,36 @@ void ExpectToldOnceAndKept(const QStringList& told, const QString& path, const Q
     EXPECT_TRUE(copies.contains(damaged)) << about.first().toStdString();
 }
 
-/// What start-up makes of a player file whose count is wrong: one that counts more than it holds is filled up to its
-/// count with empty records, any other has the count of its whole records put into record 1. A file cut inside its
-/// first record is kept aside and emptied.
-QByteArray Recounted(QByteArray file) {
+/// The highest Id# that a player file proves to have been given: its whole records, one cut part-way that its count
+/// includes, and those that the tournaments in the data folders hold.
+int GivenIds(const QByteArray& file, const Folders& folders) {
+    constexpr int Length = RecordSize<PlayerRecord>;
+    const int whole = static_cast<int>(file.size() / Length);
+    if (whole == 0)
+        return 0;
+    const auto first = DecodeRecord<PlayerRecord>(file.left(Length));
+    const QString id = first.DatabaseId.IsBlank() ? QString("DBNOTSET") : first.DatabaseId.Raw();
+    int proved = whole;
+    if (file.size() % Length > 0 && first.RecordCount > whole)
+        proved = std::min(whole + 1, PlayerFile::Capacity);
+    return std::max(proved, std::min(tournament::HighestIdHeld(folders, id), PlayerFile::Capacity));
+}
+
+/// What start-up makes of a player file whose count is wrong, or that holds part of a record after the last: the
+/// Id#s that it proves to have been given are filled with empty records, and the count is put right to its records.
+/// A file cut inside its first record is kept aside and emptied.
+QByteArray Recounted(QByteArray file, const Folders& folders) {
     constexpr int Length = RecordSize<PlayerRecord>;
     const int whole = static_cast<int>(file.size() / Length);
     if (whole == 0)
         return {};
     auto first = DecodeRecord<PlayerRecord>(file.left(Length));
-    if (first.RecordCount > whole && first.RecordCount <= PlayerFile::Capacity)
-        return file.left(qint64{whole} * Length) + QByteArray(qint64{first.RecordCount - whole} * Length, '\0');
-    first.RecordCount = static_cast<std::int16_t>(whole);
+    if (first.RecordCount == whole && file.size() % Length == 0)
+        return file;
+    const int given = GivenIds(file, folders);
+    first.RecordCount = static_cast<std::int16_t>(given);
+    file = file.left(qint64{whole} * Length) + QByteArray(qint64{given - whole} * Length, '\0');
     return file.replace(0, Length, EncodeRecord(first));
-}
-
-/// The Id#s that a player file has given, by its count or by its records.
-int GivenIds(const QByteArray& file) {
-    constexpr int Length = RecordSize<PlayerRecord>;
-    const int whole = static_cast<int>(file.size() / Length);
-    const int stated = whole == 0 ? 0 : DecodeRecord<PlayerRecord>(file.left(Length)).RecordCount;
-    return stated <= PlayerFile::Capacity ? std::max(whole, stated) : whole;
 }
 
 /// Cuts the file short, somewhere below the roster's Id#s or inside its first record, or puts stray bytes into some
@@ -200,12 +210,12 @@ TEST(DamagedFiles, APlayerFileCutShortOrStrayInItsAliasesRenamesNobodyAndIsToldO
 
         // Two starts, each followed by the tournament, with a newcomer in between who must not take a lost Id#.
         const bool torn = damaged.size() < qsizetype{RecordSize<PlayerRecord>};
-        const int given = GivenIds(damaged);
+        const int given = GivenIds(damaged, hall.state.folders);
         for (int start = 1; start <= 2; ++start) {
             tournament::OpenData(hall.state);
             ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
             const QStringList told = hall.prompts.TakeTexts();
-            const bool miscounted = !torn && Recounted(damaged) != damaged;
+            const bool miscounted = !torn && Recounted(damaged, hall.state.folders) != damaged;
             EXPECT_THAT(told.filter("whole records"), SizeIs(start == 1 && miscounted ? 1 : 0));
             EXPECT_THAT(told.filter("inside its first record"), SizeIs(start == 1 && torn ? 1 : 0));
             // Each opening tells the lines kept apart in one message.
@@ -230,9 +240,10 @@ TEST(DamagedFiles, APlayerFileCutShortOrStrayInItsAliasesRenamesNobodyAndIsToldO
         const QByteArray after = BytesOf(path);
         if (torn) {
             const QFileInfo file(path);
-            const QStringList copies = file.dir().entryList({"Player-kept-*"}, QDir::Files, QDir::Time);
-            ASSERT_THAT(copies, Not(IsEmpty()));
-            EXPECT_EQ(BytesOf(file.dir().filePath(copies.first())), damaged);
+            QList<QByteArray> copies;
+            for (const QString& name : file.dir().entryList({"Player-kept-*"}, QDir::Files))
+                copies << BytesOf(file.dir().filePath(name));
+            EXPECT_TRUE(copies.contains(damaged));
             continue;
         }
         // What the damage left of the file is still there, but for the count that start-up put right.
@@ -262,7 +273,7 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
             WriteBytes(path, path == victim ? damaged : sound[path]);
         const QByteArray damagedPlayers = BytesOf(state.folders.PlayerPath());
         // Start-up puts a wrong count right; opening a tournament alone doesn't.
-        const QByteArray players = victim.endsWith(".tor") ? damagedPlayers : Recounted(damagedPlayers);
+        const QByteArray players = victim.endsWith(".tor") ? damagedPlayers : Recounted(damagedPlayers, state.folders);
         hall.prompts.Told.clear();
 
         if (victim.endsWith(".tor")) {
@@ -371,15 +382,15 @@ TEST_F(LostPlayers, ClosedTournamentsOfALostPlayerReachNoNewcomer) {
     tournament::OpenData(state);
     prompts.TakeTexts();
     const int zed = AddPlayer("zed", "5");
-    ASSERT_EQ(zed, 7);
-    const QByteArray lost = BytesOf(path).mid(4 * RecordSize<PlayerRecord>, 2 * RecordSize<PlayerRecord>);
+    ASSERT_EQ(zed, 6) << "Eve's Id# is held by the tournaments; nothing shows Fay's";
+    const QByteArray lost = BytesOf(path).mid(4 * RecordSize<PlayerRecord>, RecordSize<PlayerRecord>);
 
     stats::Season season = OpenSeason();
     ASSERT_TRUE(season.CompilePoints());
 
     EXPECT_EQ(TotalOf(zed), 0);
     EXPECT_GT(TotalOf(1), 0) << "Ann keeps her points";
-    EXPECT_EQ(BytesOf(path).mid(4 * RecordSize<PlayerRecord>, 2 * RecordSize<PlayerRecord>), lost);
+    EXPECT_EQ(BytesOf(path).mid(4 * RecordSize<PlayerRecord>, RecordSize<PlayerRecord>), lost);
     const auto row = std::ranges::find(season.Players.Rows, zed, &stats::Row::Key);
     ASSERT_NE(row, season.Players.Rows.end());
     EXPECT_THAT(season.Players.Rows, SizeIs(5)) << "the lost Id#s list nobody";

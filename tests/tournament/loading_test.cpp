@@ -1,3 +1,4 @@
+#include "core/version_mark.h"
 #include "support/test_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
@@ -176,6 +177,86 @@ TEST(Loading, OlderRevisionsAreUpgradedAndKeepTheirLosersOrder) {
     }
 }
 
+TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnce) {
+    constexpr int Length = RecordSize<TourRecord>;
+    const QByteArray NoMark("\0\0", 2);
+    const struct {
+        const char* What;
+        QByteArray Mark;
+        int Cut;
+        const char* Told;
+        bool KeepsValues;
+    } cases[] = {
+        {"an earlier release's", ".D", 0,
+         "was saved by an earlier release, whose files do not keep the green fee, the pro extra fee, the draw note, "
+         "the manual line-up and the Calcutta splits: the values found there are cleared.",
+         false},
+        {"a mark of two NULs", NoMark, 0,
+         "is damaged: its revision mark reads the bytes 00 00, which no release wrote.  It is read as a file of the "
+         "oldest kind, which does not keep the green fee, the pro extra fee, the draw note, the manual line-up and the "
+         "Calcutta splits: the values found there are cleared.",
+         false},
+        {"cut 236 bytes short", ".V", -236,
+         "ends before its revision mark.  It is read as a file of the oldest kind, which does not keep the manual "
+         "line-up and the Calcutta splits: the values found there are cleared.",
+         false},
+        {"a mark that no upgrade replaces", ".a", 0,
+         "is damaged: its revision mark reads \".a\", which no release wrote.  The file as it was is kept as ", true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        hall.SetUpEvent();
+        hall.Register({"Ann", "Bob"});
+        TourRecord& tour = hall.Tour();
+        tour.GreenFee = 5;
+        tour.ProExtraFee = 3;
+        tour.DrawNote = "Doors open at seven";
+        tour.LineUpMode = LineUpMode::Manually;
+        tour.RosterNumbers(TourRecord::LineUpNumber, 1) = 2;
+        tour.RosterCalcuttaSplit[2] = true;
+        const QString cup = hall.SaveAs();
+        QByteArray bytes = BytesOf(cup).replace(25467, 2, expected.Mark);
+        bytes = expected.Cut < 0 ? bytes.left(Length + expected.Cut) : bytes + QByteArray(expected.Cut, 'x');
+        WriteBytes(cup, bytes);
+        const QString kept = QDir::toNativeSeparators(hall.DataPath("cup-kept-1.tor"));
+
+        ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+        EXPECT_THAT(
+            hall.prompts.TakeTexts(),
+            ElementsAre(AllOf(BeginsWith("The tournament file " + QDir::toNativeSeparators(cup) + " "),
+                              Mentions(expected.Told), FinishesWith("  The file as it was is kept as " + kept + "."))));
+        EXPECT_EQ(BytesOf(hall.DataPath("cup-kept-1.tor")), bytes);
+        EXPECT_EQ(hall.Tour().GreenFee == 5 && hall.Tour().RosterCalcuttaSplit[2], expected.KeepsValues);
+        EXPECT_TRUE(IsReleaseMark(hall.Tour().FormatRevision));
+
+        // The draw saves what the upgrade made of it; the next opening has nothing to tell.
+        ASSERT_TRUE(SaveTour(hall.state));
+        ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"cup-kept-*"}), SizeIs(1));
+    }
+}
+
+TEST(Loading, AFileThatAnUpgradeWouldChangeIsNotOpenedWithoutACopy) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    hall.Tour().FormatRevision = ".D";
+    hall.Tour().GreenFee = 5;
+    const QString cup = hall.SaveAs();
+    const QByteArray bytes = BytesOf(cup);
+    LoadTour(hall.state);
+    hall.BreakDisk();
+
+    EXPECT_EQ(OpenTour(hall.state, cup), Opening::Failed);
+
+    hall.MendDisk();
+    EXPECT_THAT(hall.LastMessage(), FinishesWith("No copy of it could be made, so it is not opened: its next save "
+                                                 "would lose what it holds now."));
+    EXPECT_TRUE(IsUntitled(hall.Tour()));
+    EXPECT_EQ(BytesOf(cup), bytes);
+}
+
 TEST(Loading, AnotherDatabasesTournamentOpensOnlyOnceDrawn) {
     TestHall hall;
     hall.Register({"Ann", "Bob"});
@@ -290,10 +371,10 @@ TEST(Loading, PlayersThatACutShortDatabaseLostKeepTheirIdsFromEveryNewcomer) {
             tournament::OpenData(hall.state);
             EXPECT_THAT(hall.prompts.TakeTexts(),
                         ElementsAre(AllOf(Mentions(" as 4,"), Mentions("only 2 whole records"),
-                                          Mentions("Id#s 3 to 4 are missing"))));
+                                          Mentions("the tournaments in the data folders hold Id#s up to 4"))));
         }
         const int newcomer = hall.AddPlayer(expected.Newcomer);
-        EXPECT_EQ(newcomer, 5) << "the count says that Id#s 3 and 4 were given";
+        EXPECT_EQ(newcomer, 5) << "cup.tor shows that Id#s 3 and 4 were given";
         if (expected.Then)
             expected.Then(hall, newcomer);
         const QByteArray players = BytesOf(hall.path);
