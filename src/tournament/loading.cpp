@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
+#include "core/kept_files.h"
 #include "tournament/aliases.h"
 #include "tournament/defaults.h"
 #include "tournament/published_pages.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -219,6 +221,35 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
     return Opening::Opened;
 }
 
+/// A file of another length than a tournament's is kept as it was before a save writes it at that length, which would
+/// cut off what it holds beyond the record, or add to what it held. Whether it may be opened: not when it could be
+/// saved over but no copy of it could be made.
+bool KeepFileOfWrongLength(AppState& state, const QString& path) {
+    constexpr qint64 Length = RecordSize<TourRecord>;
+    const qint64 size = QFileInfo(path).size();
+    const QLocale english(QLocale::English);
+    const QString told = "The file " + QDir::toNativeSeparators(path) + " is " + english.toString(size) +
+                         " bytes long, " + (size > Length ? "longer" : "shorter") +
+                         " than a tournament file, which holds " + english.toString(Length) + ".";
+    const QString opens = size > Length ? "the tournament opens from its first " + english.toString(Length) + " bytes"
+                                        : "the tournament opens with the rest empty";
+    if (!MayReplace(path)) {
+        state.prompts.Tell(told + "  It can't be written, so it stays as it is, and " + opens + ".", {},
+                           Severity::Exclamation);
+        return true;
+    }
+    const std::optional<QString> kept = KeepBeside(path, Length);
+    if (!kept) {
+        state.prompts.Tell(told + "  No copy of it could be made, so it is not opened, and stays as it is.", {},
+                           Severity::Exclamation);
+        return false;
+    }
+    state.prompts.Tell(told + "  It is kept as it was as " + QDir::toNativeSeparators(*kept) + ", and " + opens +
+                           "; the next save writes a file of a tournament's length.",
+                       {}, Severity::Exclamation);
+    return true;
+}
+
 } // namespace
 
 void LoadTour(AppState& state) {
@@ -242,6 +273,8 @@ Opening OpenTour(AppState& state, const QString& path) {
             state.prompts.Tell(QDir::toNativeSeparators(path) + " is not a tournament file, or is damaged.");
         return Opening::Failed;
     }
+    if (file.WrongLength && !KeepFileOfWrongLength(state, path))
+        return Opening::Failed;
     const Opening opening = SetTour(state, *file.Tour, path);
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "

@@ -115,10 +115,12 @@ void NormalizeBracket(TourRecord& tour) {
 } // namespace
 
 TourFile ReadTourFile(const QString& path) {
-    const FileContents contents = ReadFile(path, RecordSize<TourRecord>);
+    // A byte more, so that a file that is too long shows.
+    const FileContents contents = ReadFile(path, RecordSize<TourRecord> + 1);
     if (contents.Error || contents.Bytes.size() < EndOfSlotNames)
         return {.Error = contents.Error};
-    TourFile file{.Tour = DecodeRecord<TourRecord>(contents.Bytes)};
+    TourFile file{.Tour = DecodeRecord<TourRecord>(contents.Bytes.left(RecordSize<TourRecord>))};
+    file.WrongLength = contents.Bytes.size() != RecordSize<TourRecord>;
     if (!IsWithin(file.Tour->State, TournamentState::Setup, TournamentState::Completed) ||
         !IsWithin(file.Tour->Elimination, EliminationFormat::NotChosen, EliminationFormat::Mixed))
         file.Tour.reset();

@@ -12,9 +12,12 @@ struct TourFile {
     std::optional<TourRecord> Tour;
     /// Why it could not be read.
     std::optional<Failure> Error;
+    /// The file is longer or shorter than one record.
+    bool WrongLength = false;
 };
 
-/// A file that stops after its slot names is still a tournament: the rest reads as zeros.
+/// A file that stops after its slot names is still a tournament: the rest reads as zeros. Of a longer one, the record
+/// is what its first bytes hold.
 TourFile ReadTourFile(const QString& path);
 
 /// Gives every value that is out of its range, or not a number, the value that means "not set". After it the
