@@ -244,7 +244,7 @@ bool KeepFileOfWrongLength(AppState& state, const QString& path) {
                            Severity::Exclamation);
         return false;
     }
-    state.prompts.Tell(told + "  It is kept as it was as " + QDir::toNativeSeparators(*kept) + ", and " + opens +
+    state.prompts.Tell(told + "  It is kept as it was in " + QDir::toNativeSeparators(*kept) + ", and " + opens +
                            "; the next save writes a file of a tournament's length.",
                        {}, Severity::Exclamation);
     return true;
