@@ -63,12 +63,11 @@ std::optional<QString> RenameBeside(const QFileInfo& file) {
 } // namespace
 
 std::optional<QString> KeepBeside(const QString& path, qint64 recordSize) {
-    const QFileInfo file = Target(path);
     const qint64 largestCopy = 2 * recordSize;
-    const FileContents original = ReadFile(file.filePath(), largestCopy + 1);
+    const FileContents original = ReadFile(path, largestCopy + 1);
     if (original.Error)
         return std::nullopt;
     if (original.Bytes.size() <= largestCopy)
-        return CopyBeside(file, original.Bytes);
-    return RenameBeside(file);
+        return CopyBeside(QFileInfo(path), original.Bytes);
+    return RenameBeside(Target(path));
 }
