@@ -241,6 +241,23 @@ TEST_F(RealProgram, OpensNoPipeAndKeepsAFileOfAnotherLengthBeforeItIsSaved) {
     EXPECT_TRUE(NoMessageFor(1000));
 }
 
+TEST_F(RealProgram, APipeNamedAsTheLogoOrABannerStopsNoStart) {
+    TestHall hall;
+    // Long enough for the main window not to come, if anything waits on them.
+    constexpr std::chrono::seconds Patience{30};
+    const Pipe logo(hall.DataPath("logo.jpg"), Patience);
+    const Pipe banner(hall.state.folders.BannerFolder + "banner.jpg", Patience);
+    hall.state.myhall.LogoPath = hall.DataPath("logo.jpg");
+    ASSERT_TRUE(hall.state.SaveHall());
+    hall.state.mysettings.BannerPath[1] = hall.state.folders.BannerFolder + "banner.jpg";
+    ASSERT_TRUE(hall.state.SaveSettings());
+
+    desktop.Start(hall);
+
+    ASSERT_TRUE(desktop.Window("Untitled.tor$"));
+    EXPECT_TRUE(NoMessageFor(1000));
+}
+
 // "Pro" by the mouse, then two lines down by the keyboard.
 TEST_F(RealProgram, HallLevelIsChosenByMouseAndByKeyboard) {
     TestHall hall;

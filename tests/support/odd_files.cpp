@@ -12,15 +12,15 @@
 
 using namespace std::chrono_literals;
 
-Pipe::Pipe(const QString& path) : path_(path) {
+Pipe::Pipe(const QString& path, std::chrono::milliseconds patience) : path_(path) {
     // A writer let go would be stopped by the signal when it writes with no reader left.
     std::signal(SIGPIPE, SIG_IGN);
     EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
-    releaser_ = std::jthread([this](std::stop_token stop) {
+    releaser_ = std::jthread([this, patience](std::stop_token stop) {
         const QByteArray name = QFile::encodeName(path_);
         for (auto waited = 0ms; !stop.stop_requested(); waited += 50ms) {
             std::this_thread::sleep_for(50ms);
-            if (waited < PipePatience || waited % 500ms != 0ms)
+            if (waited < patience || waited % 500ms != 0ms)
                 continue;
             // Opened at both ends, a pipe lets go whoever waits at either; closed, it is found empty.
             if (const int handle = ::open(name.constData(), O_RDWR | O_NONBLOCK); handle >= 0)

@@ -7,20 +7,20 @@
 #include <chrono>
 #include <thread>
 
+/// Anything that answers later than this has waited on a pipe.
+constexpr std::chrono::milliseconds PipePatience{3000};
+
 /// A pipe in the place of a file. Whatever opens it, and would wait there for the other end for good, is let go after
-/// `PipePatience` and finds it empty, so that a program that waits on it fails its test instead of stopping it.
+/// `patience` and finds it empty, so that a program that waits on it fails its test instead of stopping it.
 class Pipe {
 public:
-    explicit Pipe(const QString& path);
+    explicit Pipe(const QString& path, std::chrono::milliseconds patience = PipePatience);
     ~Pipe();
 
 private:
     QString path_;
     std::jthread releaser_;
 };
-
-/// Anything that answers later than this has waited on a pipe.
-constexpr std::chrono::milliseconds PipePatience{3000};
 
 /// A file of `size` bytes that holds nothing but a hole, as a damaged disk leaves it: it takes no room on the disk.
 void MakeSparseFile(const QString& path, qint64 size);
