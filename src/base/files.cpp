@@ -97,10 +97,29 @@ bool OpenTemporary(QFile& temporary, const QString& target, QFile::Permissions p
     return false;
 }
 
+/// Why `path` names something that can't be read or replaced as a file: a folder, or what would keep a reader or a
+/// writer waiting, as a pipe or a device does. Nothing for a file, for no file at all, and for what can't be looked
+/// at, which opening it tells of.
+std::optional<QString> NoFileAt(const QString& path) {
+    std::error_code error;
+    const auto type = std::filesystem::status(QFileInfo(path).filesystemFilePath(), error).type();
+    using enum std::filesystem::file_type;
+    if (error || type == regular || type == not_found)
+        return std::nullopt;
+    return type == directory ? "a folder has that name" : "it is no ordinary file, but a pipe or a device";
+}
+
 } // namespace
+
+bool IsOrdinaryFile(const QString& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(QFileInfo(path).filesystemFilePath(), error);
+}
 
 FileContents ReadFile(const QString& path, qint64 limit) {
     QFile file(path);
+    if (const std::optional<QString> why = NoFileAt(path))
+        return {.Error = Failure(Failure::FileAccess, QDir::toNativeSeparators(path) + ": " + *why)};
     if (!file.open(QIODevice::ReadOnly))
         return {.Error = FailureOf(file, file.exists() ? Failure::FileAccess : Failure::FileNotFound)};
     const QByteArray bytes = file.read(std::min(limit, file.size()));
@@ -115,8 +134,9 @@ std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
     const auto failure = [&](Failure::Code code, const QString& why) {
         return Failure(code, QDir::toNativeSeparators(target) + ": " + why);
     };
-    if (existing.isDir())
-        return failure(Failure::FileAccess, "a folder has that name");
+    // Opened to be written, a pipe would keep the program waiting for a reader.
+    if (const std::optional<QString> why = NoFileAt(target))
+        return failure(Failure::FileAccess, *why);
     // A file that may not be written stays as it is, though its folder would let it be replaced. Opening it to add
     // to it changes nothing, and asks the system itself, under the identity that this program runs as.
     if (QFile file(target); existing.exists() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -196,7 +216,7 @@ bool MayReplace(const QString& path) {
     const QFileInfo file(WrittenPath(path));
     QFile target(file.filePath());
     return QFileInfo(file.absolutePath()).isWritable() &&
-           (!file.exists() || target.open(QIODevice::WriteOnly | QIODevice::Append));
+           (!file.exists() || (!NoFileAt(file.filePath()) && target.open(QIODevice::WriteOnly | QIODevice::Append)));
 }
 
 bool FlushToDisk(QFileDevice& file) {

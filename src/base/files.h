@@ -17,7 +17,11 @@ struct FileContents {
     bool IsUnreadable() const { return Error && Error->Number != Failure::FileNotFound; }
 };
 
-/// At most the first `limit` bytes of a file.
+/// Whether `path` names an ordinary file, or a link to one. Only such a file is read: a pipe or a device would keep the
+/// reader waiting, in the open, for a writer that may never come.
+bool IsOrdinaryFile(const QString& path);
+
+/// At most the first `limit` bytes of a file. Anything but an ordinary file is refused as `Failure::FileAccess`.
 FileContents ReadFile(const QString& path, qint64 limit);
 
 enum class Readers { Anyone, OwnerOnly };

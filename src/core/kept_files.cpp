@@ -5,40 +5,69 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <limits>
-
 namespace {
 
 constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 /// Beyond this many earlier copies, something is wrong other than one damaged file.
 constexpr int MostCopies = 999;
 
-} // namespace
+/// The file itself, where `path` is a link to it.
+QFileInfo Target(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 10 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file;
+}
 
-std::optional<QString> KeepBeside(const QString& path) {
-    const FileContents original = ReadFile(path, std::numeric_limits<qint64>::max());
-    if (original.Error)
-        return std::nullopt;
-    const QFileInfo info(path);
+QString CopyName(const QFileInfo& file, int number) {
+    return file.dir().filePath(file.completeBaseName() + QString("-kept-%1.").arg(number) + file.suffix());
+}
+
+std::optional<QString> CopyBeside(const QFileInfo& file, const QByteArray& bytes) {
     for (int number = 1; number <= MostCopies; ++number) {
-        const QString name = info.completeBaseName() + QString("-kept-%1.").arg(number) + info.suffix();
-        QFile copy(info.dir().filePath(name));
+        QFile copy(CopyName(file, number));
         // A copy of these very bytes is kept already: a file told of at every start gains no other.
-        if (copy.exists() && copy.size() == original.Bytes.size()) {
+        if (copy.exists() && copy.size() == bytes.size()) {
             if (const FileContents kept = ReadFile(copy.fileName(), copy.size() + 1);
-                !kept.Error && kept.Bytes == original.Bytes)
+                !kept.Error && kept.Bytes == bytes)
                 return copy.fileName();
         }
-        if (copy.exists())
+        if (copy.exists() || QFileInfo(copy.fileName()).isSymLink())
             continue;
         // NewOnly: a copy that appeared meanwhile is never written over.
         if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
             return std::nullopt;
-        if (copy.write(original.Bytes) != original.Bytes.size() || !FlushToDisk(copy)) {
+        if (copy.write(bytes) != bytes.size() || !FlushToDisk(copy)) {
             copy.remove();
             return std::nullopt;
         }
         return copy.fileName();
     }
     return std::nullopt;
+}
+
+std::optional<QString> RenameBeside(const QFileInfo& file) {
+    for (int number = 1; number <= MostCopies; ++number) {
+        const QString name = CopyName(file, number);
+        if (QFileInfo(name).exists() || QFileInfo(name).isSymLink())
+            continue;
+        // A rename never writes over a file that took the name meanwhile.
+        if (!QFile::rename(file.filePath(), name))
+            return std::nullopt;
+        QFile::setPermissions(name, OwnerOnly);
+        return name;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> KeepBeside(const QString& path, qint64 recordSize) {
+    const qint64 largestCopy = 2 * recordSize;
+    const FileContents original = ReadFile(path, largestCopy + 1);
+    if (original.Error)
+        return std::nullopt;
+    if (original.Bytes.size() <= largestCopy)
+        return CopyBeside(QFileInfo(path), original.Bytes);
+    return RenameBeside(Target(path));
 }

@@ -22,13 +22,18 @@ bool Save(const Record& record, const QString& what, const QString& path, Prompt
     return false;
 }
 
-/// What a file holds, and a byte more, so that one too long shows; nothing when it can't be read, which is reported.
-/// A missing file holds nothing.
-std::optional<QByteArray> Load(const QString& path, qint64 recordSize, const QString& label, ErrorReporter& errors) {
-    const FileContents contents = ReadFile(path, recordSize + 1);
-    if (!contents.IsUnreadable())
-        return contents.Bytes;
-    errors.ReportError(*contents.Error, label);
+/// What a file holds, and a byte more, so that one too long shows; nothing when it can't be read, which is reported
+/// once for as long as it stays so, and again at a start. A missing file holds nothing.
+std::optional<QByteArray> Load(const QString& path, qint64 recordSize, AppState::FileMemory& file,
+                               AppState::NotARecord otherwise, const QString& label, ErrorReporter& errors) {
+    FileContents contents = ReadFile(path, recordSize + 1);
+    if (!contents.IsUnreadable()) {
+        file.Refused.clear();
+        return std::move(contents.Bytes);
+    }
+    if (otherwise == AppState::NotARecord::StartAfresh || file.Refused != contents.Error->Description)
+        errors.ReportError(*contents.Error, label);
+    file.Refused = contents.Error->Description;
     return std::nullopt;
 }
 
@@ -53,8 +58,8 @@ void Warn(Prompts& prompts, const QString& text) {
 
 /// Whether a file that holds no `what` may give way to the defaults; the operator is told either way, except of a
 /// file that is not there at a start, as at the very first. `held` is whether it has held one during this run.
-bool MayStartAfresh(const QString& path, const QString& what, AppState::NotARecord otherwise, bool held,
-                    Prompts& prompts) {
+bool MayStartAfresh(const QString& path, const QString& what, qint64 recordSize, AppState::NotARecord otherwise,
+                    bool held, Prompts& prompts) {
     const bool exists = QFile::exists(path);
     const QString file = FileName(path);
     if (otherwise == AppState::NotARecord::KeepWhatIsOpen) {
@@ -70,7 +75,7 @@ bool MayStartAfresh(const QString& path, const QString& what, AppState::NotAReco
         Warn(prompts, file + " does not hold " + what + ", and can't be written.  It is left as it is.");
         return false;
     }
-    if (const std::optional<QString> kept = KeepBeside(path)) {
+    if (const std::optional<QString> kept = KeepBeside(path, recordSize)) {
         Warn(prompts, file + " did not hold " + what + ".  It is kept as " + QDir::toNativeSeparators(*kept) +
                           ", and a new file with the first-start settings takes its place.");
         return true;
@@ -107,7 +112,7 @@ bool MayReplaceRepaired(const QString& path, const HallRecord& stored, bool repa
         Warn(prompts, what + "  The file can't be written, so it is left as it is.");
         return false;
     }
-    if (const std::optional<QString> kept = KeepBeside(path)) {
+    if (const std::optional<QString> kept = KeepBeside(path, RecordSize<HallRecord>)) {
         Warn(prompts, what + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
         return true;
     }
@@ -178,7 +183,8 @@ bool AppState::SaveSettings() {
 
 bool AppState::LoadHall(NotARecord otherwise) {
     const QString path = folders.HallPath();
-    const std::optional<QByteArray> bytes = Load(path, RecordSize<HallRecord>, "LoadHall", errors);
+    const std::optional<QByteArray> bytes =
+        Load(path, RecordSize<HallRecord>, hallFile_, otherwise, "LoadHall", errors);
     if (!bytes)
         return false;
     const bool exists = QFile::exists(path);
@@ -192,7 +198,8 @@ bool AppState::LoadHall(NotARecord otherwise) {
     const QString publishingSite = deployment.Value("Sites/Publishing");
     const std::optional<HallRecord> stored = RecordIn(*bytes, &HallRecord::Signature, HallRecord::Initialised);
     if (!stored) {
-        if (!remember(MayStartAfresh(path, "a hall profile", otherwise, hallFile_.HeldRecord, prompts)))
+        if (!remember(MayStartAfresh(path, "a hall profile", RecordSize<HallRecord>, otherwise, hallFile_.HeldRecord,
+                                     prompts)))
             return false;
         // What the file held beyond the record's end, or the record that it held too little of, is no profile.
         HallRecord rebuilt = DecodeRecord<HallRecord>(bytes->left(RecordSize<HallRecord>));
@@ -214,7 +221,8 @@ bool AppState::LoadHall(NotARecord otherwise) {
 
 bool AppState::LoadSettings(NotARecord otherwise) {
     const QString path = folders.SettingsPath();
-    const std::optional<QByteArray> bytes = Load(path, RecordSize<SettingsRecord>, "LoadSettings", errors);
+    const std::optional<QByteArray> bytes =
+        Load(path, RecordSize<SettingsRecord>, settingsFile_, otherwise, "LoadSettings", errors);
     if (!bytes)
         return false;
     const bool exists = QFile::exists(path);
@@ -224,7 +232,8 @@ bool AppState::LoadSettings(NotARecord otherwise) {
     if (stored) {
         settingsFile_.HeldRecord = true;
     } else {
-        const bool mayReplace = MayStartAfresh(path, "the preferences", otherwise, settingsFile_.HeldRecord, prompts);
+        const bool mayReplace = MayStartAfresh(path, "the preferences", RecordSize<SettingsRecord>, otherwise,
+                                               settingsFile_.HeldRecord, prompts);
         settingsFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
         if (!mayReplace)
             return false;

@@ -144,6 +144,8 @@ public:
         std::optional<Told> LastTold;
         /// It has held a record of its kind during this run.
         bool HeldRecord = false;
+        /// Why it could not be read when that was last reported; empty since it was read.
+        QString Refused;
     };
 
 signals:

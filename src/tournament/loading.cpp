@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
+#include "core/kept_files.h"
 #include "tournament/aliases.h"
 #include "tournament/binding.h"
 #include "tournament/defaults.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -129,6 +131,49 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
     return Opening::Opened;
 }
 
+/// A file that its next save would change beyond what the operator did is kept as it was before it is opened, and
+/// told once: one of another length than a tournament's, which the save would cut or fill, and one that an upgrade
+/// changes or whose mark no release wrote. Whether it may be opened: not when it could be saved over but no copy of it
+/// could be made.
+bool KeepBeforeChange(AppState& state, const TourFile& file, const QString& path) {
+    constexpr qint64 Length = RecordSize<TourRecord>;
+    const std::optional<QString> upgrade = UpgradeNotice(file, path);
+    if (!file.WrongLength && !upgrade)
+        return true;
+    const auto tell = [&](const QString& text) { state.prompts.Tell(text, {}, Severity::Exclamation); };
+    // A file set aside by renaming it is gone from its place once kept, so its length is taken first.
+    const qint64 size = QFileInfo(path).size();
+    const bool writable = MayReplace(path);
+    const std::optional<QString> kept = writable ? KeepBeside(path, Length) : std::nullopt;
+    if (!file.WrongLength) {
+        if (!writable)
+            tell(*upgrade + "  It can't be written, so it stays as it is.");
+        else if (!kept)
+            tell(*upgrade + "  No copy of it could be made, so it is not opened: its next save would lose what it "
+                            "holds now.");
+        else
+            tell(*upgrade + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
+        return !writable || kept;
+    }
+
+    const QLocale english(QLocale::English);
+    QString told = "The file " + QDir::toNativeSeparators(path) + " is " + english.toString(size) + " bytes long, " +
+                   (size > Length ? "longer" : "shorter") + " than a tournament file, which holds " +
+                   english.toString(Length) + ".";
+    if (upgrade)
+        told += "  " + *upgrade;
+    const QString opens = size > Length ? "the tournament opens from its first " + english.toString(Length) + " bytes"
+                                        : "the tournament opens with the rest empty";
+    if (!writable)
+        tell(told + "  It can't be written, so it stays as it is, and " + opens + ".");
+    else if (!kept)
+        tell(told + "  No copy of it could be made, so it is not opened, and stays as it is.");
+    else
+        tell(told + "  It is kept as it was in " + QDir::toNativeSeparators(*kept) + ", and " + opens +
+             "; the next save writes a file of a tournament's length.");
+    return !writable || kept;
+}
+
 } // namespace
 
 void LoadTour(AppState& state) {
@@ -152,7 +197,7 @@ Opening OpenTour(AppState& state, const QString& path) {
             state.prompts.Tell(QDir::toNativeSeparators(path) + " is not a tournament file, or is damaged.");
         return Opening::Failed;
     }
-    if (!KeepBeforeUpgrade(state.prompts, file, path))
+    if (!KeepBeforeChange(state, file, path))
         return Opening::Failed;
     const Opening opening = SetTour(state, *file.Tour, path);
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {

@@ -65,12 +65,12 @@ QStringList UpgradeChanges(const TourRecord& tour) {
     return changes;
 }
 
-bool KeepBeforeUpgrade(Prompts& prompts, const TourFile& file, const QString& path) {
+std::optional<QString> UpgradeNotice(const TourFile& file, const QString& path) {
     const TourRecord& tour = *file.Tour;
     const QStringList changes = UpgradeChanges(tour);
     const bool markDamaged = !IsReleaseMark(tour.FormatRevision);
     if (changes.isEmpty() && !markDamaged)
-        return true;
+        return std::nullopt;
 
     // Of a file of another length, the length is told where it is read; a file cut before its mark has none.
     constexpr qint64 EndOfMark = 25469;
@@ -87,17 +87,7 @@ bool KeepBeforeUpgrade(Prompts& prompts, const TourFile& file, const QString& pa
         told += QString(markDamaged ? ".  It is read as a file of the oldest kind, which does not keep "
                                     : ", whose files do not keep ") +
                 Listed(changes) + ": the values found there are cleared";
-    told += ".";
-    const std::optional<QString> kept = KeepBeside(path);
-    if (!kept) {
-        prompts.Tell(told + "  No copy of it could be made, so it is not opened: its next save would lose what it "
-                            "holds now.",
-                     {}, Severity::Exclamation);
-        return false;
-    }
-    prompts.Tell(told + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".", {},
-                 Severity::Exclamation);
-    return true;
+    return told + ".";
 }
 
 } // namespace tournament

@@ -3,6 +3,8 @@
 #include "tournament/app_state.h"
 #include "tournament/tour_file.h"
 
+#include <optional>
+
 namespace tournament {
 
 /// By the revision mark as it was read, before any upgrade.
@@ -16,9 +18,8 @@ void Upgrade(TourRecord& tour);
 /// change nothing that anyone entered.
 QStringList UpgradeChanges(const TourRecord& tour);
 
-/// Before an upgrade changes what the file at `path` holds, and before a file with a mark that no release wrote is
-/// opened, the file is kept beside itself as it is, and the operator told. False,
-/// told too, when no copy could be made: the file is then not to be opened, since its next save would lose it.
-bool KeepBeforeUpgrade(Prompts& prompts, const TourFile& file, const QString& path);
+/// What the operator is told of a file that an upgrade changes, or whose mark no release wrote, before it is opened;
+/// nothing for a file that opens as it is. The caller keeps the file beside itself first.
+std::optional<QString> UpgradeNotice(const TourFile& file, const QString& path);
 
 } // namespace tournament

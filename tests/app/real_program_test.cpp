@@ -6,8 +6,10 @@
 #include "bracket/histories.h"
 #include "bracket/slots.h"
 #include "core/levels.h"
+#include "core/ui/splash.h"
 #include "real_desktop.h"
 #include "support/gestures.h"
+#include "support/odd_files.h"
 #include "support/playing_hall.h"
 #include "toolkit/placing.h"
 #include "tournament/loading.h"
@@ -21,6 +23,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+
+#include <filesystem>
 
 namespace {
 
@@ -61,6 +65,22 @@ protected:
     /// Waits for a message box, and presses its default button.
     bool AnswerMessage() {
         return desktop.Focus("^Kordavex$") && desktop.Press({"Return"}) && desktop.Gone("^Kordavex$");
+    }
+
+    /// Answers the message that a start shows over its splash, whose title is the program's name too.
+    bool AnswerMessageOverSplash(const TestMachine& machine) {
+        const QSize splash = frmSplash(machine.state.presentation, frmSplash::Use::StartUp).size();
+        std::optional<QString> message;
+        const auto shows = [&] {
+            for (const QString& window : desktop.Windows("^Kordavex$")) {
+                if (desktop.Geometry(window).size() != splash)
+                    message = window;
+            }
+            return message.has_value();
+        };
+        return Eventually(shows) && desktop.Xdotool({"windowactivate", *message}) &&
+               desktop.Xdotool({"windowfocus", "--sync", *message}) && desktop.Press({"Return"}) &&
+               Eventually([&] { return !desktop.Windows("^Kordavex$").contains(*message); });
     }
 
     /// What must not come is looked for as long as it would take to come.
@@ -137,6 +157,137 @@ TEST_F(RealProgram, WhatTheDesktopCantOpenIsToldInAMessage) {
         ASSERT_TRUE(AnswerMessage());
         EXPECT_TRUE(NoMessageFor(500));
     }
+}
+
+namespace {
+
+/// What a damaged disk, a shared folder or a careless copy leaves in the place of a data file.
+struct Damage {
+    const char* What;
+    /// It can't be read at all, and so is reported.
+    bool Unreadable;
+};
+
+constexpr Damage Damages[] = {
+    {"a pipe", true}, {"a folder", true}, {"40 GiB of holes", false}, {"a byte too many", false}};
+
+} // namespace
+
+TEST_F(RealProgram, EachDataFileDamagedInTurnIsToldOnceAndKeptAndTheProgramComesUp) {
+    for (const bool hallFile : {false, true}) {
+        for (const Damage& damage : Damages) {
+            SCOPED_TRACE(std::string(hallFile ? "LocHall.hal: " : "Settings.rnd: ") + damage.What);
+            const TestHall hall;
+            const Folders& folders = hall.state.folders;
+            const QString path = hallFile ? folders.HallPath() : folders.SettingsPath();
+            const QString other = hallFile ? folders.SettingsPath() : folders.HallPath();
+            const QByteArray sound = BytesOf(path);
+            const QByteArray otherSound = BytesOf(other);
+            const QByteArray players = BytesOf(folders.PlayerPath());
+            std::optional<Pipe> pipe;
+            if (damage.Unreadable)
+                QFile::remove(path);
+            if (damage.What == Damages[0].What)
+                pipe.emplace(path);
+            else if (damage.What == Damages[1].What)
+                QDir().mkdir(path);
+            else if (damage.What == Damages[2].What)
+                MakeSparseFile(path, FortyGiB);
+            else
+                WriteBytes(path, sound + "x");
+            const QByteArray damaged =
+                damage.Unreadable || damage.What == Damages[2].What ? QByteArray() : BytesOf(path);
+
+            desktop.Start(hall);
+
+            // Told once, before the main window comes up.
+            if (damage.Unreadable) {
+                ASSERT_TRUE(desktop.Focus("Kordavex / Error$"));
+                ASSERT_TRUE(desktop.Press({"space"})); // "Resume"
+                ASSERT_TRUE(desktop.Gone("Kordavex / Error$"));
+            } else {
+                ASSERT_TRUE(AnswerMessageOverSplash(hall));
+            }
+            ASSERT_TRUE(desktop.Window("Untitled.tor$"));
+            // Without its profile, the hall is set up anew, with the notice of a first start.
+            if (hallFile) {
+                ASSERT_TRUE(desktop.Window("Local Hall Setup"));
+                ASSERT_TRUE(AnswerMessage());
+            }
+            EXPECT_TRUE(NoMessageFor(2000));
+            EXPECT_THAT(desktop.Windows("Kordavex / Error$"), IsEmpty());
+            desktop.program.kill();
+            desktop.program.waitForFinished();
+
+            const QFileInfo file(path);
+            const QString kept = file.dir().filePath(file.completeBaseName() + "-kept-1." + file.suffix());
+            if (damage.Unreadable) {
+                const auto type = std::filesystem::status(file.filesystemFilePath()).type();
+                EXPECT_EQ(type, pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+                EXPECT_FALSE(QFile::exists(kept));
+            } else {
+                EXPECT_EQ(QFileInfo(kept).size(), damage.What == Damages[2].What ? FortyGiB : sound.size() + 1);
+                if (!damaged.isEmpty()) {
+                    EXPECT_EQ(BytesOf(kept), damaged);
+                }
+                EXPECT_EQ(QFileInfo(path).size(), sound.size());
+            }
+            EXPECT_EQ(BytesOf(other), otherSound);
+            EXPECT_EQ(BytesOf(folders.PlayerPath()), players);
+        }
+    }
+}
+
+TEST_F(RealProgram, OpensNoPipeAndKeepsAFileOfAnotherLengthBeforeItIsSaved) {
+    PlayingHall hall;
+    hall.state.mysettings.AutoSave = false;
+    hall.state.SaveSettings();
+    hall.Tour().RecordScores = false;
+    hall.Draw(EliminationFormat::Double, 12);
+    tournament::SaveTour(hall.state);
+    const QString cup = hall.state.TourPath;
+    const QByteArray longer = BytesOf(cup) + "\r\n\r\n";
+    WriteBytes(cup, longer);
+    const Pipe pipe(hall.DataPath("pipe.tor"));
+    desktop.Start(hall);
+    const std::optional<QString> untitled = desktop.Focus("Untitled.tor$");
+    ASSERT_TRUE(untitled);
+    // The pointer is moved for each click, which waits until it has moved.
+    QPoint openButton(38, 29);
+    const auto open = [&](const QString& name) {
+        openButton += QPoint(4, 0);
+        return desktop.Click(*untitled, openButton) && desktop.Focus("opening existing Tournament") &&
+               desktop.Type(name) && desktop.Press({"Return"});
+    };
+
+    ASSERT_TRUE(open("pipe.tor"));
+    ASSERT_TRUE(desktop.Focus("Kordavex / Error$"));
+    ASSERT_TRUE(desktop.Press({"space"})); // "Resume"
+    ASSERT_TRUE(desktop.Gone("Kordavex / Error$"));
+    ASSERT_TRUE(desktop.Focus("Untitled.tor$"));
+
+    ASSERT_TRUE(open("cup.tor"));
+    ASSERT_TRUE(AnswerMessage());
+    ASSERT_TRUE(desktop.Window("cup.tor$"));
+    EXPECT_EQ(BytesOf(hall.DataPath("cup-kept-1.tor")), longer);
+    EXPECT_TRUE(NoMessageFor(1000));
+}
+
+TEST_F(RealProgram, APipeNamedAsTheLogoOrABannerStopsNoStart) {
+    TestHall hall;
+    // Long enough for the main window not to come, if anything waits on them.
+    constexpr std::chrono::seconds Patience{30};
+    const Pipe logo(hall.DataPath("logo.jpg"), Patience);
+    const Pipe banner(hall.state.folders.BannerFolder + "banner.jpg", Patience);
+    hall.state.myhall.LogoPath = hall.DataPath("logo.jpg");
+    ASSERT_TRUE(hall.state.SaveHall());
+    hall.state.mysettings.BannerPath[1] = hall.state.folders.BannerFolder + "banner.jpg";
+    ASSERT_TRUE(hall.state.SaveSettings());
+
+    desktop.Start(hall);
+
+    ASSERT_TRUE(desktop.Window("Untitled.tor$"));
+    EXPECT_TRUE(NoMessageFor(1000));
 }
 
 // "Pro" by the mouse, then two lines down by the keyboard.

@@ -1,7 +1,9 @@
 #include "base/files.h"
+#include "support/odd_files.h"
 #include "support/test_hall.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -190,4 +192,43 @@ TEST(Replacing, AReadOnlyFileIsRefusedThoughItsFolderWouldLetItBeReplaced) {
     EXPECT_THAT(failure->Description, Mentions("LocHall.hal"));
     EXPECT_EQ(BytesOf(path), "old");
     EXPECT_THAT(QDir(disk.path()).entryList(QDir::Files), ElementsAre("LocHall.hal"));
+}
+
+TEST(Reading, OnlyAnOrdinaryFileIsReadOrReplacedAndNothingElseIsWaitedOn) {
+    QTemporaryDir disk;
+    WriteBytes(disk.filePath("real.hal"), "record");
+    QFile::link(disk.filePath("real.hal"), disk.filePath("link.hal"));
+    QDir(disk.path()).mkdir("folder.hal");
+    const Pipe pipe(disk.filePath("pipe.hal"));
+    QFile::link(disk.filePath("pipe.hal"), disk.filePath("pipe-link.hal"));
+    const struct {
+        const char* Name;
+        const char* Why;
+    } refused[] = {
+        {"pipe.hal", "no ordinary file"},
+        {"pipe-link.hal", "no ordinary file"},
+        {"/dev/zero", "no ordinary file"},
+        {"folder.hal", "a folder"},
+    };
+    for (const auto& [name, why] : refused) {
+        const QString path = QString(name).startsWith('/') ? QString(name) : disk.filePath(name);
+        QElapsedTimer answered;
+        answered.start();
+        const FileContents contents = ReadFile(path, 100);
+        ASSERT_TRUE(contents.Error) << name;
+        EXPECT_EQ(contents.Error->Number, Failure::FileAccess) << name;
+        EXPECT_THAT(contents.Error->Description, AllOf(Mentions(QDir::toNativeSeparators(path)), Mentions(why)));
+        EXPECT_FALSE(IsOrdinaryFile(path)) << name;
+        if (!path.startsWith("/dev/")) {
+            EXPECT_FALSE(MayReplace(path)) << name;
+            const std::optional<Failure> failure = ReplaceFile(path, "new");
+            ASSERT_TRUE(failure) << name;
+            EXPECT_THAT(failure->Description, Mentions(why)) << name;
+        }
+        EXPECT_LT(answered.elapsed(), PipePatience.count() / 2) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(QFileInfo(disk.filePath("pipe.hal")).filesystemFilePath()));
+    EXPECT_EQ(ReadFile(disk.filePath("link.hal"), 100).Bytes, "record");
+    EXPECT_TRUE(IsOrdinaryFile(disk.filePath("link.hal")));
+    EXPECT_EQ(ReadFile(disk.filePath("missing.hal"), 100).Error->Number, Failure::FileNotFound);
 }

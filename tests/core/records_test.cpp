@@ -1,10 +1,12 @@
 #include "core/color_presets.h"
 #include "core/hall_defaults.h"
 #include "core/names.h"
+#include "support/odd_files.h"
 #include "support/test_hall.h"
 #include "tournament/start_up.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -130,6 +132,31 @@ TEST(StartUp, KeepsAFileThatHoldsNoRecordBesideTheNewOne) {
     }
     EXPECT_EQ(DecodeRecord<SettingsRecord>(BytesOf(settingsPath)).Marker, SettingsRecord::Initialised);
     EXPECT_EQ(hall.state.myhall.HallName.Trimmed(), "The Corner Pocket");
+}
+
+TEST(StartUp, AHugeDamagedFileIsSetAsideUnreadUnderAnotherNameAndTheStartGoesOn) {
+    TestHall hall;
+    for (const QString& path : {hall.state.folders.HallPath(), hall.state.folders.SettingsPath()}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray sound = BytesOf(path);
+        MakeSparseFile(path, FortyGiB);
+        QElapsedTimer started;
+        started.start();
+
+        tournament::OpenData(hall.state);
+
+        EXPECT_LT(started.elapsed(), 2000);
+        const QFileInfo file(path);
+        const QString kept = file.dir().filePath(file.completeBaseName() + "-kept-1." + file.suffix());
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(AllOf(Mentions(path), Mentions(kept))));
+        EXPECT_EQ(QFileInfo(kept).size(), FortyGiB);
+        EXPECT_FALSE(QFile::permissions(kept) & (QFile::ReadGroup | QFile::ReadOther));
+        EXPECT_EQ(QFileInfo(path).size(), sound.size());
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        QFile::remove(kept);
+        WriteBytes(path, sound);
+    }
 }
 
 TEST(StartUp, ADamagedFileThatCantBeWrittenIsToldAtEachStartAndGainsNoCopies) {

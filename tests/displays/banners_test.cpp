@@ -1,9 +1,11 @@
 #include "displays/ui/banner_box.h"
 #include "displays/ui/banner_window.h"
 #include "support/gestures.h"
+#include "support/odd_files.h"
 #include "support/test_hall.h"
 #include "support/timers.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -107,6 +109,24 @@ TEST(Banners, EditorLoadsSwapsDeletesAndSavesOnExit) {
     EXPECT_TRUE(saved.BannerPath[1].IsBlank());
     EXPECT_EQ(saved.BannerPath[4].Trimmed(), large);
     EXPECT_FALSE(saved.BannerKeepRatio[4]);
+}
+
+TEST(Banners, APipeForAPictureIsRefusedAtOnce) {
+    TestHall hall;
+    const QString path = hall.state.folders.BannerFolder + "pipe.jpg";
+    const Pipe pipe(path);
+    hall.state.mysettings.BannerPath[3] = path;
+    QElapsedTimer answered;
+    answered.start();
+
+    BannerPictures pictures = PreloadBanners(hall.state.mysettings);
+    EXPECT_THAT(hall.state.mysettings.BannerPath[3].Trimmed(), BeginsWith("ERROR/"));
+    frmBanner editor(hall.state, pictures, nullptr);
+    ShowWindow(editor);
+    hall.prompts.WillChoose(path);
+    Click(editor, "cmdLoad_2");
+    EXPECT_THAT(hall.LastMessage(), BeginsWith("Error loading your image."));
+    EXPECT_LT(answered.elapsed(), PipePatience.count() / 2);
 }
 
 TEST(Banners, ADraggedPathShowsItsOutlineUnderThePointerUntilItIsDropped) {

@@ -2,12 +2,14 @@
 #include "hall/ui/hall_window.h"
 #include "hall/ui/payout_editor.h"
 #include "support/gestures.h"
+#include "support/odd_files.h"
 #include "support/test_hall.h"
 #include "tournament/start_up.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -405,6 +407,24 @@ TEST_F(HallWindow, ALogoIsSavedAtOnceAndABadOneChangesNothing) {
     EXPECT_THAT(LastMessage(), BeginsWith("Error loading your Logo"));
     Click(*window, "Command1");
     EXPECT_TRUE(Saved().LogoPath.IsBlank());
+}
+
+TEST_F(HallWindow, APipeForALogoIsRefusedAtOnce) {
+    ChooseLogo(Picture("logo.bmp", {200, 40}));
+    const Pipe pipe(DataPath("pipe.jpg"));
+    QElapsedTimer answered;
+    answered.start();
+
+    ChooseLogo(DataPath("pipe.jpg"));
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Error loading your image.")));
+    EXPECT_EQ(state.myhall.LogoPath.Trimmed(), DataPath("logo.bmp"));
+
+    state.myhall.LogoPath = DataPath("pipe.jpg");
+    ASSERT_TRUE(state.SaveHall());
+    Open();
+    EXPECT_THAT(LastMessage(), BeginsWith("Error loading your Logo"));
+    EXPECT_TRUE(LoadHallLogo(state.myhall).isNull());
+    EXPECT_LT(answered.elapsed(), PipePatience.count() / 2);
 }
 
 TEST_F(HallWindow, LinksOpenOnlyWebAddresses) {

@@ -1,9 +1,14 @@
+#include "base/files.h"
 #include "core/version_mark.h"
+#include "support/odd_files.h"
 #include "support/test_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "tournament/start_up.h"
 #include "tournament/tour_file.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
 
 #include <cmath>
 
@@ -84,6 +89,64 @@ TEST(Loading, WhatIsNoTournamentLeavesTheOpenOneUntouched) {
 
     WriteBytes(hall.DataPath("short.tor"), open.left(8641));
     EXPECT_EQ(OpenTour(hall.state, hall.DataPath("short.tor")), Opening::Opened);
+}
+
+TEST(Loading, AFileOfAnotherLengthIsKeptAsItWasBeforeASaveWritesItAnew) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob", "Cy"});
+    const QByteArray record = BytesOf(hall.SaveAs());
+    const QString path = hall.DataPath("odd.tor");
+    const struct {
+        const char* What;
+        QByteArray Bytes;
+        qint64 Size;
+    } cases[] = {
+        {"a line end too many", record + "\r\n\r\n", 25700},
+        {"a block of a disk too many", record + QByteArray(4000, '\xAA'), 29696},
+        {"cut short after its slot names", record.left(20000), 20000},
+        {"a hole of many gigabytes after it", record, FortyGiB},
+    };
+    for (const auto& [what, bytes, size] : cases) {
+        SCOPED_TRACE(what);
+        WriteBytes(path, bytes);
+        if (size > bytes.size()) {
+            ASSERT_TRUE(QFile::resize(path, size));
+        }
+        ASSERT_EQ(QFileInfo(path).size(), size);
+        const QString kept = hall.DataPath("odd-kept-1.tor");
+
+        // Opened twice, it is told each time, with the one copy.
+        for (int opening = 1; opening <= (size < FortyGiB ? 2 : 1); ++opening) {
+            ASSERT_EQ(OpenTour(hall.state, path), Opening::Opened);
+            EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(path)),
+                                                                    Mentions(QLocale(QLocale::English).toString(size)),
+                                                                    Mentions(QDir::toNativeSeparators(kept)))));
+        }
+        EXPECT_EQ(QFileInfo(kept).size(), size);
+        EXPECT_EQ(ReadFile(kept, bytes.size()).Bytes, bytes);
+        EXPECT_EQ(RosterOf(hall), QStringList({"Ann", "Bob", "Cy"}));
+
+        ASSERT_TRUE(SaveTour(hall.state));
+        EXPECT_EQ(BytesOf(path), EncodeRecord(hall.Tour()));
+        EXPECT_EQ(QFileInfo(kept).size(), size);
+        ASSERT_EQ(OpenTour(hall.state, path), Opening::Opened);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        QFile::remove(kept);
+    }
+}
+
+TEST(Loading, APipeInTheTournamentsPlaceIsReportedAndNotWaitedOn) {
+    TestHall hall;
+    const QByteArray open = BytesOf(hall.SaveAs());
+    const Pipe pipe(hall.DataPath("pipe.tor"));
+    QElapsedTimer answered;
+    answered.start();
+
+    EXPECT_EQ(OpenTour(hall.state, hall.DataPath("pipe.tor")), Opening::Failed);
+
+    EXPECT_LT(answered.elapsed(), PipePatience.count() / 2);
+    EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions(QDir::toNativeSeparators(hall.DataPath("pipe.tor")))));
+    EXPECT_EQ(EncodeRecord(hall.Tour()), open);
 }
 
 TEST(Loading, ImpossibleValuesCountAsNotSet) {
@@ -222,10 +285,9 @@ TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnc
         const QString kept = QDir::toNativeSeparators(hall.DataPath("cup-kept-1.tor"));
 
         ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
-        EXPECT_THAT(
-            hall.prompts.TakeTexts(),
-            ElementsAre(AllOf(BeginsWith("The tournament file " + QDir::toNativeSeparators(cup) + " "),
-                              Mentions(expected.Told), FinishesWith("  The file as it was is kept as " + kept + "."))));
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(AllOf(Mentions("The tournament file " + QDir::toNativeSeparators(cup) + " "),
+                                      Mentions(expected.Told), Mentions(kept))));
         EXPECT_EQ(BytesOf(hall.DataPath("cup-kept-1.tor")), bytes);
         EXPECT_EQ(hall.Tour().GreenFee == 5 && hall.Tour().RosterCalcuttaSplit[2], expected.KeepsValues);
         EXPECT_TRUE(IsReleaseMark(hall.Tour().FormatRevision));
@@ -238,7 +300,8 @@ TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnc
     }
 }
 
-TEST(Loading, AFileThatAnUpgradeWouldChangeIsNotOpenedWithoutACopy) {
+// An archive on a disk that can't be written loses nothing to the upgrade: no save can replace it.
+TEST(Loading, AFileThatAnUpgradeWouldChangeOpensUntouchedWhereItCantBeWritten) {
     TestHall hall;
     hall.Register({"Ann", "Bob"});
     hall.Tour().FormatRevision = ".D";
@@ -248,13 +311,14 @@ TEST(Loading, AFileThatAnUpgradeWouldChangeIsNotOpenedWithoutACopy) {
     LoadTour(hall.state);
     hall.BreakDisk();
 
-    EXPECT_EQ(OpenTour(hall.state, cup), Opening::Failed);
+    EXPECT_EQ(OpenTour(hall.state, cup), Opening::Opened);
 
     hall.MendDisk();
-    EXPECT_THAT(hall.LastMessage(), FinishesWith("No copy of it could be made, so it is not opened: its next save "
-                                                 "would lose what it holds now."));
-    EXPECT_TRUE(IsUntitled(hall.Tour()));
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(Mentions("was saved by an earlier release"),
+                                  FinishesWith("  It can't be written, so it stays as it is."))));
     EXPECT_EQ(BytesOf(cup), bytes);
+    EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"cup-kept-*"}), IsEmpty());
 }
 
 TEST(Loading, AnotherDatabasesTournamentOpensOnlyOnceDrawn) {

@@ -1,3 +1,4 @@
+#include "support/odd_files.h"
 #include "support/test_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
@@ -5,7 +6,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 
+#include <filesystem>
 #include <map>
 
 TEST(StartUp, FirstStartMakesTheFoldersAndTheThreeFiles) {
@@ -75,20 +78,40 @@ TEST(StartUp, ShortFilesGetTheDefaultsAndANarrowScreenNoSqueezing) {
     EXPECT_FALSE(DecodeRecord<SettingsRecord>(BytesOf(hall.state.folders.SettingsPath())).SqueezeBrackets);
 }
 
-TEST(StartUp, UnreadableFilesAreReportedAndNotWritten) {
-    TestHall hall;
-    // A folder in the file's place can't be read even by root, and an attempt to write it would be told.
-    for (const QString& path : {hall.state.folders.SettingsPath(), hall.state.folders.HallPath()}) {
-        QFile::remove(path);
-        QDir().mkdir(path);
+TEST(StartUp, UnreadableFilesAreReportedOnceAndNotWritten) {
+    for (const bool pipes : {false, true}) {
+        SCOPED_TRACE(pipes ? "pipes" : "folders");
+        TestHall hall;
+        const QStringList paths{hall.state.folders.SettingsPath(), hall.state.folders.HallPath()};
+        // A folder in the file's place can't be read even by root, and an attempt to write it would be told. A pipe
+        // would keep whoever opens it waiting.
+        std::vector<std::unique_ptr<Pipe>> held;
+        for (const QString& path : paths) {
+            QFile::remove(path);
+            if (pipes)
+                held.push_back(std::make_unique<Pipe>(path));
+            else
+                QDir().mkdir(path);
+        }
+        QElapsedTimer started;
+        started.start();
+
+        tournament::OpenData(hall.state);
+        // The hall window reads the file again as it opens.
+        hall.state.LoadHall();
+
+        EXPECT_LT(started.elapsed(), PipePatience.count() / 2);
+        EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("Settings.rnd"), Mentions("LocHall.hal")));
+        EXPECT_THAT(hall.prompts.Shown, IsEmpty());
+        EXPECT_TRUE(hall.state.mysettings.AutoSave);
+        EXPECT_EQ(hall.state.myhall.PrizePercent, 100);
+        for (const QString& path : paths) {
+            const auto type = std::filesystem::status(QFileInfo(path).filesystemFilePath()).type();
+            EXPECT_EQ(type, pipes ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+        }
+        for (const QString& folder : {hall.state.folders.DataRoot, hall.state.folders.DataFolder})
+            EXPECT_THAT(QDir(folder).entryList({"*-kept-*"}), IsEmpty());
     }
-
-    tournament::OpenData(hall.state);
-
-    EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("Settings.rnd"), Mentions("LocHall.hal")));
-    EXPECT_THAT(hall.prompts.Shown, IsEmpty());
-    EXPECT_TRUE(hall.state.mysettings.AutoSave);
-    EXPECT_EQ(hall.state.myhall.PrizePercent, 100);
 }
 
 TEST(StartUp, ReadOnlyFilesAreToldOnceEachAndStillUsed) {

@@ -1,5 +1,6 @@
 #include "displays/ui/banner_pictures.h"
 
+#include "base/files.h"
 #include "displays/banners.h"
 #include "toolkit/placing.h"
 #include "toolkit/theme.h"
@@ -8,10 +9,15 @@
 
 namespace displays {
 
+bool LoadBanner(QPixmap& picture, const QString& path) {
+    // The reader would wait in the open for the writer of a pipe.
+    return IsOrdinaryFile(path) && picture.load(path);
+}
+
 BannerPictures PreloadBanners(SettingsRecord& settings) {
     BannerPictures pictures;
     for (int slot = 1; slot <= BannerSlotCount; ++slot) {
-        if (IsUsable(settings, slot) && !pictures[slot].load(settings.BannerPath[slot].Trimmed()))
+        if (IsUsable(settings, slot) && !LoadBanner(pictures[slot], settings.BannerPath[slot].Trimmed()))
             MarkFailed(settings, slot);
     }
     return pictures;

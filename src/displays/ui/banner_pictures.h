@@ -11,6 +11,9 @@ namespace displays {
 /// The picture of each banner slot, held in memory so that the rotation never reads a file.
 using BannerPictures = std::array<QPixmap, BannerSlotCount + 1>;
 
+/// Reads a banner's picture; false when the file is missing, holds no picture or is no ordinary file.
+bool LoadBanner(QPixmap& picture, const QString& path);
+
 /// Marks every slot whose picture can't be loaded; the marks reach the file with its next save.
 BannerPictures PreloadBanners(SettingsRecord& settings);
 

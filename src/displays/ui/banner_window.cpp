@@ -202,7 +202,7 @@ void frmBanner::PickBannerImage(int slot) {
     if (!path)
         return;
     settings_.BannerPath[slot] = *path;
-    if (pictures_[slot].load(*path))
+    if (LoadBanner(pictures_[slot], *path))
         return ViewBannerSlot(slot);
 
     MarkFailed(settings_, slot);

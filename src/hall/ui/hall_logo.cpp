@@ -1,10 +1,15 @@
 #include "hall/ui/hall_logo.h"
 
+#include "base/files.h"
+
 #include <QImageReader>
 
 namespace hall {
 
 QImage LoadLogo(const QString& path) {
+    // The reader would wait in the open for the writer of a pipe.
+    if (!IsOrdinaryFile(path))
+        return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();

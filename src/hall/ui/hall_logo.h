@@ -9,7 +9,7 @@ namespace hall {
 /// The box that shows a logo, in pixels.
 constexpr QSize LogoBoxSize{260, 60};
 
-/// Null when the file is missing or holds no picture.
+/// Null when the file is missing, holds no picture or is no ordinary file.
 QImage LoadLogo(const QString& path);
 
 /// The hall's own logo. Null when it has none or that can't be read, and the built-in one takes its place.
