@@ -148,8 +148,14 @@ bool AppState::SaveHall() {
 bool AppState::SaveSettings() {
     const bool saved = Save(mysettings, "Settings", folders.SettingsPath(), prompts);
     settingsFile_.HeldRecord |= saved;
+    settingsUnsaved_ = !saved;
     emit SettingsChanged();
     return saved;
+}
+
+void AppState::SaveUnsavedSettings() {
+    if (settingsUnsaved_)
+        SaveSettings();
 }
 
 bool AppState::LoadHall(NotARecord otherwise) {
@@ -204,6 +210,7 @@ bool AppState::LoadSettings(NotARecord otherwise) {
             return false;
     }
     mysettings = PrepareSettings(stored.value_or(SettingsRecord{}), ScreenWidthPx);
+    settingsUnsaved_ = false;
     emit SettingsChanged();
     return true;
 }

@@ -98,6 +98,10 @@ public:
     /// These write their record, tell the operator when that fails, and emit its signal either way.
     bool SaveHall();
     bool SaveSettings();
+    /// The preferences in force are not on disk: their last save failed, and nothing has saved them since.
+    bool SettingsUnsaved() const { return settingsUnsaved_; }
+    /// Saves the preferences once more when their last save failed; a failure is told again.
+    void SaveUnsavedSettings();
 
     /// What a reading does with a file that holds no record of its kind: one damaged, emptied or missing.
     enum class NotARecord {
@@ -152,4 +156,8 @@ signals:
 private:
     FileMemory hallFile_;
     FileMemory settingsFile_;
+    bool settingsUnsaved_ = false;
+    /// The hall profile as it was last read from its file, taken at a start or written: what a reading goes back to
+    /// when it can't take the file.
+    HallRecord hallAsRead_;
 };
