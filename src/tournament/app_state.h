@@ -111,8 +111,10 @@ public:
         StartAfresh,
     };
 
-    /// Drops the changes in memory by reading the file again. A failed read is reported and changes nothing; a file
-    /// that is not exactly one record with its mark holds none. Values of the hall profile that the program can't
+    /// Drops the changes in memory by reading the file again. A failed read is reported; a file that is not exactly
+    /// one record with its mark holds none. Where the file can't be taken, the preferences stay as they are, and the
+    /// hall profile goes back to what it was when it was last read, taken at a start or written: the edits left
+    /// unsaved go whatever the file holds, and nothing is written. Values of the hall profile that the program can't
     /// use are put right, the operator told and the file kept beside itself as it was. A file is told of once: read
     /// again with the same bytes, it changes nothing and says nothing. A start forgets what earlier ones told. True
     /// when the record in memory may now be written to the file.
