@@ -268,10 +268,6 @@ private:
 
 } // namespace
 
-QString CodePageRefusal(const QString& character) {
-    return "The character " + character + " can't be stored; please use another.";
-}
-
 void KeepToCodePage(QLineEdit* box, Prompts& prompts) {
     new LineGuard(box, prompts);
 }
