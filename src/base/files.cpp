@@ -254,8 +254,9 @@ std::optional<QString> NameTooLong(const QString& folder, const QString& name) {
     const qsizetype limit = FileNameLimit(folder);
     if (length <= limit)
         return std::nullopt;
-    return "The name " + name + " is " + QString::number(length) + " " + units +
-           " long, and its folder holds names of at most " + QString::number(limit) + ".  Please pick a shorter name.";
+    // The name itself, as long as that, would run off any message box; the dialog shows it again.
+    return "This name is " + QString::number(length) + " " + units + " long, and its folder holds names of at most " +
+           QString::number(limit) + ".  Please pick a shorter name.";
 }
 
 QString FileIn(const QString& folder, const QString& name) {

@@ -55,6 +55,7 @@ qsizetype FileNameLength(const QString& name);
 /// The longest name, in the units of `FileNameLength`, that `folder` holds.
 qsizetype FileNameLimit(const QString& folder);
 /// What the operator is told of a file's name that `folder` can't hold, with its length; nothing when it fits.
+/// The message leaves out the name, which is too long for it.
 std::optional<QString> NameTooLong(const QString& folder, const QString& name);
 
 /// The path of `name` in `folder` (which ends in a separator), spelt as an existing file spells it in any case.

@@ -197,8 +197,7 @@ TEST(Leftovers, ANameWithoutRoomForTheMarkGivesATemporaryThatFitsAndIsItsOwn) {
 
     EXPECT_EQ(NameTooLong(folder, longest), std::nullopt);
     EXPECT_EQ(NameTooLong(folder, longest.toUpper() + "x"),
-              "The name " + longest.toUpper() +
-                  "x is 256 bytes long, and its folder holds names of at most 255.  Please pick a shorter name.");
+              "This name is 256 bytes long, and its folder holds names of at most 255.  Please pick a shorter name.");
 }
 
 TEST(Replacing, KeepsAFilesPermissionsAndItsLinkUnlessItIsForTheOwnerAlone) {

@@ -40,10 +40,10 @@ TEST(Saving, ANameThatTheRecordOrTheFolderCantHoldIsRefusedAndAskedAgain) {
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(CodePageRefusal("\u0141"),
-                            "The name " + QString(252, u'x') +
-                                ".tor is 256 bytes long, and its folder holds names of at most 255.  Please pick a "
-                                "shorter name.",
-                            BeginsWith("The name \u00e9\u00e9")));
+                            "This name is 256 bytes long, and its folder holds names of at most 255.  Please pick "
+                            "a shorter name.",
+                            "This name is 256 bytes long, and its folder holds names of at most 255.  Please pick "
+                            "a shorter name."));
     EXPECT_THAT(hall.prompts.FileRequests, SizeIs(4));
     EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor*"}, QDir::Files | QDir::Hidden),
                 ElementsAre(longest + ".tor"));
