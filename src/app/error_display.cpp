@@ -11,8 +11,10 @@ void ShowErrorsInWindow(AppState& state, std::function<void()> endProgram) {
     state.errors.SetDisplay([&state, endProgram = std::move(endProgram)](const QString& detail) {
         MyMsgbox window(detail, state.deployment, state.prompts, state.shell, QApplication::activeModalWidget());
         while (window.WittyShow() == ErrorBoxButton::End) {
-            if (SaveBeforeEnding(state))
+            if (SaveBeforeEnding(state)) {
+                state.SaveUnsavedSettings();
                 return endProgram();
+            }
         }
     });
 }

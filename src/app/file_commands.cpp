@@ -74,12 +74,15 @@ bool SaveBeforeExit(AppState& state) {
 
 bool MayExit(AppState& state) {
     const QString& title = state.presentation.AppTitle;
+    bool exits = false;
     if (!NeedsSaving(state))
-        return state.prompts.Confirm("Exit " + title + "?");
-    if (!SaveBeforeExit(state))
-        return false;
-    return !state.AutoSaveActive() ||
-           state.prompts.Confirm(state.mytour.TourName.Trimmed() + " tournament has been saved, exit " + title + "?");
+        exits = state.prompts.Confirm("Exit " + title + "?");
+    else if (SaveBeforeExit(state))
+        exits = !state.AutoSaveActive() || state.prompts.Confirm(state.mytour.TourName.Trimmed() +
+                                                                 " tournament has been saved, exit " + title + "?");
+    if (exits)
+        state.SaveUnsavedSettings();
+    return exits;
 }
 
 bool SaveBeforeEnding(AppState& state) {

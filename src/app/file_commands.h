@@ -18,13 +18,15 @@ bool NewTournament(AppState& state, const CloseSimulator& closeSim);
 /// "OpenTournament". True when what is now open is in set-up, and the set-up window should follow.
 bool OpenTournament(AppState& state, const CloseSimulator& closeSim);
 
-/// The questions of leaving the program. False keeps it running.
+/// The questions of leaving the program. False keeps it running. Once the exit is settled, preferences whose save
+/// failed are saved again.
 bool MayExit(AppState& state);
 
-/// Only the saving steps of `MayExit`, for a caller that has already asked whether to exit.
+/// Only the saving steps of `MayExit`, for a caller that has already asked whether to exit. It saves no preferences.
 bool SaveBeforeExit(AppState& state);
 
 /// The offer to save after "End" in the error window. False when the operator wanted a save that did not happen.
+/// It saves no preferences.
 bool SaveBeforeEnding(AppState& state);
 
 } // namespace app

@@ -31,8 +31,10 @@ bool OpenHallSetup(Program& program, bool firstRun) {
     if (firstRun)
         window.AnnounceFirstSetup();
     window.exec();
-    if (window.EndsProgram())
+    if (window.EndsProgram()) {
+        state.SaveUnsavedSettings();
         QApplication::exit();
+    }
     return !window.EndsProgram();
 }
 

@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -53,7 +54,27 @@ bool IsTagCharacter(QChar c) {
     return c.unicode() < 128 && c.isLetterOrNumber();
 }
 
-/// The length of the file's name inside the name of one of its temporaries; 0 for any other name.
+/// What stands for the end of a name that is cut for its temporary: a tilde and eight hexadecimal digits of the
+/// whole name, in any letter case, so that two long names that begin alike still have temporaries of their own.
+constexpr qsizetype DigestLength = 9;
+
+/// What comes before the mark in the name of a temporary of the file named `name`, in a folder that holds names of at
+/// most `limit`: the file's name itself when it leaves room for the mark and the letters after it, else as much of
+/// its beginning as does, and the digest of the whole.
+QString StemOf(const QString& name, qsizetype limit) {
+    const qsizetype room = limit - SaveMark.size() - TagLength;
+    if (FileNameLength(name) <= room)
+        return name;
+    const QByteArray digest = QCryptographicHash::hash(name.toCaseFolded().toUtf8(), QCryptographicHash::Sha1);
+    qsizetype kept = name.size();
+    while (kept > 0 && FileNameLength(name.first(kept)) > room - DigestLength)
+        --kept;
+    if (kept > 0 && name[kept - 1].isHighSurrogate())
+        --kept;
+    return name.first(kept) + u'~' + QString::fromLatin1(digest.toHex().first(DigestLength - 1));
+}
+
+/// The length of what stands before the mark in the name of a temporary; 0 for a name that is no temporary.
 qsizetype TargetLengthIn(QStringView name) {
     const qsizetype target = name.size() - TagLength - SaveMark.size();
     if (target <= 0 || !name.sliced(target, SaveMark.size()).startsWith(SaveMark, Qt::CaseSensitive) ||
@@ -87,8 +108,10 @@ QString WrittenPath(const QString& path) {
 /// Opens a new temporary beside `target` for writing. It is made by this call alone: a file that happens to have the
 /// name that was drawn is neither opened nor changed, and another name is drawn.
 bool OpenTemporary(QFile& temporary, const QString& target, QFile::Permissions permissions) {
+    const QFileInfo file(target);
+    const QString stem = file.dir().filePath(StemOf(file.fileName(), FileNameLimit(file.absolutePath())));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary.setFileName(target + SaveMark + RandomTag());
+        temporary.setFileName(stem + SaveMark + RandomTag());
         if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
             return true;
         if (const QFileInfo taken(temporary.fileName()); !taken.exists() && !taken.isSymLink())
@@ -187,10 +210,10 @@ std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
 
 void RemoveLeftoversOf(const QString& path) {
     const QFileInfo target(WrittenPath(path));
-    const QString name = target.fileName();
+    const QString stem = StemOf(target.fileName(), FileNameLimit(target.absolutePath()));
     for (const QFileInfo& file :
          target.absoluteDir().entryInfoList({"*" + SaveMark + "*"}, QDir::Files | QDir::Hidden)) {
-        if (TargetLengthIn(file.fileName()) == name.size() && file.fileName().startsWith(name, Qt::CaseInsensitive))
+        if (TargetLengthIn(file.fileName()) == stem.size() && file.fileName().startsWith(stem, Qt::CaseInsensitive))
             RemoveLeftover(file);
     }
 }
@@ -225,6 +248,41 @@ bool FlushToDisk(QFileDevice& file) {
 #else
     return file.flush() && fsync(file.handle()) == 0;
 #endif
+}
+
+qsizetype FileNameLength(const QString& name) {
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
+
+qsizetype FileNameLimit(const QString& folder) {
+    constexpr qsizetype Usual = 255;
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    return Usual;
+#else
+    // A folder that can't be asked, or doesn't say, holds what most file systems hold.
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : Usual;
+#endif
+}
+
+std::optional<QString> NameTooLong(const QString& folder, const QString& name) {
+#ifdef Q_OS_WIN
+    const QString units = "characters";
+#else
+    const QString units = "bytes";
+#endif
+    const qsizetype length = FileNameLength(name);
+    const qsizetype limit = FileNameLimit(folder);
+    if (length <= limit)
+        return std::nullopt;
+    // The name itself, as long as that, would run off any message box; the dialog shows it again.
+    return "This name is " + QString::number(length) + " " + units + " long, and its folder holds names of at most " +
+           QString::number(limit) + ".  Please pick a shorter name.";
 }
 
 QString FileIn(const QString& folder, const QString& name) {

@@ -30,7 +30,10 @@ enum class Readers { Anyone, OwnerOnly };
 /// contents and the name survive a power cut. Nothing means success. The failure is `Failure::FileAccess` when the
 /// file could not even be opened, or is read-only; any failure means that nothing was saved, and is told as such.
 /// The new contents go to a temporary beside the file, named after it with ".kordavex-save-" and six letters or
-/// digits, which takes the file's name at the end. A failure takes the temporary away; a kill leaves it behind.
+/// digits, which takes the file's name at the end. Where the folder holds no name that long, the temporary's name
+/// keeps as much of the file's name as fits, then a tilde and eight hexadecimal digits drawn from the whole name,
+/// before the mark: any file that a name fits can be replaced. A failure takes the temporary away; a kill leaves it
+/// behind.
 /// An existing file keeps its permissions unless `readers` asks for the owner alone.
 [[nodiscard]] std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
                                                  Readers readers = Readers::Anyone);
@@ -53,6 +56,14 @@ bool MayReplace(const QString& path);
 
 /// Makes sure that what was written to an open file has reached the disk.
 [[nodiscard]] bool FlushToDisk(QFileDevice& file);
+
+/// The length of a file's name as the file system counts it: in bytes, or on Windows in UTF-16 units.
+qsizetype FileNameLength(const QString& name);
+/// The longest name, in the units of `FileNameLength`, that `folder` holds.
+qsizetype FileNameLimit(const QString& folder);
+/// What the operator is told of a file's name that `folder` can't hold, with its length; nothing when it fits.
+/// The message leaves out the name, which is too long for it.
+std::optional<QString> NameTooLong(const QString& folder, const QString& name);
 
 /// The path of `name` in `folder` (which ends in a separator), spelt as an existing file spells it in any case.
 QString FileIn(const QString& folder, const QString& name);

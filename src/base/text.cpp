@@ -48,6 +48,10 @@ QString FirstOutsideCodePage(const QString& text) {
     return {};
 }
 
+QString CodePageRefusal(const QString& character) {
+    return "The character " + character + " can't be stored; please use another.";
+}
+
 QString FromCodePage(QByteArrayView bytes) {
     QString text = QString::fromLatin1(bytes);
     for (QChar& character : text) {

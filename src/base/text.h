@@ -12,6 +12,8 @@ QByteArray ToCodePage(const QString& text);
 QString FromCodePage(QByteArrayView bytes);
 /// The first character of `text` that Windows-1252 lacks, as it would be shown; empty when every one is there.
 QString FirstOutsideCodePage(const QString& text);
+/// The message on such a character, wherever the operator brings it in.
+QString CodePageRefusal(const QString& character);
 
 /// Without the blanks at both ends, and the NULs that a field holds until it is first written.
 QString TrimBlanks(const QString& text);

@@ -59,11 +59,16 @@ void WriteAndOpen(AppState& state, const QString& path, const QStringList& lines
 } // namespace
 
 void ExportGrid(AppState& state, const Table& table, ExportFormat format) {
+    // An export killed in mid-write left its temporary beside it: a page's name changes by the minute, and the HTML
+    // folder holds nothing but pages, so each export takes away every temporary there.
     if (format == ExportFormat::Html) {
+        RemoveLeftoversIn(state.folders.HtmlFolder);
         const QString name = state.mytour.TourName.Trimmed() + "_" + FormatDate(state.clock.Now(), "hh_mm") + ".htm";
         WriteAndOpen(state, state.folders.HtmlFolder + name, HtmlLines(table));
     } else {
-        WriteAndOpen(state, state.folders.DataFolder + "DataDump.txt", DumpLines(table, format == ExportFormat::Tab));
+        const QString path = state.folders.DataFolder + "DataDump.txt";
+        RemoveLeftoversOf(path);
+        WriteAndOpen(state, path, DumpLines(table, format == ExportFormat::Tab));
     }
 }
 

@@ -238,8 +238,11 @@ private:
     bool Editable() const override { return !lines_->isReadOnly(); }
 
     QString Inserted(const QMimeData& data) const override {
-        // A box of plain text still takes markdown, when the source offers that first.
-        QString text = data.text() + QString::fromUtf8(data.data("text/markdown"));
+        // A box of plain text still takes markdown, when the source offers that first, and holds what it reads as:
+        // an entity becomes its character there.
+        QString text = data.text();
+        if (data.hasFormat("text/markdown"))
+            text += QTextDocumentFragment::fromMarkdown(QString::fromUtf8(data.data("text/markdown"))).toPlainText();
         if constexpr (std::is_same_v<Box, QTextEdit>) {
             // Both, for what the box makes of them depends on the formats the source offers.
             if (lines_->acceptRichText() && data.hasHtml())
@@ -264,10 +267,6 @@ private:
 };
 
 } // namespace
-
-QString CodePageRefusal(const QString& character) {
-    return "The character " + character + " can't be stored; please use another.";
-}
 
 void KeepToCodePage(QLineEdit* box, Prompts& prompts) {
     new LineGuard(box, prompts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/prompts.h"
+#include "base/text.h"
 
 #include <QString>
 
@@ -14,9 +15,6 @@ namespace toolkit {
 /// A line box whose property of this name is true refuses every typed key outside its own set itself, with its own
 /// message; the guard then leaves typed keys to it, and still refuses what is pasted, dropped or composed.
 inline constexpr char RefusesOtherKeys[] = "refusesOtherKeys";
-
-/// The message on a character that the records' code page lacks.
-QString CodePageRefusal(const QString& character);
 
 /// Refuses, with `CodePageRefusal`, a character that the records' code page lacks where the operator brings it into
 /// `box`: typed, composed, pasted by keys, by the context menu or by the middle button, or dropped. The box then

@@ -170,6 +170,8 @@ bool AppState::Bracket64() const {
 bool AppState::SaveHall() {
     const bool saved = Save(myhall, "Hall", folders.HallPath(), prompts);
     hallFile_.HeldRecord |= saved;
+    if (saved)
+        hallAsRead_ = myhall;
     emit HallChanged();
     return saved;
 }
@@ -177,19 +179,34 @@ bool AppState::SaveHall() {
 bool AppState::SaveSettings() {
     const bool saved = Save(mysettings, "Settings", folders.SettingsPath(), prompts);
     settingsFile_.HeldRecord |= saved;
+    settingsUnsaved_ = !saved;
     emit SettingsChanged();
     return saved;
 }
 
+void AppState::SaveUnsavedSettings() {
+    if (settingsUnsaved_)
+        SaveSettings();
+}
+
 bool AppState::LoadHall(NotARecord otherwise) {
+    // What a start goes on with when the file can't be taken.
+    if (otherwise == NotARecord::StartAfresh)
+        hallAsRead_ = myhall;
+    // A reading that can't take the file still drops the edits made since the profile was last read or written.
+    const auto keepAsRead = [this](bool mayReplace) {
+        myhall = hallAsRead_;
+        emit HallChanged();
+        return mayReplace;
+    };
     const QString path = folders.HallPath();
     const std::optional<QByteArray> bytes =
         Load(path, RecordSize<HallRecord>, hallFile_, otherwise, "LoadHall", errors);
     if (!bytes)
-        return false;
+        return keepAsRead(false);
     const bool exists = QFile::exists(path);
     if (const std::optional<bool> mayReplace = AlreadyTold(hallFile_, otherwise, exists, *bytes))
-        return *mayReplace;
+        return keepAsRead(*mayReplace);
     const auto remember = [&](bool mayReplace) {
         hallFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
         return mayReplace;
@@ -200,18 +217,20 @@ bool AppState::LoadHall(NotARecord otherwise) {
     if (!stored) {
         if (!remember(MayStartAfresh(path, "a hall profile", RecordSize<HallRecord>, otherwise, hallFile_.HeldRecord,
                                      prompts)))
-            return false;
+            return keepAsRead(false);
         // What the file held beyond the record's end, or the record that it held too little of, is no profile.
         HallRecord rebuilt = DecodeRecord<HallRecord>(bytes->left(RecordSize<HallRecord>));
         rebuilt.Signature = 0;
         myhall = PrepareHall(rebuilt, publishingSite);
         BringAmountsIntoRange(myhall);
+        hallAsRead_ = myhall;
         emit HallChanged();
         return true;
     }
     hallFile_.HeldRecord = true;
     myhall = PrepareHall(*stored, publishingSite);
     const bool repaired = BringAmountsIntoRange(myhall) || NeedsRepairs(*stored);
+    hallAsRead_ = myhall;
     // An upgrade changes what the file holds too, and a mark that no release wrote is damage.
     const bool changed = repaired || !UpgradeChanges(*stored).isEmpty() || !IsReleaseMark(stored->Version);
     const bool mayReplace = !changed || remember(MayReplaceRepaired(path, *stored, repaired, prompts));
@@ -239,6 +258,7 @@ bool AppState::LoadSettings(NotARecord otherwise) {
             return false;
     }
     mysettings = PrepareSettings(stored.value_or(SettingsRecord{}), ScreenWidthPx);
+    settingsUnsaved_ = false;
     emit SettingsChanged();
     return true;
 }

@@ -108,6 +108,10 @@ public:
     /// These write their record, tell the operator when that fails, and emit its signal either way.
     bool SaveHall();
     bool SaveSettings();
+    /// The preferences in force are not on disk: their last save failed, and nothing has saved them since.
+    bool SettingsUnsaved() const { return settingsUnsaved_; }
+    /// Saves the preferences once more when their last save failed; a failure is told again.
+    void SaveUnsavedSettings();
 
     /// What a reading does with a file that holds no record of its kind: one damaged, emptied or missing.
     enum class NotARecord {
@@ -117,8 +121,10 @@ public:
         StartAfresh,
     };
 
-    /// Drops the changes in memory by reading the file again. A failed read is reported and changes nothing; a file
-    /// that is not exactly one record with its mark holds none. Values of the hall profile that the program can't
+    /// Drops the changes in memory by reading the file again. A failed read is reported; a file that is not exactly
+    /// one record with its mark holds none. Where the file can't be taken, the preferences stay as they are, and the
+    /// hall profile goes back to what it was when it was last read, taken at a start or written: the edits left
+    /// unsaved go whatever the file holds, and nothing is written. Values of the hall profile that the program can't
     /// use are put right, the operator told and the file kept beside itself as it was. A file is told of once: read
     /// again with the same bytes, it changes nothing and says nothing. A start forgets what earlier ones told. True
     /// when the record in memory may now be written to the file.
@@ -164,4 +170,8 @@ signals:
 private:
     FileMemory hallFile_;
     FileMemory settingsFile_;
+    bool settingsUnsaved_ = false;
+    /// The hall profile as it was last read from its file, taken at a start or written: what a reading goes back to
+    /// when it can't take the file.
+    HallRecord hallAsRead_;
 };

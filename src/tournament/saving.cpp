@@ -1,6 +1,7 @@
 #include "tournament/saving.h"
 
 #include "base/files.h"
+#include "base/text.h"
 #include "tournament/tour_file.h"
 
 #include <QDir>
@@ -50,6 +51,15 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
             name += ".tor";
         if (title.startsWith("UNTITLED", Qt::CaseInsensitive)) {
             state.prompts.Tell("Please pick a more meaningfull name then 'Untitled'.");
+            continue;
+        }
+        // The record, the players' histories and every window show the name as the record holds it.
+        if (const QString refused = FirstOutsideCodePage(title); !refused.isEmpty()) {
+            state.prompts.Tell(CodePageRefusal(refused));
+            continue;
+        }
+        if (const std::optional<QString> tooLong = NameTooLong(file.absolutePath(), name)) {
+            state.prompts.Tell(*tooLong);
             continue;
         }
         const QString path = FileIn(file.absolutePath() + u'/', name);

@@ -62,6 +62,32 @@ TEST_F(FileCommands, WithoutAutoSaveTheOperatorIsAsked) {
     EXPECT_TRUE(IsUntitled(hall.Tour()));
 }
 
+TEST_F(FileCommands, ExitSavesPreferencesWhoseSaveFailedOnceTheExitIsSettled) {
+    const QString path = hall.state.folders.SettingsPath();
+    const QByteArray before = BytesOf(path);
+    hall.BreakDisk();
+    hall.state.mysettings.BoardMessage1 = "Ladies night";
+    EXPECT_FALSE(hall.state.SaveSettings());
+    hall.MendDisk();
+    hall.prompts.TakeTexts();
+
+    hall.prompts.WillAnswer(Answer::No);
+    EXPECT_FALSE(app::MayExit(hall.state));
+    EXPECT_EQ(BytesOf(path), before);
+    hall.BreakDisk();
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(app::MayExit(hall.state));
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("Exit Kordavex?", "Exit Kordavex?", BeginsWith("Not able to save Settings")));
+    EXPECT_EQ(BytesOf(path), before);
+
+    hall.MendDisk();
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(app::MayExit(hall.state));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit Kordavex?"));
+    EXPECT_EQ(DecodeRecord<SettingsRecord>(BytesOf(path)).BoardMessage1.Trimmed(), "Ladies night");
+}
+
 TEST_F(FileCommands, ExitSavesBeforeItAsks) {
     hall.prompts.WillAnswer({Answer::Yes, Answer::No});
     EXPECT_TRUE(app::MayExit(hall.state));

@@ -290,6 +290,36 @@ TEST_F(RealProgram, APipeNamedAsTheLogoOrABannerStopsNoStart) {
     EXPECT_TRUE(NoMessageFor(1000));
 }
 
+TEST_F(RealProgram, ATournamentWhoseNameLeavesNoRoomForASavesMarkSavesOnExit) {
+    PlayingHall hall;
+    hall.state.mysettings.AutoSave = true;
+    hall.state.SaveSettings();
+    hall.Tour().RecordScores = false;
+    hall.Draw(EliminationFormat::Double, 8);
+    const QString longest = QString(231, u'a') + ".tor";
+    hall.SaveAs(longest);
+    const QDateTime lastYear = QDateTime::currentDateTime().addYears(-1);
+    {
+        QFile file(hall.state.TourPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(lastYear, QFileDevice::FileModificationTime));
+    }
+
+    const std::optional<QString> cup = OpenSavedTour(hall);
+    ASSERT_TRUE(cup);
+    ASSERT_TRUE(OpenMenu(*cup, {20, 10})); // the File menu, whose last item exits
+    ASSERT_TRUE(desktop.Press({"Up", "Return"}));
+    // The exit saves before it asks, and the question is the last thing that it shows.
+    ASSERT_TRUE(desktop.Focus("^Kordavex$"));
+    ASSERT_TRUE(desktop.Press({"Return"}));
+
+    ASSERT_TRUE(desktop.program.waitForFinished(30'000));
+    EXPECT_EQ(desktop.program.exitCode(), 0);
+    EXPECT_GT(QFileInfo(hall.state.TourPath).lastModified(), lastYear.addDays(1));
+    EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"a*"}, QDir::Files | QDir::Hidden),
+                ElementsAre(longest));
+}
+
 // "Pro" by the mouse, then two lines down by the keyboard.
 TEST_F(RealProgram, HallLevelIsChosenByMouseAndByKeyboard) {
     TestHall hall;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -105,16 +106,14 @@ TEST(Leftovers, OnlyTheTemporariesOfReplacementsAreTakenAway) {
     EXPECT_TRUE(QFileInfo(folder + "cup.tor.kordavex-save-Folder").isDir());
 }
 
-TEST(Leftovers, AReplacementKilledInMidWriteLeavesTheFileWholeAndATemporaryThatIsTakenAway) {
-    QTemporaryDir disk;
-    const QString path = disk.filePath("cup.tor");
-    const Files before{{"cup.tor", Record}, {"cup.tor.Sqlycx", Record}, {"cup.tor.backup", Record}};
-    WriteAll(disk.path() + "/", before);
+namespace {
 
+/// Replaces the file in a process of its own that the file-size limit stops after its first thousand bytes, as a
+/// kill would: nothing of its own runs after.
+void KillInMidWrite(const QString& path) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // The file-size limit stops it after its first thousand bytes, as a kill would: nothing of its own runs after.
         std::signal(SIGXFSZ, [](int) { _exit(9); });
         const rlimit limit{1000, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -125,6 +124,17 @@ TEST(Leftovers, AReplacementKilledInMidWriteLeavesTheFileWholeAndATemporaryThatI
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 9) << "the replacement was not cut short";
+}
+
+} // namespace
+
+TEST(Leftovers, AReplacementKilledInMidWriteLeavesTheFileWholeAndATemporaryThatIsTakenAway) {
+    QTemporaryDir disk;
+    const QString path = disk.filePath("cup.tor");
+    const Files before{{"cup.tor", Record}, {"cup.tor.Sqlycx", Record}, {"cup.tor.backup", Record}};
+    WriteAll(disk.path() + "/", before);
+
+    KillInMidWrite(path);
 
     Files left = FilesBelow(disk.path());
     ASSERT_EQ(left.size(), before.size() + 1);
@@ -136,6 +146,63 @@ TEST(Leftovers, AReplacementKilledInMidWriteLeavesTheFileWholeAndATemporaryThatI
 
     RemoveLeftoversOf(path);
     EXPECT_EQ(FilesBelow(disk.path()), before);
+}
+
+TEST(Leftovers, ANameWithoutRoomForTheMarkGivesATemporaryThatFitsAndIsItsOwn) {
+    QTemporaryDir disk;
+    const QString folder = disk.path() + "/";
+    // Of 235, 255 and 254 bytes; the last two begin alike, and only the digest of the whole keeps them apart.
+    const QString cup = QString(231, u'a') + ".tor";
+    const QString longest = QString(240, u'b') + QString(11, u'1') + ".tor";
+    const QString twin = QString(240, u'b') + QString(5, u'\u00e9') + ".tor";
+    const QString ordinary = "cup.tor";
+    const Files operators{{cup, Record},
+                          {longest, Record},
+                          {twin, Record},
+                          {ordinary, Record},
+                          {QString(225, u'b') + "~0123abcd.kordavex-save.bak", Record}};
+    WriteAll(folder, operators);
+
+    for (const QString& name : {cup, longest, twin, ordinary})
+        KillInMidWrite(folder + name);
+    Files left = FilesBelow(folder);
+    ASSERT_THAT(left, SizeIs(operators.size() + 4));
+    QStringList temporaries;
+    for (const auto& [name, bytes] : left) {
+        if (!operators.contains(name))
+            temporaries << name;
+    }
+    for (const QString& name : temporaries)
+        EXPECT_LE(QFile::encodeName(name).size(), 255) << name.toStdString();
+    EXPECT_THAT(temporaries.filter(QRegularExpression("^a{225}~[0-9a-f]{8}\\.kordavex-save-[A-Za-z0-9]{6}$")),
+                SizeIs(1));
+    EXPECT_THAT(temporaries.filter(QRegularExpression("^b{225}~[0-9a-f]{8}\\.kordavex-save-[A-Za-z0-9]{6}$")),
+                SizeIs(2));
+    EXPECT_THAT(temporaries.filter(QRegularExpression("^cup\\.tor\\.kordavex-save-[A-Za-z0-9]{6}$")), SizeIs(1));
+
+    // Each file's removal takes its own, in whatever case its name is spelt, and leaves the other's.
+    RemoveLeftoversOf(folder + longest.toUpper());
+    RemoveLeftoversOf(folder + cup);
+    EXPECT_EQ(FilesBelow(folder).size(), operators.size() + 2);
+    RemoveLeftoversOf(folder + twin);
+    RemoveLeftoversOf(folder + ordinary);
+    EXPECT_EQ(FilesBelow(folder), operators);
+
+    // The sweep knows them by the mark as well.
+    for (const QString& name : {cup, longest, twin})
+        KillInMidWrite(folder + name);
+    RemoveLeftoversIn(folder);
+    EXPECT_EQ(FilesBelow(folder), operators);
+
+    // And a replacement that is not killed leaves nothing but the file.
+    for (const QString& name : {cup, longest, twin})
+        EXPECT_FALSE(ReplaceFile(folder + name, "new")) << name.toStdString();
+    EXPECT_EQ(BytesOf(folder + twin), "new");
+    EXPECT_EQ(FilesBelow(folder).size(), operators.size());
+
+    EXPECT_EQ(NameTooLong(folder, longest), std::nullopt);
+    EXPECT_EQ(NameTooLong(folder, longest.toUpper() + "x"),
+              "This name is 256 bytes long, and its folder holds names of at most 255.  Please pick a shorter name.");
 }
 
 TEST(Replacing, KeepsAFilesPermissionsAndItsLinkUnlessItIsForTheOwnerAlone) {

@@ -185,29 +185,43 @@ TEST_F(HallWindow, AFileToldOfAtTheStartIsNotToldAgainWhenNoCopyOfItCanBeMade) {
         EXPECT_THAT(prompts.TakeTexts().filter(QDir::toNativeSeparators(path)),
                     ElementsAre(AllOf(Mentions(told), Mentions("can't be written"), Not(Mentions("no longer")))))
             << what;
-        state.myhall.Manager = "Pat Lee";
-        const HallRecord open = state.myhall;
+        const HallRecord started = state.myhall;
 
-        // Each opening of the window reads the file again.
-        for (int opening = 1; opening <= 2; ++opening) {
-            Open();
+        // Each opening of the window reads the file again, and drops an edit left unsaved, as the simulator's "No"
+        // to keeping its races does.
+        for (int opening = 1; opening <= 3; ++opening) {
+            state.myhall.Manager = "Pat Lee";
+            state.myhall.DefaultRace[3] = 11;
+            if (opening == 3)
+                state.LoadHall();
+            else
+                Open();
             EXPECT_THAT(prompts.TakeTexts(), IsEmpty()) << what;
-            EXPECT_EQ(EncodeRecord(state.myhall), EncodeRecord(open)) << what;
-            EXPECT_EQ(TextOf(*window, "txtInfo_10"), "Pat Lee") << what;
+            EXPECT_EQ(EncodeRecord(state.myhall), EncodeRecord(started)) << what;
             EXPECT_EQ(state.myhall.PrizePercent, prizePercent) << what;
-            window.reset();
+            if (window) {
+                EXPECT_EQ(TextOf(*window, "txtInfo_10"), "") << what;
+                window.reset();
+            }
         }
         EXPECT_EQ(BytesOf(path), damaged) << what;
         EXPECT_THAT(QDir(state.folders.DataFolder).entryList({"LocHall-kept-*"}), IsEmpty()) << what;
     }
 
-    // Other bytes are told of; a file that has held no profile in this run is not said to have lost one.
+    // Other bytes are told of; a file that has held no profile in this run is not said to have lost one. The edit
+    // goes all the same, and the profile as it was is what the next save writes.
     MendDisk();
     WriteBytes(path, "x");
+    const HallRecord started = state.myhall;
+    state.myhall.Manager = "Pat Lee";
     Open();
     EXPECT_THAT(prompts.TakeTexts(),
                 ElementsAre(AllOf(Mentions("does not hold a hall profile"), Mentions("Nothing open is changed"))));
-    EXPECT_EQ(state.myhall.Manager.Trimmed(), "Pat Lee");
+    EXPECT_EQ(state.myhall.Manager.Trimmed(), "");
+    EXPECT_EQ(BytesOf(path), "x");
+    window.reset();
+    ASSERT_TRUE(state.SaveHall());
+    EXPECT_EQ(BytesOf(path), EncodeRecord(started));
 }
 
 TEST(HallLogo, SitsAPixelRightOfTheMiddleOnTheMainWindowOnly) {

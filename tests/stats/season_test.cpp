@@ -301,3 +301,34 @@ TEST_F(Statistics, ExportsEscapeTheirCellsAndTellOfAFailure) {
     EXPECT_THAT(LastMessage(), BeginsWith("Not able to save"));
     EXPECT_THAT(shell.Opened, ElementsAre(page, dump, dump));
 }
+
+TEST_F(Statistics, AnExportTakesAwayTheTemporariesThatKilledExportsLeftBesideIt) {
+    const Column columns[]{{"Who", 0}};
+    const Table table{columns, "Heading", {{{"Ann"}}}};
+    const QString html = state.folders.HtmlFolder;
+    const QStringList temporaries{html + "Spring_18_05.htm.kordavex-save-Ab12Cd",
+                                  html + "Untitled_19_30.htm.kordavex-save-000000",
+                                  DataPath("DataDump.txt.kordavex-save-zzzzzz")};
+    const QStringList kept{html + "Spring_18_05.htm.backup", html + "Spring_18_05.htm.kordavex-save-Ab12C",
+                           DataPath("cup.tor.kordavex-save-Ab12Cd"), DataPath("DataDump.txt.Sqlycx")};
+    const auto leave = [](const QStringList& paths) {
+        for (const QString& path : paths)
+            WriteBytes(path, "half a page");
+    };
+    const auto existing = [](const QStringList& paths) {
+        QStringList found;
+        for (const QString& path : paths) {
+            if (QFile::exists(path))
+                found << QFileInfo(path).fileName();
+        }
+        return found;
+    };
+    leave(temporaries + kept);
+
+    ExportGrid(state, table, ExportFormat::Html);
+    EXPECT_THAT(existing(temporaries), ElementsAre("DataDump.txt.kordavex-save-zzzzzz"));
+    ExportGrid(state, table, ExportFormat::Tab);
+    EXPECT_THAT(existing(temporaries), IsEmpty());
+    EXPECT_EQ(existing(kept).size(), kept.size());
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+}

@@ -367,6 +367,23 @@ TEST(CodePage, IsToldInBoxesWhoseOwnRulesRefuseItAndForTheKeyboardsMenuAndMarkdo
     QTest::keyClick(story, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(story->toPlainText(), "");
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(refusal));
+
+    // Its entities become characters in the box, though its text holds none.
+    for (const QByteArray entity : {"&#x141;", "&#321;"}) {
+        offered = new QMimeData;
+        offered->setData("text/markdown", "Lodz " + entity);
+        offered->setText("Lodz");
+        QApplication::clipboard()->setMimeData(offered);
+        QTest::keyClick(story, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(story->toPlainText(), "") << entity.toStdString();
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(refusal)) << entity.toStdString();
+    }
+    offered = new QMimeData;
+    offered->setData("text/markdown", "Caf&eacute; &amp; *bar*");
+    QApplication::clipboard()->setMimeData(offered);
+    QTest::keyClick(story, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(story->toPlainText(), "Café & bar");
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
 namespace {

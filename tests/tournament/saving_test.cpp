@@ -28,6 +28,37 @@ TEST(Saving, FirstSaveAsksForARealNameAndAddsTheExtension) {
     EXPECT_TRUE(hall.state.AutoSaveActive());
 }
 
+TEST(Saving, ANameThatTheRecordOrTheFolderCantHoldIsRefusedAndAskedAgain) {
+    TestHall hall;
+    const QString longest = QString(231, u'a');
+    hall.prompts.WillChoose(hall.DataPath("Friday \u0141cup"));
+    hall.prompts.WillChoose(hall.DataPath(QString(252, u'x')));
+    hall.prompts.WillChoose(hall.DataPath(QString(126, u'\u00e9')));
+    hall.prompts.WillChoose(hall.DataPath(longest));
+
+    ASSERT_TRUE(SaveAsTour(hall.state));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(CodePageRefusal("\u0141"),
+                            "This name is 256 bytes long, and its folder holds names of at most 255.  Please pick "
+                            "a shorter name.",
+                            "This name is 256 bytes long, and its folder holds names of at most 255.  Please pick "
+                            "a shorter name."));
+    EXPECT_THAT(hall.prompts.FileRequests, SizeIs(4));
+    EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor*"}, QDir::Files | QDir::Hidden),
+                ElementsAre(longest + ".tor"));
+
+    // A name that leaves no room for the mark of the save's temporary saves all the same, every time.
+    for (const double fee : {25.0, 30.0}) {
+        hall.Tour().EntryFee = fee;
+        ASSERT_TRUE(SaveTour(hall.state));
+        EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.DataPath(longest + ".tor"))).EntryFee, fee);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor*"}, QDir::Files | QDir::Hidden),
+                ElementsAre(longest + ".tor"));
+}
+
 TEST(Saving, AsksBeforeOverwritingTheFinalName) {
     TestHall hall;
     WriteBytes(hall.DataPath("CUP.tor"), "last year's");

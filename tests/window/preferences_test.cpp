@@ -62,6 +62,7 @@ TEST(Preferences, TheWindowShowsWhatIsInForceWhateverTheFileHolds) {
     EXPECT_FALSE(hall.state.SaveSettings());
     hall.MendDisk();
     hall.prompts.TakeTexts();
+    bool unsaved = true;
     for (const QByteArray& file : {EncodeRecord(older), QByteArray(), unmarked, sound + "\n", sound.left(2000)}) {
         WriteBytes(path, file);
         if (file.isEmpty())
@@ -74,7 +75,8 @@ TEST(Preferences, TheWindowShowsWhatIsInForceWhateverTheFileHolds) {
         EXPECT_FALSE(Find(preferences, "Command1").isEnabled());
         preferences.close();
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-        EXPECT_EQ(BytesOf(path), file);
+        // The first closing saves the change whose save failed; nothing writes the file after it.
+        EXPECT_EQ(BytesOf(path), std::exchange(unsaved, false) ? EncodeRecord(hall.state.mysettings) : file);
     }
 
     window::frmSettings preferences(hall.state, nullptr);
@@ -86,6 +88,37 @@ TEST(Preferences, TheWindowShowsWhatIsInForceWhateverTheFileHolds) {
     EXPECT_EQ(OnDisk(hall).WebPassword.Trimmed(), "Zm^");
     EXPECT_TRUE(OnDisk(hall).SavePassword);
     EXPECT_FALSE(QFile::exists(QFileInfo(path).dir().filePath("Settings-kept-1.rnd")));
+}
+
+TEST(Preferences, AChangeWhoseSaveFailedIsSavedAgainWhenTheWindowCloses) {
+    TestHall hall;
+    const QString path = hall.state.folders.SettingsPath();
+    const QByteArray before = BytesOf(path);
+    window::frmSettings preferences(hall.state, nullptr);
+    ShowWindow(preferences);
+    Click(preferences, "chkSoundOn");
+    hall.BreakDisk();
+    Click(preferences, "Command1");
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Settings")));
+    EXPECT_FALSE(hall.state.mysettings.SoundOff);
+
+    // Closed while the disk still takes nothing, the window says so again, and asks nothing.
+    preferences.close();
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Settings")));
+    EXPECT_EQ(BytesOf(path), before);
+
+    // Once there is room, the next closing saves it without a word, and later ones write nothing.
+    hall.MendDisk();
+    for (int opening = 1; opening <= 2; ++opening) {
+        window::frmSettings again(hall.state, nullptr);
+        ShowWindow(again);
+        EXPECT_TRUE(Find<QAbstractButton>(again, "chkSoundOn").isChecked());
+        again.close();
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_FALSE(OnDisk(hall).SoundOff);
+        QFile::remove(path);
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(Preferences, AWholeDocumentPastedIntoAMessageIsCutToFit) {

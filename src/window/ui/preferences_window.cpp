@@ -213,6 +213,8 @@ void frmSettings::SaveSetup() {
 bool frmSettings::MayClose() {
     if (unapplied_ && state_.prompts.Confirm("Save changes to preferences?"))
         SaveSetup();
+    else
+        state_.SaveUnsavedSettings();
     return true;
 }
 
