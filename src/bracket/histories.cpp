@@ -173,6 +173,9 @@ Finished Finish(AppState& state, CloseRecord record) {
     const QString path = CloseRecordPath(state.TourPath);
     for (; record.Done < std::ssize(record.Players); ++record.Done, record.Before.reset()) {
         const CloseRecord::Player& player = record.Players[record.Done];
+        // A database put back in between may hold another person at his Id#; the opening told of his line.
+        if (state.PlayerIdAt(player.Position) != player.Id)
+            continue;
         if (!record.Before) {
             std::optional<PlayerRecord> held;
             bool nobody = false;

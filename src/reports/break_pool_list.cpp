@@ -35,13 +35,14 @@ void PrintHeading(PrintTarget& target, const AppState& state) {
 }
 
 QString OwnerText(const AppState& state, int id, const Layout& layout) {
-    // A ticket is named by its line's Id#; a line kept apart from the record there is known by its alias.
+    // A ticket is named by its line's Id#; a line kept apart from the record there is known by its alias, and an Id#
+    // that is no line's proves no record to be the ticket's owner.
     const std::optional<int> line = PositionOfId(state.mytour, id);
-    const auto owner = state.players.Read(line ? state.PlayerIdAt(*line) : id);
-    if (!owner && line)
-        return state.mytour.RosterAlias[*line].Trimmed();
-    if (!owner)
+    if (!line)
         return QString("Id# %1").arg(id);
+    const auto owner = state.players.Read(state.PlayerIdAt(*line));
+    if (!owner)
+        return state.mytour.RosterAlias[*line].Trimmed();
     const QString alias = owner->Alias.Trimmed();
     return layout.FullNames ? AlignLeft(alias, 8) + " " + owner->FullName.Trimmed() : alias;
 }

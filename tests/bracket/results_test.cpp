@@ -174,6 +174,28 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
                 ElementsAre("The results of Cup were missing from 3 players' records.  They have now been recorded."));
 }
 
+TEST(History, ACloseFinishedAtTheNextOpeningWritesNothingIntoAnotherPersonAtAPlayersId) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    hall.PlayToChampion();
+    CutShort(hall, 0, InHand::No);
+    // The database is then replaced by a copy that holds Zed, never renamed, with no history, at Bob's Id#.
+    const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
+    EXPECT_THAT(hall.prompts.TakeTexts(), Contains(Mentions("no longer holds the record of Bob.")));
+
+    EXPECT_EQ(CompleteResults(hall.state), 3);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The results of Cup were missing from 3 players' records.  They have now been recorded."));
+    EXPECT_TRUE(std::ranges::none_of(hall.state.players.Read(bob)->History, [](const HistoryEntry& entry) {
+        return bool{entry.Used};
+    })) << "Zed holds nothing of Bob's";
+    for (const char* alias : {"Ann", "Cy", "Di"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
 TEST(History, TwoEventsOfOneEveningLeaveOneEntryOfEachWhereverTheSecondCloseWasCut) {
     struct Cut {
         int Done;

@@ -146,6 +146,18 @@ TEST(BreakPoolReport, ALostPlayersTicketsCarryTheAliasOfHisRosterLine) {
     }
 }
 
+TEST(BreakPoolReport, ATicketOfAnIdNoLineHoldsNamesNoRecord) {
+    BusyHall hall(4);
+    // A damaged file keeps a ticket for an Id# that is no line's, where the database holds somebody else.
+    const int stranger = hall.AddPlayer("Guest09");
+    hall.Tour().BreakSequence[1] = static_cast<std::int16_t>(stranger);
+
+    const QStringList printed = TextsOf(Printed(hall, {BreakPool}));
+
+    EXPECT_THAT(printed.filter("Guest09"), IsEmpty());
+    EXPECT_THAT(printed, Contains(FinishesWith(QString("- Id# %1").arg(stranger))));
+}
+
 TEST(FlyerReport, ExamplesTruncateTheExactAmounts) {
     TestHall hall;
     hall.SetUpEvent();
