@@ -41,21 +41,29 @@ QUrl MailAddress(const QString& recipient, const QueryValues& fields) {
 }
 
 void Shell::ShellOpen(const QUrl& address, Prompts& prompts) {
+    Open(address, address.toString(), prompts);
+}
+
+void Shell::ShellOpen(const QString& typed, Prompts& prompts) {
+    Open(WebAddress(typed), typed, prompts);
+}
+
+void Shell::Open(const QUrl& address, const QString& typed, Prompts& prompts) {
     const bool isMail = address.scheme() == u"mailto";
     const bool isWebPage = (address.scheme() == u"http" || address.scheme() == u"https") && !address.host().isEmpty();
     if (!address.isValid() || !(isWebPage || isMail)) {
-        const QString shown = address.toString(QUrl::FullyEncoded);
-        // An address that is not valid has lost its text.
-        prompts.Tell((shown.isEmpty() ? QString("An address that is not valid was refused.")
-                                      : "This address was refused:\n\n" + shown) +
+        // An address that is not valid has lost its text, unless the caller kept it.
+        prompts.Tell((typed.isEmpty() ? QString("An address that is not valid was refused.")
+                                      : "This address was refused:\n\n" + typed) +
                          "\n\nOnly web pages (http, https) and e-mail (mailto) are opened.",
                      {}, Severity::Exclamation);
         return;
     }
     if (Launch(address))
         return;
+    // Blanks shown as blanks give a long query places to wrap, and a browser reads them back as they were.
     prompts.Tell(isMail ? MailNotStarted(address)
-                        : "Not able to open the web page\n\n" + address.toString(QUrl::FullyEncoded) +
+                        : "Not able to open the web page\n\n" + address.toString() +
                               "\n\nPlease open it in your web browser.",
                  {}, Severity::Exclamation);
 }
@@ -65,8 +73,10 @@ void Shell::OpenOwnFile(const QString& path, Prompts& prompts) {
     // A desktop may take a file that is not there and show nothing.
     if (file.exists() && Launch(QUrl::fromLocalFile(path)))
         return;
+    // The program's folders end with a separator, even one that is not there.
+    const bool folder = file.isDir() || path.endsWith(u'/') || path.endsWith(u'\\');
     prompts.Tell(QString("Not able to open the %1\n\n%2\n\n%3")
-                     .arg(file.isDir() ? "folder" : "file", QDir::toNativeSeparators(QDir::cleanPath(path)),
+                     .arg(folder ? "folder" : "file", QDir::toNativeSeparators(QDir::cleanPath(path)),
                           file.exists() ? "Please open it from your desktop." : "It is not there."),
                  {}, Severity::Exclamation);
 }

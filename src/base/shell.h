@@ -24,6 +24,9 @@ public:
 
     /// Opens an http, https or mailto address; anything else is refused, and told, since it may come from a file.
     void ShellOpen(const QUrl& address, Prompts& prompts);
+    /// The same for an address as the operator typed it or a record keeps it, read as `WebAddress` reads it; a refused
+    /// one is named as it was typed, even one that is no address at all.
+    void ShellOpen(const QString& typed, Prompts& prompts);
 
     /// Opens one of the program's own files or folders with its associated program.
     void OpenOwnFile(const QString& path, Prompts& prompts);
@@ -31,4 +34,7 @@ public:
 protected:
     /// False when the desktop did not take it.
     virtual bool Launch(const QUrl& target) = 0;
+
+private:
+    void Open(const QUrl& address, const QString& typed, Prompts& prompts);
 };

@@ -73,6 +73,8 @@ Answer MessageBoxes::Show(const Message& message) {
                     FrontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(message.Text);
+    // An address or a path that a message names can be copied from it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setDefaultButton(buttons.Default);
     return AnswerOf(box.exec());
 }

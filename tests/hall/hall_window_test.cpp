@@ -442,13 +442,15 @@ TEST_F(HallWindow, APipeForALogoIsRefusedAtOnce) {
 }
 
 TEST_F(HallWindow, LinksOpenOnlyWebAddresses) {
-    for (const char* site : {"file:///bin/sh", "/bin/sh", "www.example.com"}) {
+    // A refused address is named as it was typed, even one that is no address at all.
+    for (const char* site : {"file:///bin/sh", "/bin/sh", "www.my hall.com", "www.example.com"}) {
         Type(*window, "txtInfo_11", site);
         Click(*window, "imaLink_0");
     }
     Click(*window, "WebLink");
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("This address was refused:\n\nfile:///bin/sh\n\n"),
-                                                 BeginsWith("This address was refused:\n\nhttp:///bin/sh\n\n"),
+                                                 BeginsWith("This address was refused:\n\n/bin/sh\n\n"),
+                                                 BeginsWith("This address was refused:\n\nwww.my hall.com\n\n"),
                                                  BeginsWith("You must upload")));
 
     state.myhall.Published = true;

@@ -281,11 +281,16 @@ TEST_F(SetupWindow, WebStatusAndLinkFollowTheTournament) {
     Click(window, "lblWebLink");
     Tour().WebLink = "ftp://example.com/cup.tor";
     Click(window, "lblWebLink");
+    // A site typed with a blank in its name is no address: it is named as the tournament keeps it, never opened.
+    Tour().WebLink = "http://my hall/webtour.php?tourid=ABC12345";
+    Click(window, "lblWebLink");
     EXPECT_THAT(prompts.TakeTexts(),
                 ElementsAre("Not able to open the web page\n\nhttp://www.example.com/webtour.php?tourid=ABC12345\n\n"
                             "Please open it in your web browser.",
                             "This address was refused:\n\nftp://example.com/cup.tor\n\nOnly web pages (http, https) "
-                            "and e-mail (mailto) are opened."));
+                            "and e-mail (mailto) are opened.",
+                            "This address was refused:\n\nhttp://my hall/webtour.php?tourid=ABC12345\n\nOnly web "
+                            "pages (http, https) and e-mail (mailto) are opened."));
     EXPECT_THAT(shell.Opened, SizeIs(2));
     EXPECT_EQ(TextOf(window, "lblLocation"),
               "The Corner Pocket Cup tournament / Last upload: # regist. - 03-13-2010 19:30");

@@ -15,11 +15,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -448,8 +450,13 @@ TEST(Shell, OpensOnlyWebAndMailAddressesWithTheirValuesEncoded) {
     }
     shell.ShellOpen(QUrl("ftp://files.example.com/a.tor"), prompts);
     shell.ShellOpen(QUrl("http://exa mple.com"), prompts);
-    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(Mentions("refused:\n\nftp://files.example.com/a.tor\n\n"),
-                                                 BeginsWith("An address that is not valid was refused.")));
+    // As typed, the same are named whole: the caller has the text that Qt lets go of.
+    shell.ShellOpen(QString("http://exa mple.com"), prompts);
+    shell.ShellOpen(QString("C:\\run.exe"), prompts);
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre(Mentions("refused:\n\nftp://files.example.com/a.tor\n\n"),
+                            BeginsWith("An address that is not valid was refused."),
+                            Mentions("refused:\n\nhttp://exa mple.com\n\n"), Mentions("refused:\n\nC:\\run.exe\n\n")));
     EXPECT_THAT(shell.Opened, IsEmpty());
 
     shell.ShellOpen(WebAddress("example.com:8080/a.php", {{"hall", "Q&A #1+"}}), prompts);
@@ -477,9 +484,9 @@ TEST(Shell, WhatTheDesktopCantOpenIsToldWholeForTheOperatorToOpenByHand) {
         {[&] {
              shell.ShellOpen(WebAddress("www.example.com/support.php", {{"client", "(V Joe / Hull"}}), prompts);
          },
-         "Not able to open the web page\n\nhttp://www.example.com/support.php?client=%28V%20Joe%20%2F%20Hull\n\nPlease "
-         "open "
-         "it in your web browser."},
+         "Not able to open the web page\n\nhttp://www.example.com/support.php?client=%28V Joe %2F Hull\n\nPlease open "
+         "it "
+         "in your web browser."},
         {[&] {
              shell.ShellOpen(
                  MailAddress("help@example.com", {{"subject", "Kordavex_Report"}, {"body", "Please & thanks"}}),
@@ -504,10 +511,33 @@ TEST(Shell, WhatTheDesktopCantOpenIsToldWholeForTheOperatorToOpenByHand) {
     // Nor does a file that is not there open, whatever a desktop would say of it.
     shell.Fails = false;
     shell.OpenOwnFile(folder + "KVhelp.html", prompts);
+    shell.OpenOwnFile(disk.filePath("Gone") + '/', prompts);
     EXPECT_THAT(prompts.TakeTexts(),
                 ElementsAre("Not able to open the file\n\n" + QDir::toNativeSeparators(folder + "KVhelp.html") +
-                            "\n\nIt is not there."));
+                                "\n\nIt is not there.",
+                            "Not able to open the folder\n\n" + QDir::toNativeSeparators(disk.filePath("Gone")) +
+                                "\n\nIt is not there."));
     EXPECT_THAT(shell.Opened, SizeIs(std::size(cases)));
+}
+
+TEST(Shell, TheLongestSupportPageThatCantBeOpenedWrapsInItsMessageAndCanBeCopied) {
+    // The most that the hall profile puts into the support page's query.
+    const QUrl page =
+        WebAddress("https://www.example.com/support.php",
+                   {{"client", "(V " + QString(30, u'H') + " / " + QString(20, u'C') + ' ' + QString(20, u'S')},
+                    {"tourmgr", "Jo " + QString(27, u'M')},
+                    {"email", QString(30, u'e') + '@' + QString(19, u'd')}});
+    MessageBoxes prompts("Kordavex");
+    RecordingShell shell;
+    shell.Fails = true;
+    WithModal([&] { shell.ShellOpen(page, prompts); },
+              [&](QWidget& box) {
+                  const auto& label = *box.findChild<QLabel*>("qt_msgbox_label");
+                  EXPECT_THAT(label.text(), Mentions("Not able to open the web page"));
+                  EXPECT_LE(label.minimumSizeHint().width(), label.width());
+                  EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+                  EXPECT_TRUE(label.textInteractionFlags() & Qt::TextSelectableByMouse);
+              });
 }
 
 TEST(Sounds, TwelveDifferentOnesPlayOrStaySilentWithoutADevice) {

@@ -245,7 +245,7 @@ TEST(Links, WhatTheDesktopCantOpenIsToldWhole) {
                "\n\nPlease open it from your desktop.";
     };
     EXPECT_THAT(room.prompts.TakeTexts(),
-                ElementsAre(page("https://www.example.com/support.php?client=%28V%20Cue%20Club%20%2F%20Hull%20QC&"
+                ElementsAre(page("https://www.example.com/support.php?client=%28V Cue Club %2F Hull QC&"
                                  "email=joe%40example.org"),
                             page("https://www.example.com/subscribe.php?address=joe%40example.org"),
                             own("file", room.state.folders.ProgramFolder + "KVhelp.html"),

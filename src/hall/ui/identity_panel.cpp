@@ -181,7 +181,7 @@ void IdentityPanel::AddTestLink(int index, int top, EntryField* box) {
     auto* link = Form(this).Put<PictureButton>(Indexed("imaLink", index), {2415, top, 300, 300}, "web");
     link->setToolTip("Test link");
     connect(link, &PictureButton::clicked, this,
-            [this, box] { state_.shell.ShellOpen(WebAddress(box->text().trimmed()), state_.prompts); });
+            [this, box] { state_.shell.ShellOpen(box->text().trimmed(), state_.prompts); });
 }
 
 std::optional<Refusal> IdentityPanel::Store() {

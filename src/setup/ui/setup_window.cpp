@@ -190,7 +190,7 @@ void frmTour::OpenWebLink() {
     if (state_.mytour.WebLink.IsBlank())
         state_.prompts.Tell("You must upload the tournament before using this hyperlink.");
     else
-        state_.shell.ShellOpen(QUrl::fromUserInput(state_.mytour.WebLink.Trimmed()), state_.prompts);
+        state_.shell.ShellOpen(state_.mytour.WebLink.Trimmed(), state_.prompts);
 }
 
 bool frmTour::MayClose() {

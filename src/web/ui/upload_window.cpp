@@ -143,8 +143,7 @@ void frmUpload::AddAccountInformation() {
     const QString caption = TournamentPage(state_.deployment.Value("Sites/Publishing"), DemonstrationTourId);
     AddCaption(this, "Label3", caption, {240, 6285, 5130, 210}, {.Underline = true}, Qt::AlignCenter, Teal)
         ->OnClick(state_.errors.Guarded("frmUpload", [this] {
-            state_.shell.ShellOpen(WebAddress(TournamentPage(PublishingSite(state_), DemonstrationTourId)),
-                                   state_.prompts);
+            state_.shell.ShellOpen(TournamentPage(PublishingSite(state_), DemonstrationTourId), state_.prompts);
         }));
 }
 
