@@ -160,6 +160,9 @@ struct Finished {
     bool GaveUp = false;
     /// Players left as they are, whose record changed otherwise since the write in hand, or holds nobody now.
     QStringList Unknown;
+    /// Players whose line the roster doesn't bind to the record at their Id# at this opening: the record is kept for
+    /// them alone, for an opening with the database that holds them.
+    QStringList Apart;
 };
 
 QString Named(const CloseRecord::Player& player) {
@@ -171,11 +174,22 @@ QString Named(const CloseRecord::Player& player) {
 Finished Finish(AppState& state, CloseRecord record) {
     Finished finished;
     const QString path = CloseRecordPath(state.TourPath);
+    const bool untouched = record.Done == 0;
+    CloseRecord rest = record;
+    rest.Players.clear();
+    rest.Done = 0;
+    rest.Before.reset();
     for (; record.Done < std::ssize(record.Players); ++record.Done, record.Before.reset()) {
         const CloseRecord::Player& player = record.Players[record.Done];
-        // A database put back in between may hold another person at his Id#; the opening told of his line.
-        if (state.PlayerIdAt(player.Position) != player.Id)
+        // A database put back in between may hold another person at his Id#; the opening told of his line. He stays
+        // in the record as he was, the history before his write too if he was in hand.
+        if (state.PlayerIdAt(player.Position) != player.Id) {
+            if (rest.Players.empty())
+                rest.Before = record.Before;
+            rest.Players.push_back(player);
+            finished.Apart << player.Alias.Trimmed();
             continue;
+        }
         if (!record.Before) {
             std::optional<PlayerRecord> held;
             bool nobody = false;
@@ -206,8 +220,14 @@ Finished Finish(AppState& state, CloseRecord record) {
     }
     // Gone for good before anything else is written: a record that came back after a power cut would find the
     // histories it lists in the state of its last player.
-    if (!finished.GaveUp && !RemoveFile(path))
+    if (!finished.GaveUp && !rest.Players.empty()) {
+        // A record whose every player is still apart stays as it is.
+        const bool same = untouched && rest.Players.size() == record.Players.size();
+        if (!same && WriteCloseRecord(state.TourPath, rest))
+            state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+    } else if (!finished.GaveUp && !RemoveFile(path)) {
         state.prompts.Tell(NotAbleToSave("Tournament", path));
+    }
     if (finished.Written > 0)
         emit state.PlayersChanged();
     return finished;
@@ -342,9 +362,14 @@ int CompleteResults(AppState& state) {
         return 0;
     }
     RemoveLeftoversOf(file.Path);
-    const auto [written, gaveUp, unknown] = Finish(state, record);
+    const auto [written, gaveUp, unknown, apart] = Finish(state, record);
 
-    const QString leftUnknown = LeftUnknown(name, unknown);
+    QString leftUnknown = LeftUnknown(name, unknown);
+    if (!apart.isEmpty()) {
+        leftUnknown += "  The results of " + name + " for " + apart.join(", ") +
+                       " will be recorded when the tournament is opened with a player database that holds " +
+                       (apart.size() > 1 ? "their records." : "that record.");
+    }
     if (gaveUp && written == 0) {
         state.prompts.Tell(LeftOut(name, written) + leftUnknown);
     } else if (gaveUp) {
@@ -356,7 +381,7 @@ int CompleteResults(AppState& state) {
             "The results of " + name + " were missing from " +
             (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
             ".  They have now been recorded." + leftUnknown);
-    } else if (!unknown.isEmpty()) {
+    } else if (!leftUnknown.isEmpty()) {
         state.prompts.Tell(leftUnknown.trimmed());
     }
     return written;

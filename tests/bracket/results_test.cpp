@@ -188,11 +188,24 @@ TEST(History, ACloseFinishedAtTheNextOpeningWritesNothingIntoAnotherPersonAtAPla
     EXPECT_EQ(CompleteResults(hall.state), 3);
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The results of Cup were missing from 3 players' records.  They have now been recorded."));
+                ElementsAre("The results of Cup were missing from 3 players' records.  They have now been recorded.  "
+                            "The results of Cup for Bob will be recorded when the tournament is opened with a player "
+                            "database that holds that record."));
     EXPECT_TRUE(std::ranges::none_of(hall.state.players.Read(bob)->History, [](const HistoryEntry& entry) {
         return bool{entry.Used};
     })) << "Zed holds nothing of Bob's";
     for (const char* alias : {"Ann", "Cy", "Di"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+
+    // Opened again with that copy, nothing more is written; with Bob's record back, he has his entry, once.
+    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& back) { back.Alias = "Bob"; }));
+    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
+    hall.prompts.TakeTexts();
+    EXPECT_EQ(CompleteResults(hall.state), 1);
+    EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(hall.state.TourPath)));
+    for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 }
 
