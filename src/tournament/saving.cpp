@@ -37,6 +37,16 @@ struct ChosenFile {
     QString Title;
 };
 
+/// The file keeps its whole name, while the record, and with it the chart, the results and the Calcutta, holds the
+/// beginning of it: the operator learns what they will show.
+void TellNameKept(AppState& state, const QString& title) {
+    constexpr int Kept = decltype(TourRecord::TourName)::Capacity;
+    const QString name = DisplayName(title);
+    if (name.size() > Kept)
+        state.prompts.Tell("A tournament's name is kept to its first " + QString::number(Kept) +
+                           " characters: this one is shown as \"" + name.left(Kept).trimmed() + "\".");
+}
+
 std::optional<ChosenFile> AskForFile(AppState& state) {
     const FileRequest request{.For = FileRequest::Save,
                               .Title = state.presentation.AppTitle + " / Saving currently opened Tournament",
@@ -64,8 +74,10 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
         }
         const QString path = FileIn(file.absolutePath() + u'/', name);
         if (!QFileInfo::exists(path) ||
-            state.prompts.Confirm(QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?"))
+            state.prompts.Confirm(QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?")) {
+            TellNameKept(state, title);
             return ChosenFile{path, title};
+        }
     }
     return std::nullopt;
 }

@@ -43,7 +43,9 @@ TEST(Saving, ANameThatTheRecordOrTheFolderCantHoldIsRefusedAndAskedAgain) {
                             "This name is 256 bytes long, and its folder holds names of at most 255.  Please pick "
                             "a shorter name.",
                             "This name is 256 bytes long, and its folder holds names of at most 255.  Please pick "
-                            "a shorter name."));
+                            "a shorter name.",
+                            "A tournament's name is kept to its first 30 characters: this one is shown as \"A" +
+                                QString(29, u'a') + "\"."));
     EXPECT_THAT(hall.prompts.FileRequests, SizeIs(4));
     EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor*"}, QDir::Files | QDir::Hidden),
                 ElementsAre(longest + ".tor"));
@@ -57,6 +59,36 @@ TEST(Saving, ANameThatTheRecordOrTheFolderCantHoldIsRefusedAndAskedAgain) {
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor*"}, QDir::Files | QDir::Hidden),
                 ElementsAre(longest + ".tor"));
+}
+
+TEST(Saving, ANameLongerThanTheRecordHoldsIsToldAsTheRecordKeepsIt) {
+    struct Case {
+        QString Typed;
+        QString Shown;
+        QStringList Told;
+    };
+    const QString told = "A tournament's name is kept to its first 30 characters: this one is shown as ";
+    const Case cases[]{
+        {"Wednesday Night Nine-Ball Open", "Wednesday Night Nine-Ball Open", {}},
+        {"wednesday Night Nine-Ball Open.tor", "Wednesday Night Nine-Ball Open", {}},
+        {"Wednesday Night Nine-Ball Opens",
+         "Wednesday Night Nine-Ball Open",
+         {told + "\"Wednesday Night Nine-Ball Open\"."}},
+        {"Spring cup of the Riverside Billiards club.tor",
+         "Spring cup of the Riverside Bi",
+         {told + "\"Spring cup of the Riverside Bi\"."}},
+        {"Spring cup of the Riverside    Billiards",
+         "Spring cup of the Riverside",
+         {told + "\"Spring cup of the Riverside\"."}},
+    };
+    for (const Case& test : cases) {
+        TestHall hall;
+        hall.prompts.WillChoose(hall.DataPath(test.Typed));
+        ASSERT_TRUE(SaveAsTour(hall.state));
+        EXPECT_EQ(hall.prompts.TakeTexts(), test.Told) << test.Typed.toStdString();
+        EXPECT_EQ(hall.Tour().TourName.Trimmed(), test.Shown);
+        EXPECT_TRUE(QFileInfo::exists(hall.state.TourPath));
+    }
 }
 
 TEST(Saving, AsksBeforeOverwritingTheFinalName) {
