@@ -8,6 +8,9 @@
 Deployment::Deployment(const QString& programFolder) : path_(FileIn(programFolder, "kordavex.ini")) {}
 
 QString Deployment::Value(const QString& key) const {
+    // Read, a pipe or a device in the file's place would keep the program waiting for its other end.
+    if (!IsOrdinaryFile(path_))
+        return {};
     return QSettings(path_, QSettings::IniFormat).value(key).toString().trimmed();
 }
 

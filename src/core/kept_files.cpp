@@ -20,7 +20,8 @@ QFileInfo Target(const QString& path) {
 }
 
 QString CopyName(const QFileInfo& file, int number) {
-    return file.dir().filePath(file.completeBaseName() + QString("-kept-%1.").arg(number) + file.suffix());
+    const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
+    return file.dir().filePath(file.completeBaseName() + QString("-kept-%1").arg(number) + suffix);
 }
 
 std::optional<QString> CopyBeside(const QFileInfo& file, const QByteArray& bytes) {

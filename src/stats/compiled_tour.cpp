@@ -26,11 +26,16 @@ void ComputeFinalPlaces(TourRecord& tour) {
     tour.RosterNumbers(TourRecord::FinalPlace, 0) = PlacesRecorded;
 }
 
-/// Nothing but the places changes in the file, although `tour` has been upgraded and normalized since it was read.
+/// Nothing but the places changes in the file, although `tour` has been upgraded and normalized since it was read. A
+/// file of another length than a tournament's is left as it is: written, it would lose its tail, which its opening
+/// keeps aside and tells of first. Its places are shown all the same.
 bool WritePlaces(const TourRecord& tour, const QString& path) {
-    std::optional<TourRecord> stored = tournament::ReadTourFile(path).Tour;
+    const tournament::TourFile file = tournament::ReadTourFile(path);
+    std::optional<TourRecord> stored = file.Tour;
     if (!stored)
         return false;
+    if (file.WrongLength)
+        return true;
     for (int position = 0; position <= RosterCount(tour); ++position)
         stored->RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
     // A compile killed in mid-write left its temporary beside a file that may never be saved again otherwise.

@@ -174,16 +174,23 @@ constexpr Damage Damages[] = {
 } // namespace
 
 TEST_F(RealProgram, EachDataFileDamagedInTurnIsToldOnceAndKeptAndTheProgramComesUp) {
-    for (const bool hallFile : {false, true}) {
+    enum class DataFile { Settings, Hall, Players };
+    for (const DataFile damagedFile : {DataFile::Settings, DataFile::Hall, DataFile::Players}) {
         for (const Damage& damage : Damages) {
-            SCOPED_TRACE(std::string(hallFile ? "LocHall.hal: " : "Settings.rnd: ") + damage.What);
-            const TestHall hall;
+            const char* const names[] = {"Settings.rnd: ", "LocHall.hal: ", "Player.plr: "};
+            SCOPED_TRACE(std::string(names[int(damagedFile)]) + damage.What);
+            TestHall hall;
+            hall.AddPlayer("Ann");
+            hall.AddPlayer("Bob");
             const Folders& folders = hall.state.folders;
-            const QString path = hallFile ? folders.HallPath() : folders.SettingsPath();
-            const QString other = hallFile ? folders.SettingsPath() : folders.HallPath();
+            const QString paths[] = {folders.SettingsPath(), folders.HallPath(), folders.PlayerPath()};
+            const QString path = paths[int(damagedFile)];
+            QMap<QString, QByteArray> others;
+            for (const QString& other : paths) {
+                if (other != path)
+                    others[other] = BytesOf(other);
+            }
             const QByteArray sound = BytesOf(path);
-            const QByteArray otherSound = BytesOf(other);
-            const QByteArray players = BytesOf(folders.PlayerPath());
             std::optional<Pipe> pipe;
             if (damage.Unreadable)
                 QFile::remove(path);
@@ -200,8 +207,9 @@ TEST_F(RealProgram, EachDataFileDamagedInTurnIsToldOnceAndKeptAndTheProgramComes
 
             desktop.Start(hall);
 
-            // Told once, before the main window comes up.
-            if (damage.Unreadable) {
+            // Told once, before the main window comes up. The player database that can't be opened is told as
+            // damage, not as an error.
+            if (damage.Unreadable && damagedFile != DataFile::Players) {
                 ASSERT_TRUE(desktop.Focus("Kordavex / Error$"));
                 ASSERT_TRUE(desktop.Press({"space"})); // "Resume"
                 ASSERT_TRUE(desktop.Gone("Kordavex / Error$"));
@@ -210,7 +218,7 @@ TEST_F(RealProgram, EachDataFileDamagedInTurnIsToldOnceAndKeptAndTheProgramComes
             }
             ASSERT_TRUE(desktop.Window("Untitled.tor$"));
             // Without its profile, the hall is set up anew, with the notice of a first start.
-            if (hallFile) {
+            if (damagedFile == DataFile::Hall) {
                 ASSERT_TRUE(desktop.Window("Local Hall Setup"));
                 ASSERT_TRUE(AnswerMessage());
             }
@@ -230,10 +238,12 @@ TEST_F(RealProgram, EachDataFileDamagedInTurnIsToldOnceAndKeptAndTheProgramComes
                 if (!damaged.isEmpty()) {
                     EXPECT_EQ(BytesOf(kept), damaged);
                 }
-                EXPECT_EQ(QFileInfo(path).size(), sound.size());
+                // A huge player database set aside leaves a new one to start with the next player.
+                const bool startsAfresh = damagedFile == DataFile::Players && damage.What == Damages[2].What;
+                EXPECT_EQ(QFileInfo(path).size(), startsAfresh ? 0 : sound.size());
             }
-            EXPECT_EQ(BytesOf(other), otherSound);
-            EXPECT_EQ(BytesOf(folders.PlayerPath()), players);
+            for (const auto& [other, bytes] : others.asKeyValueRange())
+                EXPECT_EQ(BytesOf(other), bytes) << other.toStdString();
         }
     }
 }

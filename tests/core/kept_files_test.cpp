@@ -38,6 +38,11 @@ TEST(KeptFiles, ARecordIsCopiedOnceAndAHugeFileIsRenamedUnread) {
     QFile::link(disk.filePath("elsewhere/real.hal"), path);
     EXPECT_EQ(KeepBeside(path, Record), disk.filePath("elsewhere/real-kept-1.hal"));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
+    // A name without an extension gains none.
+    MakeSparseFile(disk.filePath("elsewhere/hall"), 3 * Record);
+    QFile::remove(path);
+    QFile::link(disk.filePath("elsewhere/hall"), path);
+    EXPECT_EQ(KeepBeside(path, Record), disk.filePath("elsewhere/hall-kept-1"));
     EXPECT_LT(kept.elapsed(), 2000);
 
     // What is no file is not kept.

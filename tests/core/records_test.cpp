@@ -159,6 +159,19 @@ TEST(StartUp, AHugeDamagedFileIsSetAsideUnreadUnderAnotherNameAndTheStartGoesOn)
     }
 }
 
+TEST(StartUp, APipeBesideTheProgramInThePlaceOfItsSettingsHoldsNoneAndKeepsNoOneWaiting) {
+    TestHall hall;
+    const QString path = hall.state.folders.ProgramFolder + "kordavex.ini";
+    QFile::remove(path);
+    const Pipe pipe(path);
+    QElapsedTimer started;
+    started.start();
+
+    EXPECT_EQ(hall.state.deployment.Value("Sites/Publishing"), "");
+
+    EXPECT_LT(started.elapsed(), PipePatience.count() / 2);
+}
+
 TEST(StartUp, ADamagedFileThatCantBeWrittenIsToldAtEachStartAndGainsNoCopies) {
     TestHall hall;
     const QString hallPath = hall.state.folders.HallPath();

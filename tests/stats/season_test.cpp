@@ -180,6 +180,23 @@ TEST_F(Statistics, MissingPlacesAreWrittenBackAndAFailedWriteIsTold) {
     EXPECT_EQ(BytesOf(DataPath("spring.tor")), asClosed);
 }
 
+TEST_F(Statistics, MissingPlacesAreShownButNotWrittenIntoAFileOfAnotherLength) {
+    PlayTwoTournaments();
+    Edit("spring.tor", ForgetPlaces);
+    const QByteArray longer = BytesOf(DataPath("spring.tor")) + "\r\n\r\n";
+    WriteBytes(DataPath("spring.tor"), longer);
+    Season season = OpenSeason();
+
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_THAT(CellsUnder(season.Details, "Place"), Contains("1st place"));
+    EXPECT_EQ(TotalOf(1), 6 + 5);
+    // Its next save cuts it, once it has been kept aside at its opening; the statistics only read it.
+    EXPECT_EQ(BytesOf(DataPath("spring.tor")), longer);
+    EXPECT_THAT(QDir(state.folders.DataFolder).entryList({"spring-kept*"}), IsEmpty());
+}
+
 TEST_F(Statistics, AHistorySharesOutTheCalcuttaAndCarriesNoPrizeOver) {
     PlayTwoTournaments();
     const auto sellAnn = [](int position, bool split) {

@@ -321,6 +321,30 @@ TEST(Loading, AFileThatAnUpgradeWouldChangeOpensUntouchedWhereItCantBeWritten) {
     EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"cup-kept-*"}), IsEmpty());
 }
 
+TEST(Loading, AFileOfAnotherLengthOpensUntouchedWhereItCantBeWritten) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    const QString cup = hall.SaveAs();
+    const QByteArray bytes = BytesOf(cup) + "\r\n\r\n";
+    WriteBytes(cup, bytes);
+    LoadTour(hall.state);
+    hall.BreakDisk();
+
+    EXPECT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+    EXPECT_FALSE(SaveTour(hall.state));
+
+    hall.MendDisk();
+    EXPECT_THAT(
+        hall.prompts.TakeTexts(),
+        ElementsAre("The file " + QDir::toNativeSeparators(cup) +
+                        " is 25,700 bytes long, longer than a tournament file, which holds 25,696.  It can't be "
+                        "written, so it stays as it is, and the tournament opens from its first 25,696 bytes.",
+                    BeginsWith("Not able to save Tournament")));
+    EXPECT_EQ(RosterOf(hall), QStringList({"Ann", "Bob"}));
+    EXPECT_EQ(BytesOf(cup), bytes);
+    EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"cup-kept-*"}), IsEmpty());
+}
+
 TEST(Loading, AnotherDatabasesTournamentOpensOnlyOnceDrawn) {
     TestHall hall;
     hall.Register({"Ann", "Bob"});

@@ -1,6 +1,8 @@
+#include "support/odd_files.h"
 #include "web/client_fixture.h"
 #include "web/mysql/sql_value.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace web::test {
@@ -272,6 +274,18 @@ TEST_F(RecordSet, EveryByteSurvivesTheWayFromAFileThroughABlobToAFile) {
     EXPECT_TRUE(MYSQL_RS::SaveBinaryToFile(Players()->Fields("note").Value().toString(), file.fileName()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
+}
+
+TEST(RecordSetFiles, APipeIsNeitherReadNorWrittenButRefusedByName) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("logo");
+    const Pipe pipe(path);
+    const QString named = QDir::toNativeSeparators(path) + ": it is no ordinary file";
+
+    EXPECT_THAT([&] { MYSQL_RS::ReadBinaryFromFile(path); },
+                FailsSaying(AllOf(BeginsWith("Error While Reading: "), Mentions(named))));
+    EXPECT_THAT([&] { MYSQL_RS::SaveBinaryToFile("Ann", path); },
+                FailsSaying(AllOf(BeginsWith("Error While Saving: "), Mentions(named))));
 }
 
 } // namespace

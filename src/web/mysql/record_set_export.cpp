@@ -1,8 +1,11 @@
+#include "base/files.h"
 #include "base/text.h"
 #include "web/mysql/record_set.h"
 #include "web/mysql/sql_value.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <numeric>
 
@@ -34,7 +37,14 @@ QString HtmlCell(const QVariant& value) {
     throw Failure(file.isOpen() ? Failure::InputOutput : Failure::FileAccess, file.errorString());
 }
 
+/// Opened, a pipe or a device would keep the program waiting for the other end.
+void RefuseAllButFiles(const QString& fileName) {
+    if (QFileInfo::exists(fileName) && !IsOrdinaryFile(fileName))
+        throw Failure(Failure::FileAccess, QDir::toNativeSeparators(fileName) + ": it is no ordinary file");
+}
+
 void WriteText(const QString& fileName, QIODevice::OpenMode mode, const QString& text) {
+    RefuseAllButFiles(fileName);
     QFile file(fileName);
     const QByteArray bytes = ToCodePage(text);
     if (!file.open(QIODevice::WriteOnly | mode) || file.write(bytes) != bytes.size() || !file.flush())
@@ -146,6 +156,7 @@ QString MYSQL_RS::RsToHtmlTable() const {
 
 QString MYSQL_RS::ReadBinaryFromFile(const QString& fileName) {
     return WithHeading("ReadBinaryFromFile", "Error While Reading: " + fileName, [&] {
+        RefuseAllButFiles(fileName);
         QFile file(fileName);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         if (file.error() != QFile::NoError)
