@@ -224,7 +224,7 @@ TEST(Loading, OlderRevisionsAreUpgradedAndKeepTheirLosersOrder) {
         {".D", ".F", LoserOrder::Oldest, true, false}, {".E", ".F", LoserOrder::Oldest, true, true},
         {".J", ".J", LoserOrder::Oldest, true, true},  {".K", ".K", LoserOrder::Oldest, false, true},
         {".N", ".N", LoserOrder::RevL, false, true},   {".O", ".O", LoserOrder::RevO, false, true},
-        {"xN", ".F", LoserOrder::RevL, true, false},   {"", ".F", LoserOrder::Oldest, true, false},
+        {"xN", ".F", LoserOrder::Oldest, true, false}, {"", ".F", LoserOrder::Oldest, true, false},
     };
     TestHall hall;
     for (const auto& expected : cases) {
@@ -237,6 +237,22 @@ TEST(Loading, OlderRevisionsAreUpgradedAndKeepTheirLosersOrder) {
         EXPECT_EQ(hall.state.loserOrder, expected.Order);
         EXPECT_EQ(hall.state.Bracket64(), expected.Bracket64);
         EXPECT_EQ(hall.Tour().GreenFee == 5, expected.KeepsGreenFee);
+    }
+}
+
+TEST(Loading, ADamagedMarkGivesTheLosersOrderThatTheFileKeepsOnceSaved) {
+    // The mark that the upgrade writes decides every later opening: the losers must drop as they will then.
+    for (const QString mark : {"xN", "xV", " V", "", ".a", ".~"}) {
+        SCOPED_TRACE(mark.toStdString());
+        TestHall hall;
+        OpenEdited(hall, [&](TourRecord& tour) { tour.FormatRevision = mark; });
+        const LoserOrder first = hall.state.loserOrder;
+        const bool bracket64 = hall.state.Bracket64();
+        const QString path = hall.SaveAs("marked.tor");
+        hall.prompts.TakeTexts();
+        ASSERT_EQ(OpenTour(hall.state, path), Opening::Opened);
+        EXPECT_EQ(hall.state.loserOrder, first);
+        EXPECT_EQ(hall.state.Bracket64(), bracket64);
     }
 }
 
