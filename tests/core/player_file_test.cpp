@@ -329,6 +329,25 @@ TEST(PlayerFile, ACountThatCannotBePutRightIsToldAtEveryStartAndLeftAsItIs) {
     EXPECT_EQ(BytesOf(path), damaged);
 }
 
+TEST(PlayerFile, ACountPutRightWhenAPlayerIsAddedIsToldWithItsCopy) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob", "Cy"});
+    const QString path = hall.state.players.Path();
+    const QByteArray damaged = BytesOf(path).replace(1739, 2, QByteArray::fromHex("2823"));
+    WriteBytes(path, damaged);
+    hall.BreakDisk();
+    tournament::OpenData(hall.state);
+    hall.prompts.TakeTexts();
+    hall.MendDisk();
+
+    EXPECT_EQ(hall.AddPlayer("Dee"), 4);
+    EXPECT_THAT(
+        hall.prompts.TakeTexts().filter("Player.plr"),
+        ElementsAre(AllOf(Mentions("as 9000, but it holds only 3 whole records"),
+                          Mentions("kept as " + QDir::toNativeSeparators(hall.DataPath("Player-kept-1.plr"))))));
+    EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), damaged);
+}
+
 TEST(PlayerFile, FailedWriteIsToldAndAddsNobody) {
     TestHall hall;
     hall.AddPlayer("Ann");

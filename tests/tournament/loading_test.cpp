@@ -447,13 +447,17 @@ TEST(Loading, PlayersThatACutShortDatabaseLostKeepTheirIdsFromEveryNewcomer) {
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
         CutShortHall hall;
+        const auto toldOfTheRepair = ElementsAre(
+            AllOf(Mentions(" as 4,"), Mentions("only 2 whole records"),
+                  Mentions("the tournaments in the data folders hold Id#s up to 4"), Mentions("Player-kept-1.plr")));
         if (expected.StartFirst) {
             tournament::OpenData(hall.state);
-            EXPECT_THAT(hall.prompts.TakeTexts(),
-                        ElementsAre(AllOf(Mentions(" as 4,"), Mentions("only 2 whole records"),
-                                          Mentions("the tournaments in the data folders hold Id#s up to 4"))));
+            EXPECT_THAT(hall.prompts.TakeTexts(), toldOfTheRepair);
         }
         const int newcomer = hall.AddPlayer(expected.Newcomer);
+        // Without a start, the newcomer's own addition puts the count right, and tells it.
+        if (!expected.StartFirst)
+            EXPECT_THAT(hall.prompts.TakeTexts(), toldOfTheRepair);
         EXPECT_EQ(newcomer, 5) << "cup.tor shows that Id#s 3 and 4 were given";
         if (expected.Then)
             expected.Then(hall, newcomer);
