@@ -6,6 +6,7 @@
 #include "core/kept_files.h"
 #include "core/version_mark.h"
 #include "tournament/held_ids.h"
+#include "tournament/start_up.h"
 
 #include <QDir>
 #include <QFile>
@@ -264,6 +265,13 @@ bool AppState::LoadSettings(NotARecord otherwise) {
 }
 
 std::optional<int> AppState::AppendPlayer(const PlayerRecord& record) {
+    // A count that a start could not put right is put right as a start does, and told so, before anyone takes an Id#.
+    if (PlayerFile current; current.Open(players.Path()) && current.NeedsRepair()) {
+        players = current;
+        tournament::RepairPlayerCount(*this);
+        if (players.NeedsRepair())
+            return std::nullopt;
+    }
     const auto heldElsewhere = [this] { return tournament::HighestIdHeld(folders, players.DatabaseId()); };
     const std::optional<int> id = players.Append(record, UniStr(random), heldElsewhere);
     if (!id) {

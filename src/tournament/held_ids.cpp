@@ -1,6 +1,7 @@
 #include "tournament/held_ids.h"
 
 #include "base/files.h"
+#include "core/player_file.h"
 #include "tournament/tour_record.h"
 
 #include <QDir>
@@ -27,9 +28,12 @@ int HighestIn(const QString& folder, const QString& databaseId) {
         if (tour.DatabaseId.Raw() != databaseId ||
             !(tour.State >= TournamentState::Setup && tour.State <= TournamentState::Completed))
             continue;
-        // A line that the database lost was kept under its Id# made negative: that Id# was given all the same.
-        for (int position = 1; position <= MaxPlayers; ++position)
-            highest = std::max(highest, std::abs(int{tour.RosterPlayerId[position]}));
+        // A line that the database lost was kept under its Id# made negative: that Id# was given all the same. One
+        // beyond what a database can hold was never given to anyone: the roster is damaged there, and proves nothing.
+        for (int position = 1; position <= MaxPlayers; ++position) {
+            if (const int id = std::abs(int{tour.RosterPlayerId[position]}); id <= PlayerFile::Capacity)
+                highest = std::max(highest, id);
+        }
     }
     return highest;
 }

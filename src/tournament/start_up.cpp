@@ -98,33 +98,6 @@ QString Repaired(const PlayerFile& before, int heldElsewhere, int count) {
     return told.join("  ");
 }
 
-/// A count that differs from the records, or part of a record after the last, is put right only by what the files
-/// prove: Id#s that a record cut part-way or the tournaments show to have been given are filled with empty records,
-/// so that no new player takes one, and any other count is made the number of records. The file as it was is kept
-/// first, since the count is one field that damage or an earlier release may have written. Once put right, the next
-/// start has nothing to tell.
-void RepairPlayerCount(AppState& state) {
-    const QString wrong = MiscountedPlayerFile(state.players);
-    const PlayerFile before = state.players;
-    const int held = HighestIdHeld(state.folders, before.DatabaseId());
-    const PlayerFile::Repair repair = state.players.RepairCount(held);
-    const QString whole = QString("the program goes by the %1 records").arg(before.Count());
-    if (!repair.Copy)
-        return state.prompts.Tell(wrong + "  No copy of it could be made, so it is left as it is: " + whole +
-                                      ", and adds no player until a copy can be kept.",
-                                  {}, Severity::Exclamation);
-    const QString copy = QDir::toNativeSeparators(*repair.Copy);
-    if (!repair.Count)
-        return state.prompts.Tell(
-            wrong + "  The file as it was is kept as " + copy + ", but it could not be put right, so " + whole +
-                " and adds no player until it can be." +
-                (repair.PutBack ? QString() : QString("  The file itself could not be put back as it was.")),
-            {}, Severity::Exclamation);
-    state.prompts.Tell(wrong + "  " + Repaired(before, held, *repair.Count) + "  The file as it was is kept as " +
-                           copy + ".",
-                       {}, Severity::Exclamation);
-}
-
 /// No count can give an Id# beyond its records, so the file takes no new player. It is kept aside for whoever can
 /// mend it; where the copy takes its place, a new database starts.
 void SetOversizedFileAside(AppState& state) {
@@ -154,6 +127,33 @@ void RemoveLeftovers(const Folders& folders) {
 }
 
 } // namespace
+
+/// A count that differs from the records, or part of a record after the last, is put right only by what the files
+/// prove: Id#s that a record cut part-way or the tournaments show to have been given are filled with empty records,
+/// so that no new player takes one, and any other count is made the number of records. The file as it was is kept
+/// first, since the count is one field that damage or an earlier release may have written. Once put right, the next
+/// start has nothing to tell.
+void RepairPlayerCount(AppState& state) {
+    const QString wrong = MiscountedPlayerFile(state.players);
+    const PlayerFile before = state.players;
+    const int held = HighestIdHeld(state.folders, before.DatabaseId());
+    const PlayerFile::Repair repair = state.players.RepairCount(held);
+    const QString whole = QString("the program goes by the %1 records").arg(before.Count());
+    if (!repair.Copy)
+        return state.prompts.Tell(wrong + "  No copy of it could be made, so it is left as it is: " + whole +
+                                      ", and adds no player until a copy can be kept.",
+                                  {}, Severity::Exclamation);
+    const QString copy = QDir::toNativeSeparators(*repair.Copy);
+    if (!repair.Count)
+        return state.prompts.Tell(
+            wrong + "  The file as it was is kept as " + copy + ", but it could not be put right, so " + whole +
+                " and adds no player until it can be." +
+                (repair.PutBack ? QString() : QString("  The file itself could not be put back as it was.")),
+            {}, Severity::Exclamation);
+    state.prompts.Tell(wrong + "  " + Repaired(before, held, *repair.Count) + "  The file as it was is kept as " +
+                           copy + ".",
+                       {}, Severity::Exclamation);
+}
 
 void OpenData(AppState& state) {
     if (MakeDataFolders(state.folders, state.clock.Now().date().year()))

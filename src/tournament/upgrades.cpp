@@ -20,6 +20,10 @@ QString Listed(const QStringList& items) {
 } // namespace
 
 LoserOrder LoserOrderOf(const TourRecord& tour) {
+    // A mark that does not begin with a point is damage, and the upgrade gives the file ".F": its losers drop as in
+    // the oldest files at this opening too, or they would drop elsewhere once it is saved, in the middle of play.
+    if (IsOlderThan(tour.FormatRevision, u'A'))
+        return LoserOrder::Oldest;
     const QChar letter = tour.FormatRevision.Raw().back();
     return letter > u'N' ? LoserOrder::RevO : letter > u'K' ? LoserOrder::RevL : LoserOrder::Oldest;
 }

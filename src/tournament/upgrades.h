@@ -7,7 +7,8 @@
 
 namespace tournament {
 
-/// By the revision mark as it was read, before any upgrade.
+/// By the revision mark as it was read, before any upgrade; a mark without its point as the oldest, as it is once
+/// saved.
 LoserOrder LoserOrderOf(const TourRecord& tour);
 
 /// Fills the fields that older releases did not write. A mark that no release wrote is read as the oldest, and the

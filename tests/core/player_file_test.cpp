@@ -122,6 +122,9 @@ TEST(PlayerFile, ACountIsPutRightByWhatTheFilesProveAndTheLostIdsKeptFromNewcome
          "that no new player is given the Id# of a lost one.  Nothing shows that Id#s 8 to 9000 were ever given",
          7, 8},
         {"a tournament of another database", 3, 9000, 0, 7, "", false, "Nothing shows that Id#s 4 to 9000", 3, 4},
+        // No list shows an Id# of five digits, so none was ever given: a roster that holds one is damaged.
+        {"a tournament's Id# beyond any database", 3, 9000, 0, 20000, "", true,
+         "as 9000, but it holds only 3 whole records.  Nothing shows that Id#s 4 to 9000 were ever given", 3, 4},
         {"a tournament of a year's folder beyond the count", 3, 5, 0, 7, "Tourney2011/", true,
          "Since the tournaments in the data folders hold Id#s up to 7, 4 empty records were added for Id#s 4 to 7", 7,
          8},
@@ -324,6 +327,25 @@ TEST(PlayerFile, ACountThatCannotBePutRightIsToldAtEveryStartAndLeftAsItIs) {
     }
     EXPECT_EQ(hall.state.players.Count(), 3);
     EXPECT_EQ(BytesOf(path), damaged);
+}
+
+TEST(PlayerFile, ACountPutRightWhenAPlayerIsAddedIsToldWithItsCopy) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob", "Cy"});
+    const QString path = hall.state.players.Path();
+    const QByteArray damaged = BytesOf(path).replace(1739, 2, QByteArray::fromHex("2823"));
+    WriteBytes(path, damaged);
+    hall.BreakDisk();
+    tournament::OpenData(hall.state);
+    hall.prompts.TakeTexts();
+    hall.MendDisk();
+
+    EXPECT_EQ(hall.AddPlayer("Dee"), 4);
+    EXPECT_THAT(
+        hall.prompts.TakeTexts().filter("Player.plr"),
+        ElementsAre(AllOf(Mentions("as 9000, but it holds only 3 whole records"),
+                          Mentions("kept as " + QDir::toNativeSeparators(hall.DataPath("Player-kept-1.plr"))))));
+    EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), damaged);
 }
 
 TEST(PlayerFile, FailedWriteIsToldAndAddsNobody) {

@@ -224,7 +224,7 @@ TEST(Loading, OlderRevisionsAreUpgradedAndKeepTheirLosersOrder) {
         {".D", ".F", LoserOrder::Oldest, true, false}, {".E", ".F", LoserOrder::Oldest, true, true},
         {".J", ".J", LoserOrder::Oldest, true, true},  {".K", ".K", LoserOrder::Oldest, false, true},
         {".N", ".N", LoserOrder::RevL, false, true},   {".O", ".O", LoserOrder::RevO, false, true},
-        {"xN", ".F", LoserOrder::RevL, true, false},   {"", ".F", LoserOrder::Oldest, true, false},
+        {"xN", ".F", LoserOrder::Oldest, true, false}, {"", ".F", LoserOrder::Oldest, true, false},
     };
     TestHall hall;
     for (const auto& expected : cases) {
@@ -237,6 +237,22 @@ TEST(Loading, OlderRevisionsAreUpgradedAndKeepTheirLosersOrder) {
         EXPECT_EQ(hall.state.loserOrder, expected.Order);
         EXPECT_EQ(hall.state.Bracket64(), expected.Bracket64);
         EXPECT_EQ(hall.Tour().GreenFee == 5, expected.KeepsGreenFee);
+    }
+}
+
+TEST(Loading, ADamagedMarkGivesTheLosersOrderThatTheFileKeepsOnceSaved) {
+    // The mark that the upgrade writes decides every later opening: the losers must drop as they will then.
+    for (const QString mark : {"xN", "xV", " V", "", ".a", ".~"}) {
+        SCOPED_TRACE(mark.toStdString());
+        TestHall hall;
+        OpenEdited(hall, [&](TourRecord& tour) { tour.FormatRevision = mark; });
+        const LoserOrder first = hall.state.loserOrder;
+        const bool bracket64 = hall.state.Bracket64();
+        const QString path = hall.SaveAs("marked.tor");
+        hall.prompts.TakeTexts();
+        ASSERT_EQ(OpenTour(hall.state, path), Opening::Opened);
+        EXPECT_EQ(hall.state.loserOrder, first);
+        EXPECT_EQ(hall.state.Bracket64(), bracket64);
     }
 }
 
@@ -455,13 +471,17 @@ TEST(Loading, PlayersThatACutShortDatabaseLostKeepTheirIdsFromEveryNewcomer) {
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
         CutShortHall hall;
+        const auto toldOfTheRepair = ElementsAre(
+            AllOf(Mentions(" as 4,"), Mentions("only 2 whole records"),
+                  Mentions("the tournaments in the data folders hold Id#s up to 4"), Mentions("Player-kept-1.plr")));
         if (expected.StartFirst) {
             tournament::OpenData(hall.state);
-            EXPECT_THAT(hall.prompts.TakeTexts(),
-                        ElementsAre(AllOf(Mentions(" as 4,"), Mentions("only 2 whole records"),
-                                          Mentions("the tournaments in the data folders hold Id#s up to 4"))));
+            EXPECT_THAT(hall.prompts.TakeTexts(), toldOfTheRepair);
         }
         const int newcomer = hall.AddPlayer(expected.Newcomer);
+        // Without a start, the newcomer's own addition puts the count right, and tells it.
+        if (!expected.StartFirst)
+            EXPECT_THAT(hall.prompts.TakeTexts(), toldOfTheRepair);
         EXPECT_EQ(newcomer, 5) << "cup.tor shows that Id#s 3 and 4 were given";
         if (expected.Then)
             expected.Then(hall, newcomer);
