@@ -426,6 +426,8 @@ TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {
     const QString stem = QString(100, QChar(0xe9)) + QString(29, u'w');
     const QString path = hall.SaveAs(stem + "w.tor");
     ASSERT_EQ(QFile::encodeName(QFileInfo(path).fileName()).size(), 234);
+    // What the save told of the name that the record keeps is no part of the close.
+    hall.prompts.TakeTexts();
     EXPECT_NE(CloseRecordPath(path), CloseRecordPath(hall.DataPath(stem + "x.tor")));
     ASSERT_TRUE(SaveClosed(hall.state));
 
