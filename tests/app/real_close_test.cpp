@@ -69,6 +69,29 @@ constexpr Evening Evenings[] = {
 
 class RealClose : public testing::Test {
 protected:
+    /// The kills come from a tracer that follows the running program; a machine that lets no process follow another
+    /// can't try them.
+    void SetUp() override {
+        QProcess sleeper;
+        sleeper.start("sleep", {"5"});
+        ASSERT_TRUE(sleeper.waitForStarted());
+        QProcess strace;
+        strace.start("strace", {"-p", QString::number(sleeper.processId()), "-o", QProcess::nullDevice()});
+        QByteArray said;
+        const bool follows = strace.waitForStarted() && Eventually([&] {
+                                 strace.waitForReadyRead(100);
+                                 said += strace.readAllStandardError();
+                                 return said.contains("attached") || strace.state() == QProcess::NotRunning;
+                             }) &&
+                             said.contains("attached");
+        strace.kill();
+        strace.waitForFinished();
+        sleeper.kill();
+        sleeper.waitForFinished();
+        if (!follows)
+            GTEST_SKIP() << "strace can't follow a running program here: " << said.toStdString();
+    }
+
     /// Sets the evening up, and learns from a close made in this process what the histories are once it is done.
     void Prepare(const Evening& evening) {
         hall->state.mysettings.AutoSave = false;
