@@ -340,7 +340,11 @@ int CompleteResults(AppState& state) {
     const std::optional<TourRecord> stored = tournament::ReadTourFile(state.TourPath).Tour;
     if (!stored)
         return 0;
-    if (!file.Record || !IsOf(*file.Record, *stored)) {
+    // An open file holds the name that it was last saved with, and its close gives it the name that it opens with.
+    TourRecord named = *stored;
+    if (!stored->Closed)
+        named.TourName = state.mytour.TourName;
+    if (!file.Record || !IsOf(*file.Record, named)) {
         KeepAside(state, file.Path, "is damaged, or is not the record of this tournament's close");
         return 0;
     }
