@@ -480,8 +480,9 @@ TEST(Loading, PlayersThatACutShortDatabaseLostKeepTheirIdsFromEveryNewcomer) {
         }
         const int newcomer = hall.AddPlayer(expected.Newcomer);
         // Without a start, the newcomer's own addition puts the count right, and tells it.
-        if (!expected.StartFirst)
+        if (!expected.StartFirst) {
             EXPECT_THAT(hall.prompts.TakeTexts(), toldOfTheRepair);
+        }
         EXPECT_EQ(newcomer, 5) << "cup.tor shows that Id#s 3 and 4 were given";
         if (expected.Then)
             expected.Then(hall, newcomer);
