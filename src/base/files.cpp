@@ -120,19 +120,24 @@ bool OpenTemporary(QFile& temporary, const QString& target, QFile::Permissions p
     return false;
 }
 
-/// Why `path` names something that can't be read or replaced as a file: a folder, or what would keep a reader or a
-/// writer waiting, as a pipe or a device does. Nothing for a file, for no file at all, and for what can't be looked
-/// at, which opening it tells of.
+/// Why `path` names something that can't be read or replaced as a file, as the operator is told it.
 std::optional<QString> NoFileAt(const QString& path) {
+    const std::optional<NotAFile> what = NotAFileAt(path);
+    if (!what)
+        return std::nullopt;
+    return *what == NotAFile::Folder ? "a folder has that name" : "it is no ordinary file, but a pipe or a device";
+}
+
+} // namespace
+
+std::optional<NotAFile> NotAFileAt(const QString& path) {
     std::error_code error;
     const auto type = std::filesystem::status(QFileInfo(path).filesystemFilePath(), error).type();
     using enum std::filesystem::file_type;
     if (error || type == regular || type == not_found)
         return std::nullopt;
-    return type == directory ? "a folder has that name" : "it is no ordinary file, but a pipe or a device";
+    return type == directory ? NotAFile::Folder : NotAFile::PipeOrDevice;
 }
-
-} // namespace
 
 bool IsOrdinaryFile(const QString& path) {
     std::error_code error;

@@ -17,8 +17,13 @@ struct FileContents {
     bool IsUnreadable() const { return Error && Error->Number != Failure::FileNotFound; }
 };
 
-/// Whether `path` names an ordinary file, or a link to one. Only such a file is read: a pipe or a device would keep the
-/// reader waiting, in the open, for a writer that may never come.
+/// What stands at a path in the place of a file. Only an ordinary file, or a link to one, is read or replaced: a pipe
+/// or a device would keep the reader waiting, in the open, for a writer that may never come.
+enum class NotAFile { Folder, PipeOrDevice };
+/// Nothing for an ordinary file, for nothing at all, and for what can't be looked at, which opening it tells of.
+std::optional<NotAFile> NotAFileAt(const QString& path);
+
+/// Whether `path` names an ordinary file, or a link to one.
 bool IsOrdinaryFile(const QString& path);
 
 /// At most the first `limit` bytes of a file. Anything but an ordinary file is refused as `Failure::FileAccess`.

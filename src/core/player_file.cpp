@@ -19,7 +19,7 @@ constexpr auto ForWriting = QIODevice::ReadWrite | QIODevice::Unbuffered | QIODe
 /// Opens only an ordinary file, or a link to one: a pipe or a device would hold up the program until someone wrote to
 /// it, and holds no record anyway.
 bool OpenOrdinary(QFile& file, QIODevice::OpenMode mode) {
-    return QFileInfo(file.fileName()).isFile() && file.open(mode);
+    return IsOrdinaryFile(file.fileName()) && file.open(mode);
 }
 
 std::optional<PlayerRecord> ReadAt(QFile& file, int id) {
@@ -65,8 +65,8 @@ bool PlayerFile::Open(const QString& path) {
     *this = {};
     path_ = path;
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        refusal_ = info.isDir() ? "is a folder" : "is not an ordinary file";
+    if (const std::optional<NotAFile> what = NotAFileAt(path)) {
+        refusal_ = *what == NotAFile::Folder ? "is a folder" : "is not an ordinary file";
         return false;
     }
     QFile file(path);
@@ -243,7 +243,7 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
 }
 
 bool PlayerFile::CopyTo(const QString& path) const {
-    if (!QFileInfo(path_).isFile())
+    if (!IsOrdinaryFile(path_))
         return false;
     const FileContents contents = ReadFile(path_, count_ * Length);
     return !contents.Error && contents.Bytes.size() == count_ * Length && !ReplaceFile(path, contents.Bytes);

@@ -19,8 +19,7 @@ int HighestIn(const QString& folder, const QString& databaseId) {
     int highest = 0;
     const QDir directory(folder, "*.tor", QDir::Name | QDir::IgnoreCase, QDir::Files);
     for (const QFileInfo& file : directory.entryInfoList()) {
-        if (!file.isFile())
-            continue;
+        // Anything but an ordinary file is refused by the reading, and proves nothing.
         const FileContents contents = ReadFile(file.filePath(), AsFarAsTheState);
         if (contents.Error || contents.Bytes.size() < AsFarAsTheState)
             continue;
