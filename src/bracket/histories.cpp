@@ -74,11 +74,12 @@ CloseRecord NoteResults(AppState& state) {
             if (!position)
                 continue;
             NotePlace(tour, *position, group.Group);
-            const std::optional<int> id = PlayerIdOf(state, *position);
-            if (!id)
+            // A line kept apart, an Id# beyond the file and the placeholder of a lost player take no history.
+            const int id = state.PlayerIdAt(*position);
+            if (state.players.IsLost(id))
                 continue;
-            NoteLevel(state, *position, *id);
-            CloseRecord::Player player{.Position = *position, .Id = *id, .Alias = tour.RosterAlias[*position]};
+            NoteLevel(state, *position, id);
+            CloseRecord::Player player{.Position = *position, .Id = id, .Alias = tour.RosterAlias[*position]};
             player.Entry.Used = true;
             player.Entry.Date = record.Date;
             player.Entry.Prize = group.Prize;

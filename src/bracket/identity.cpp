@@ -17,13 +17,6 @@ std::optional<PlayerRecord> RecordAt(const AppState& state, std::optional<int> p
 
 } // namespace
 
-std::optional<int> PlayerIdOf(const AppState& state, int position) {
-    const int id = state.PlayerIdAt(position);
-    if (!state.players.Holds(id) || state.players.IsLost(id))
-        return std::nullopt;
-    return id;
-}
-
 QString GetMainID(const AppState& state, const QString& alias, WithLevel withLevel) {
     const std::optional<int> position = PositionOfAlias(state.mytour, alias);
     if (HasPlayerRecords(state) && !position)

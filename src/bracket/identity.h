@@ -11,9 +11,6 @@ inline bool HasPlayerRecords(const AppState& state) {
     return state.DatabaseSupport && !state.IsSimulation();
 }
 
-/// The Id# whose record in the player database is the player of a roster line; none when no record is his.
-std::optional<int> PlayerIdOf(const AppState& state, int position);
-
 enum class WithLevel : bool { No, Yes };
 
 /// A player's full name, or a team's display name: "Ann Smith / Lvl: 5 (A+)". It is "Ann (Alias)" when none is known,
