@@ -42,15 +42,7 @@ std::vector<Kill> KillsFrom(const QString& list) {
 std::vector<std::vector<QByteArray>> Histories(const QString& path) {
     PlayerFile players;
     EXPECT_TRUE(players.Open(path));
-    std::vector<std::vector<QByteArray>> histories(players.Count() + 1);
-    for (int id = 1; id <= players.Count(); ++id) {
-        const PlayerRecord player = players.Read(id).value();
-        for (const HistoryEntry& entry : player.History) {
-            if (entry.Used)
-                histories[id].push_back(EncodeRecord(entry));
-        }
-    }
-    return histories;
+    return EntriesById(players);
 }
 
 /// An evening whose last event is played up to its champion, and an earlier one with the same players and champion

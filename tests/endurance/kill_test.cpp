@@ -38,19 +38,6 @@ void Step(PlayingHall& hall, app::Program& program, int step) {
     hall.AddPlayer(Newcomer(step));
 }
 
-/// The entries of every player, by Id#.
-std::vector<std::vector<QByteArray>> Histories(const PlayerFile& players) {
-    std::vector<std::vector<QByteArray>> histories(players.Count() + 1);
-    for (int id = 1; id <= players.Count(); ++id) {
-        const PlayerRecord player = players.Read(id).value();
-        for (const HistoryEntry& entry : player.History) {
-            if (entry.Used)
-                histories[id].push_back(EncodeRecord(entry));
-        }
-    }
-    return histories;
-}
-
 /// Through the menu, as the operator would open it again after the program died.
 void OpenAgain(PlayingHall& hall, const QString& path) {
     tournament::LoadTour(hall.state);
@@ -146,7 +133,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
     for (Evening& evening : evenings) {
         WriteBytes(playerPath, evening.Players);
         ASSERT_TRUE(hall.state.players.Open(playerPath));
-        evening.Before = Histories(hall.state.players);
+        evening.Before = EntriesById(hall.state.players);
         const pid_t whole = startClosing(evening);
         ASSERT_GE(whole, 0);
         const auto start = std::chrono::steady_clock::now();
@@ -155,7 +142,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         close(saveWatch);
         wholeClose = std::chrono::steady_clock::now() - start;
         ASSERT_TRUE(hall.state.players.Open(playerPath));
-        evening.Closed = Histories(hall.state.players);
+        evening.Closed = EntriesById(hall.state.players);
         placed = placesOn(evening.Path);
         for (int id = 1; id <= Players; ++id)
             ASSERT_THAT(evening.Closed[id], SizeIs(evening.Before[id].size() + 1)) << "Id# " << id;
@@ -189,7 +176,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
 
         const TourRecord killed = DecodeRecord<TourRecord>(BytesOf(evening.Path));
         ASSERT_TRUE(hall.state.players.Open(playerPath));
-        const auto left = Histories(hall.state.players);
+        const auto left = EntriesById(hall.state.players);
         const auto missing = std::count_if(left.begin() + 1, left.end(), [&](auto& history) {
             return history.size() == evening.Before[&history - left.data()].size();
         });
@@ -203,7 +190,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         const QByteArray completedHistories = BytesOf(playerPath);
         const QByteArray completedTour = BytesOf(evening.Path);
         for (int id = 1; id <= Players; ++id) {
-            EXPECT_EQ(Histories(hall.state.players)[id], killed.Closed ? evening.Closed[id] : evening.Before[id])
+            EXPECT_EQ(EntriesById(hall.state.players)[id], killed.Closed ? evening.Closed[id] : evening.Before[id])
                 << evening.Kind << ", Id# " << id << " after a kill with " << missing << " missing";
         }
         EXPECT_EQ(told.filter("They have now been recorded.").size(), killed.Closed && missing > 0 ? 1 : 0)

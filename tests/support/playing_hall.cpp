@@ -67,3 +67,15 @@ std::vector<HistoryEntry> PlayingHall::HistoryOf(const QString& alias) const {
                          [](const HistoryEntry& entry) { return bool{entry.Used}; });
     return entries;
 }
+
+std::vector<std::vector<QByteArray>> EntriesById(const PlayerFile& players) {
+    std::vector<std::vector<QByteArray>> entries(players.Count() + 1);
+    for (int id = 1; id <= players.Count(); ++id) {
+        const PlayerRecord player = players.Read(id).value();
+        for (const HistoryEntry& entry : player.History) {
+            if (entry.Used)
+                entries[id].push_back(EncodeRecord(entry));
+        }
+    }
+    return entries;
+}

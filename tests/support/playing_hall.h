@@ -35,3 +35,6 @@ public:
     /// The entries in use, oldest first.
     std::vector<HistoryEntry> HistoryOf(const QString& alias) const;
 };
+
+/// The entries in use of every player of a file, by Id#, each as the file holds it.
+std::vector<std::vector<QByteArray>> EntriesById(const PlayerFile& players);
