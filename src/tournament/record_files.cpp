@@ -1,0 +1,232 @@
+#include "base/files.h"
+#include "core/hall_defaults.h"
+#include "core/hall_ranges.h"
+#include "core/kept_files.h"
+#include "core/version_mark.h"
+#include "tournament/app_state.h"
+
+#include <QDir>
+#include <QFile>
+
+// The hall profile and the preferences that `AppState` holds: reading their files, telling of and keeping aside what
+// is damaged, and saving them.
+
+namespace {
+
+template <typename Record>
+bool Save(const Record& record, const QString& what, const QString& path, Prompts& prompts) {
+    // The preferences hold the remembered publishing password.
+    const bool secret = std::is_same_v<Record, SettingsRecord>;
+    if (!ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone))
+        return true;
+    prompts.Tell(NotAbleToSave(what, path));
+    return false;
+}
+
+/// What a file holds, and a byte more, so that one too long shows; nothing when it can't be read, which is reported
+/// once for as long as it stays so, and again at a start. A missing file holds nothing.
+std::optional<QByteArray> Load(const QString& path, qint64 recordSize, AppState::FileMemory& file,
+                               AppState::NotARecord otherwise, const QString& label, ErrorReporter& errors) {
+    FileContents contents = ReadFile(path, recordSize + 1);
+    if (!contents.IsUnreadable()) {
+        file.Refused.clear();
+        return std::move(contents.Bytes);
+    }
+    if (otherwise == AppState::NotARecord::StartAfresh || file.Refused != contents.Error->Description)
+        errors.ReportError(*contents.Error, label);
+    file.Refused = contents.Error->Description;
+    return std::nullopt;
+}
+
+/// The record that `bytes` hold: exactly one, with its mark. Nothing for any other bytes.
+template <typename Record>
+std::optional<Record> RecordIn(const QByteArray& bytes, std::int16_t Record::*mark, std::int16_t initialised) {
+    if (bytes.size() != RecordSize<Record>)
+        return std::nullopt;
+    auto record = DecodeRecord<Record>(bytes);
+    if (record.*mark != initialised)
+        return std::nullopt;
+    return record;
+}
+
+QString FileName(const QString& path) {
+    return "The file " + QDir::toNativeSeparators(path);
+}
+
+void Warn(Prompts& prompts, const QString& text) {
+    prompts.Tell(text, {}, Severity::Exclamation);
+}
+
+/// Whether a file that holds no `what` may give way to the defaults; the operator is told either way, except of a
+/// file that is not there at a start, as at the very first. `held` is whether it has held one during this run.
+bool MayStartAfresh(const QString& path, const QString& what, qint64 recordSize, AppState::NotARecord otherwise,
+                    bool held, Prompts& prompts) {
+    const bool exists = QFile::exists(path);
+    const QString file = FileName(path);
+    if (otherwise == AppState::NotARecord::KeepWhatIsOpen) {
+        const QString holds = held ? " no longer holds " : " does not hold ";
+        Warn(prompts, file + (exists ? holds + what + "." : " is missing.") +
+                          "  Nothing open is changed, and the next save writes the file anew.");
+        return false;
+    }
+    if (!exists)
+        return true;
+    // A copy beside a file that can't be replaced would only be made again at the next start.
+    if (!MayReplace(path)) {
+        Warn(prompts, file + " does not hold " + what + ", and can't be written.  It is left as it is.");
+        return false;
+    }
+    if (const std::optional<QString> kept = KeepBeside(path, recordSize)) {
+        Warn(prompts, file + " did not hold " + what + ".  It is kept as " + QDir::toNativeSeparators(*kept) +
+                          ", and a new file with the first-start settings takes its place.");
+        return true;
+    }
+    // The start goes on with the first-start settings, a window with what it shows: either way the next save writes it.
+    Warn(prompts, file + " does not hold " + what + ", and no copy of it could be made.  It is left as it is until " +
+                      "the next save.");
+    return false;
+}
+
+/// Tells of a hall profile whose values had to be put right or upgraded, and keeps the file as it was. Whether it may
+/// be written over.
+bool MayReplaceRepaired(const QString& path, const HallRecord& stored, bool repaired, Prompts& prompts) {
+    QStringList told;
+    const QStringList upgrades = UpgradeChanges(stored);
+    const bool markDamaged = !IsReleaseMark(stored.Version);
+    if (markDamaged) {
+        told << FileName(path) + " is damaged: its revision mark reads " + ShownMark(stored.Version) +
+                    ", which no release wrote, so it is read as a hall profile of the oldest kind.";
+    }
+    if (!upgrades.isEmpty()) {
+        told << (markDamaged ? QString("It") : FileName(path) + " was saved by an earlier release, and it") +
+                    " is upgraded: " + upgrades.join(" and ") +
+                    (upgrades.size() == 1 && !upgrades.first().endsWith(u's') ? " takes its default."
+                                                                              : " take their defaults.");
+    }
+    if (repaired) {
+        told << (told.isEmpty() ? FileName(path) : QString("It")) +
+                    " held values that the program can't use, in the payout or Calcutta tables, the prize percentage, "
+                    "the default races, the season points, the handicap tables or the levels.  They are put right.";
+    }
+    const QString what = told.join("  ");
+    if (!MayReplace(path)) {
+        Warn(prompts, what + "  The file can't be written, so it is left as it is.");
+        return false;
+    }
+    if (const std::optional<QString> kept = KeepBeside(path, RecordSize<HallRecord>)) {
+        Warn(prompts, what + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
+        return true;
+    }
+    Warn(prompts, what + "  No copy of the file could be made, so it is left as it is until the next save.");
+    return false;
+}
+
+/// Whether `file` has been told of as it is now: a reading then says nothing and changes nothing. A start judges the
+/// file afresh.
+std::optional<bool> AlreadyTold(AppState::FileMemory& file, AppState::NotARecord otherwise, bool exists,
+                                const QByteArray& bytes) {
+    if (otherwise == AppState::NotARecord::StartAfresh) {
+        file = {};
+        return std::nullopt;
+    }
+    if (file.LastTold && file.LastTold->Existed == exists && file.LastTold->Bytes == bytes)
+        return file.LastTold->MayReplace;
+    return std::nullopt;
+}
+
+} // namespace
+bool AppState::SaveHall() {
+    const bool saved = Save(myhall, "Hall", folders.HallPath(), prompts);
+    hallFile_.HeldRecord |= saved;
+    if (saved)
+        hallAsRead_ = myhall;
+    emit HallChanged();
+    return saved;
+}
+
+bool AppState::SaveSettings() {
+    const bool saved = Save(mysettings, "Settings", folders.SettingsPath(), prompts);
+    settingsFile_.HeldRecord |= saved;
+    settingsUnsaved_ = !saved;
+    emit SettingsChanged();
+    return saved;
+}
+
+void AppState::SaveUnsavedSettings() {
+    if (settingsUnsaved_)
+        SaveSettings();
+}
+
+bool AppState::LoadHall(NotARecord otherwise) {
+    // What a start goes on with when the file can't be taken.
+    if (otherwise == NotARecord::StartAfresh)
+        hallAsRead_ = myhall;
+    // A reading that can't take the file still drops the edits made since the profile was last read or written.
+    const auto keepAsRead = [this](bool mayReplace) {
+        myhall = hallAsRead_;
+        emit HallChanged();
+        return mayReplace;
+    };
+    const QString path = folders.HallPath();
+    const std::optional<QByteArray> bytes =
+        Load(path, RecordSize<HallRecord>, hallFile_, otherwise, "LoadHall", errors);
+    if (!bytes)
+        return keepAsRead(false);
+    const bool exists = QFile::exists(path);
+    if (const std::optional<bool> mayReplace = AlreadyTold(hallFile_, otherwise, exists, *bytes))
+        return keepAsRead(*mayReplace);
+    const auto remember = [&](bool mayReplace) {
+        hallFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
+        return mayReplace;
+    };
+
+    const QString publishingSite = deployment.Value("Sites/Publishing");
+    const std::optional<HallRecord> stored = RecordIn(*bytes, &HallRecord::Signature, HallRecord::Initialised);
+    if (!stored) {
+        if (!remember(MayStartAfresh(path, "a hall profile", RecordSize<HallRecord>, otherwise, hallFile_.HeldRecord,
+                                     prompts)))
+            return keepAsRead(false);
+        // What the file held beyond the record's end, or the record that it held too little of, is no profile.
+        HallRecord rebuilt = DecodeRecord<HallRecord>(bytes->left(RecordSize<HallRecord>));
+        rebuilt.Signature = 0;
+        myhall = PrepareHall(rebuilt, publishingSite);
+        BringAmountsIntoRange(myhall);
+        hallAsRead_ = myhall;
+        emit HallChanged();
+        return true;
+    }
+    hallFile_.HeldRecord = true;
+    myhall = PrepareHall(*stored, publishingSite);
+    const bool repaired = BringAmountsIntoRange(myhall) || NeedsRepairs(*stored);
+    hallAsRead_ = myhall;
+    // An upgrade changes what the file holds too, and a mark that no release wrote is damage.
+    const bool changed = repaired || !UpgradeChanges(*stored).isEmpty() || !IsReleaseMark(stored->Version);
+    const bool mayReplace = !changed || remember(MayReplaceRepaired(path, *stored, repaired, prompts));
+    emit HallChanged();
+    return mayReplace;
+}
+
+bool AppState::LoadSettings(NotARecord otherwise) {
+    const QString path = folders.SettingsPath();
+    const std::optional<QByteArray> bytes =
+        Load(path, RecordSize<SettingsRecord>, settingsFile_, otherwise, "LoadSettings", errors);
+    if (!bytes)
+        return false;
+    const bool exists = QFile::exists(path);
+    if (const std::optional<bool> mayReplace = AlreadyTold(settingsFile_, otherwise, exists, *bytes))
+        return *mayReplace;
+    const std::optional<SettingsRecord> stored = RecordIn(*bytes, &SettingsRecord::Marker, SettingsRecord::Initialised);
+    if (stored) {
+        settingsFile_.HeldRecord = true;
+    } else {
+        const bool mayReplace = MayStartAfresh(path, "the preferences", RecordSize<SettingsRecord>, otherwise,
+                                               settingsFile_.HeldRecord, prompts);
+        settingsFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
+        if (!mayReplace)
+            return false;
+    }
+    mysettings = PrepareSettings(stored.value_or(SettingsRecord{}), ScreenWidthPx);
+    settingsUnsaved_ = false;
+    emit SettingsChanged();
+    return true;
+}
