@@ -3,6 +3,8 @@
 #include "setup/validation.h"
 #include "window/preferences.h"
 
+#include <utility>
+
 namespace window {
 namespace {
 
@@ -126,7 +128,16 @@ QString ErrorLabel(Command command) {
     }
 }
 
+bool IsBoxShown(const AppState& state, Command toggle) {
+    const Flag* hidden = HidingPreference(state.mysettings, toggle);
+    return hidden && !*hidden && IsAvailable(state, toggle);
+}
+
 Flag* HidingPreference(SettingsRecord& settings, Command command) {
+    return const_cast<Flag*>(HidingPreference(std::as_const(settings), command));
+}
+
+const Flag* HidingPreference(const SettingsRecord& settings, Command command) {
     switch (command) {
     case Command::ToggleSearch:
         return &settings.HideSearch;

@@ -71,5 +71,9 @@ QString ErrorLabel(Command command);
 
 /// The preference that a View item turns over, or null for any other command.
 Flag* HidingPreference(SettingsRecord& settings, Command command);
+const Flag* HidingPreference(const SettingsRecord& settings, Command command);
+
+/// Whether the box that a View item turns over is shown: its preference leaves it in and the layout has room for it.
+bool IsBoxShown(const AppState& state, Command toggle);
 
 } // namespace window

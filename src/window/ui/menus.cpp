@@ -98,10 +98,10 @@ void Menus::Refresh() {
             action->setText(PlainCaption(TourSetupCaption(state_)));
         } else if (command == Command::ToggleAdvertising) {
             action->setText(advertising_ ? "Stop advertising" : "Run advertising");
-        } else if (const Flag* hidden = HidingPreference(state_.mysettings, command)) {
+        } else if (HidingPreference(state_.mysettings, command)) {
             // A box that the layout leaves out is not ticked, whatever the preference keeps for a wider screen.
             action->setCheckable(true);
-            action->setChecked(!*hidden && action->isEnabled());
+            action->setChecked(IsBoxShown(state_, command));
         }
     }
 }

@@ -239,7 +239,6 @@ void Pool::RestartBoard() {
 
 void Pool::Arrange() {
     const bool squeezed = IsSqueezed();
-    const SettingsRecord& settings = state_.mysettings;
     chart_->SetSqueezed(squeezed);
     furniture_->Arrange(squeezed);
     ArrangeTables();
@@ -250,8 +249,8 @@ void Pool::Arrange() {
     for (const auto& [kind, shown] : {std::pair{Panel::Tables, tablesShown_},
                                       {Panel::Board, !squeezed},
                                       {Panel::BoardTitle, !squeezed},
-                                      {Panel::Banner, !settings.HideBanner && !state_.IsCompact()},
-                                      {Panel::Calculator, !settings.HideCalculator}})
+                                      {Panel::Banner, IsBoxShown(state_, Command::ToggleBanner)},
+                                      {Panel::Calculator, IsBoxShown(state_, Command::ToggleCalculator)}})
         if (panels_.contains(kind))
             panels_[kind]->setVisible(shown);
 
