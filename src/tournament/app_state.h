@@ -108,8 +108,6 @@ public:
     /// These write their record, tell the operator when that fails, and emit its signal either way.
     bool SaveHall();
     bool SaveSettings();
-    /// The preferences in force are not on disk: their last save failed, and nothing has saved them since.
-    bool SettingsUnsaved() const { return settingsUnsaved_; }
     /// Saves the preferences once more when their last save failed; a failure is told again.
     void SaveUnsavedSettings();
 
@@ -170,6 +168,7 @@ signals:
 private:
     FileMemory hallFile_;
     FileMemory settingsFile_;
+    /// The preferences in force are not on disk: their last save failed, and nothing has saved them since.
     bool settingsUnsaved_ = false;
     /// The hall profile as it was last read from its file, taken at a start or written: what a reading goes back to
     /// when it can't take the file.
