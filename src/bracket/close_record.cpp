@@ -104,7 +104,6 @@ std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line, bool withHistor
     return CloseRecord::Player{.Position = *position, .Id = *id, .Alias = *alias, .Entry = *entry, .Found = *found};
 }
 
-
 /// Every entry is of the close, as the close wrote it.
 bool EntryIsOf(const HistoryEntry& entry, const auto& record) {
     return entry.Used && entry.Date == record.Date && entry.Tournament == record.EntryName;

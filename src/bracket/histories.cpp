@@ -66,7 +66,8 @@ void NoteLevel(AppState& state, int position, int id) {
 /// Notes the places and levels on the roster, and gives the entry and the history as found of every ranked player who
 /// has a record, in the order of the places. The entries carry the name that the file is to hold. Nothing when a
 /// history could not be read and the operator gave up.
-std::optional<CloseRecord> NoteResults(AppState& state, const std::function<bool(const std::function<bool()>&)>& retry) {
+std::optional<CloseRecord> NoteResults(AppState& state,
+                                       const std::function<bool(const std::function<bool()>&)>& retry) {
     TourRecord& tour = state.mytour;
     CloseRecord record;
     record.Database = state.players.DatabaseId();
@@ -172,9 +173,7 @@ Finished Finish(AppState& state, const QString& path, const CloseRecord& record)
         else
             finished.Apart << record.Players[at].Alias.Trimmed();
     }
-    const auto playerOf = [&](int id) {
-        return std::ranges::find(record.Players, id, &CloseRecord::Player::Id);
-    };
+    const auto playerOf = [&](int id) { return std::ranges::find(record.Players, id, &CloseRecord::Player::Id); };
     // Decided on the first look at each history; an attempt that failed may have written some of them already.
     std::map<int, Standing> standings;
     const bool written = Persist(state, "player tournament date", state.players.Path(), [&] {
@@ -197,9 +196,9 @@ Finished Finish(AppState& state, const QString& path, const CloseRecord& record)
         } else if (standing->second == Standing::Changed) {
             finished.Changed << Named(player);
         } else if (standing->second == Standing::AsFound) {
-            // After a Cancel, only a write seen to have landed counts.
-            const std::optional<PlayerRecord> now = written ? std::nullopt : state.players.Read(player.Id);
-            if (written || (now && StandingOf(now->History, player) == Standing::WithEntry))
+            // A write that was given up may have reached some records, but not surely the disk: they stay, and the
+            // next finish finds them with their entry or without it.
+            if (written)
                 ++finished.Written;
             else
                 rest.Players.push_back(player);
@@ -392,8 +391,8 @@ void TakeEarlierRecord(AppState& state, QStringList& told) {
             (void)RemoveFile(file.Path);
             return;
         }
-        told << KeepAside(file.Path, "records histories written for " + earlier.TourName.Trimmed() +
-                                         ", whose file is not closed");
+        told << KeepAside(file.Path,
+                          "records histories written for " + earlier.TourName.Trimmed() + ", whose file is not closed");
         return;
     }
     // Only the database that the tournament was played with holds its players as they stood.
@@ -441,10 +440,19 @@ bool SaveClosed(AppState& state) {
         if (!earlier.Told.isEmpty())
             state.prompts.Tell(earlier.Told.join("  "));
         record = NoteResults(state, [&](const std::function<bool()>& read) {
-            return Persist(state, "player tournament date", state.players.Path(), read);
+            while (!read()) {
+                const QString text = "The player database " + QDir::toNativeSeparators(state.players.Path()) +
+                                     " could not be read, so the players' histories can't be found.  Please verify "
+                                     "that the file is in place and retry.";
+                if (state.prompts.Ask(text, Buttons::RetryCancel) != Answer::Retry)
+                    return false;
+            }
+            return true;
         });
         if (!record) {
             tour = open;
+            state.prompts.Tell("The tournament is not closed.  Right click the tournament champion's position to "
+                               "close it once the player database can be read.");
             return false;
         }
         path = NewCloseRecordPath(state.players.Path());

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <span>
 #include <ranges>
+#include <span>
 
 using namespace bracket;
 
