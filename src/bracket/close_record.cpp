@@ -4,6 +4,7 @@
 #include "base/record.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,9 +14,12 @@
 namespace bracket {
 namespace {
 
-constexpr QByteArrayView Heading = "Kordavex close record";
-/// Far more than 64 players with their entries and one history take.
-constexpr qint64 Largest = 64 * 1024;
+constexpr QByteArrayView Heading = "Kordavex close record 2";
+constexpr QByteArrayView EarlierHeading = "Kordavex close record";
+constexpr QLatin1StringView Mark(".kordavex-close-");
+/// Far more than 64 players with their entries and their histories take.
+constexpr qint64 Largest = 512 * 1024;
+constexpr qsizetype LongestPath = 16 * 1024;
 
 QByteArray CheckOf(QByteArrayView bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
@@ -33,11 +37,15 @@ QByteArray HistoryHex(const CloseRecord::History& history) {
     return hex;
 }
 
-/// The bytes of a field from exactly as many digits as it takes, in small letters.
+/// Hexadecimal digits in small letters, as the record writes them.
+bool IsHex(QByteArrayView hex) {
+    return std::ranges::all_of(hex, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+/// The bytes of a field from exactly as many digits as it takes.
 template <typename Field>
 std::optional<Field> FromHex(QByteArrayView hex) {
-    if (hex.size() != qsizetype{2 * RecordSize<Field>} ||
-        !std::ranges::all_of(hex, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+    if (hex.size() != qsizetype{2 * RecordSize<Field>} || !IsHex(hex))
         return std::nullopt;
     return DecodeRecord<Field>(QByteArray::fromHex(hex.toByteArray()));
 }
@@ -65,22 +73,6 @@ std::optional<Field> FieldIn(QByteArrayView line, QByteArrayView key) {
     return value ? FromHex<Field>(*value) : std::nullopt;
 }
 
-std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line) {
-    const std::optional<QByteArrayView> value = ValueOf(line, "Player");
-    if (!value)
-        return std::nullopt;
-    const QList<QByteArray> parts = value->toByteArray().split(' ');
-    if (parts.size() != 4)
-        return std::nullopt;
-    const auto position = NumberIn(parts[0], 1, MaxPlayers);
-    const auto id = NumberIn(parts[1], 1, std::numeric_limits<std::int16_t>::max());
-    const auto alias = FromHex<Text<8>>(parts[2]);
-    const auto entry = FromHex<HistoryEntry>(parts[3]);
-    if (!position || !id || !alias || !entry)
-        return std::nullopt;
-    return CloseRecord::Player{.Position = *position, .Id = *id, .Alias = *alias, .Entry = *entry};
-}
-
 std::optional<CloseRecord::History> HistoryIn(QByteArrayView hex) {
     CloseRecord::History history;
     constexpr qsizetype Digits = 2 * RecordSize<HistoryEntry>;
@@ -95,11 +87,103 @@ std::optional<CloseRecord::History> HistoryIn(QByteArrayView hex) {
     return history;
 }
 
+std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line, bool withHistory) {
+    const std::optional<QByteArrayView> value = ValueOf(line, "Player");
+    if (!value)
+        return std::nullopt;
+    const QList<QByteArray> parts = value->toByteArray().split(' ');
+    if (parts.size() != (withHistory ? 5 : 4))
+        return std::nullopt;
+    const auto position = NumberIn(parts[0], 1, MaxPlayers);
+    const auto id = NumberIn(parts[1], 1, std::numeric_limits<std::int16_t>::max());
+    const auto alias = FromHex<Text<8>>(parts[2]);
+    const auto entry = FromHex<HistoryEntry>(parts[3]);
+    const auto found = withHistory ? HistoryIn(parts[4]) : CloseRecord::History{};
+    if (!position || !id || !alias || !entry || !found)
+        return std::nullopt;
+    return CloseRecord::Player{.Position = *position, .Id = *id, .Alias = *alias, .Entry = *entry, .Found = *found};
+}
+
+/// Every entry is of the close, as the close wrote it.
+bool EntryIsOf(const HistoryEntry& entry, const auto& record) {
+    return entry.Used && entry.Date == record.Date && entry.Tournament == record.EntryName;
+}
+
 std::optional<CloseRecord> Parse(const QList<QByteArray>& lines) {
-    // Heading, tournament, date, name, done, an optional history, the players.
-    if (lines.size() < 5 || lines[0] != Heading)
+    // Heading, database, tournament, date, name, file, whether it was saved, the players.
+    if (lines.size() < 6 || lines[0] != Heading)
         return std::nullopt;
     CloseRecord record;
+    const auto database = FieldIn<decltype(record.Database)>(lines[1], "Database");
+    const auto tourName = FieldIn<decltype(record.TourName)>(lines[2], "Tournament");
+    const auto date = FieldIn<decltype(record.Date)>(lines[3], "Date");
+    const auto name = FieldIn<decltype(record.EntryName)>(lines[4], "Name");
+    const auto file = ValueOf(lines[5], "File");
+    if (!database || !tourName || !date || !name || !file || file->size() > 2 * LongestPath || !IsHex(*file))
+        return std::nullopt;
+    record.Database = *database;
+    record.TourName = *tourName;
+    record.Date = *date;
+    record.EntryName = *name;
+    record.TourPath = QString::fromUtf8(QByteArray::fromHex(file->toByteArray()));
+    qsizetype at = 6;
+    record.Saved = at < lines.size() && lines[at] == "Saved";
+    at += record.Saved ? 1 : 0;
+    for (; at < lines.size(); ++at) {
+        const auto player = PlayerIn(lines[at], true);
+        if (!player || !EntryIsOf(player->Entry, record) ||
+            std::ranges::any_of(record.Players, [&](const CloseRecord::Player& other) {
+                return other.Id == player->Id || other.Position == player->Position;
+            }))
+            return std::nullopt;
+        record.Players.push_back(*player);
+    }
+    return record;
+}
+
+/// The lines of `bytes` above the check that sums them.
+std::optional<QList<QByteArray>> CheckedLines(QByteArrayView bytes) {
+    if (!bytes.endsWith('\n'))
+        return std::nullopt;
+    const qsizetype checkAt = bytes.chopped(1).lastIndexOf('\n') + 1;
+    if (checkAt == 0 || bytes.sliced(checkAt) != "Check " + CheckOf(bytes.first(checkAt)) + '\n')
+        return std::nullopt;
+    QList<QByteArray> lines = bytes.first(checkAt).toByteArray().split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+/// The number after the mark in the name of a close's record beside `playerName`.
+std::optional<int> NumberOf(const QString& name, const QString& playerName) {
+    const QString start = playerName + Mark;
+    if (!name.startsWith(start, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString digits = name.sliced(start.size());
+    if (digits.isEmpty() || digits.size() > 9 || digits.front() == u'0' ||
+        !std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return digits.toInt();
+}
+
+/// The records beside the player file with their numbers, oldest first.
+std::vector<std::pair<int, QString>> Numbered(const QString& playerPath) {
+    const QFileInfo player(playerPath);
+    std::vector<std::pair<int, QString>> records;
+    const QStringList names =
+        QDir(player.absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (const std::optional<int> number = NumberOf(name, player.fileName()))
+            records.emplace_back(*number, player.absolutePath() + u'/' + name);
+    }
+    std::ranges::sort(records);
+    return records;
+}
+
+std::optional<EarlierCloseRecord> ParseEarlier(const QList<QByteArray>& lines) {
+    // Heading, tournament, date, name, done, an optional history, the players.
+    if (lines.size() < 5 || lines[0] != EarlierHeading)
+        return std::nullopt;
+    EarlierCloseRecord record;
     const auto tourName = FieldIn<decltype(record.TourName)>(lines[1], "Tournament");
     const auto date = FieldIn<decltype(record.Date)>(lines[2], "Date");
     const auto name = FieldIn<decltype(record.EntryName)>(lines[3], "Name");
@@ -119,10 +203,8 @@ std::optional<CloseRecord> Parse(const QList<QByteArray>& lines) {
         ++at;
     }
     for (; at < lines.size(); ++at) {
-        const auto player = PlayerIn(lines[at]);
-        // Every entry is of this tournament, as the close wrote it.
-        if (!player || !player->Entry.Used || !(player->Entry.Date == record.Date) ||
-            !(player->Entry.Tournament == record.EntryName))
+        const auto player = PlayerIn(lines[at], false);
+        if (!player || !EntryIsOf(player->Entry, record))
             return std::nullopt;
         record.Players.push_back(*player);
     }
@@ -134,68 +216,81 @@ std::optional<CloseRecord> Parse(const QList<QByteArray>& lines) {
 
 } // namespace
 
-QString CloseRecordPath(const QString& tourPath) {
-    constexpr QLatin1StringView Suffix(".kordavex-close");
-    // A folder takes names of 255 bytes, and the record's temporary adds its mark and tag to the record's name.
-    constexpr qsizetype Longest = 255 - 21;
-    constexpr qsizetype Digits = 16;
-    const QFileInfo tour(tourPath);
-    QString name = tour.fileName();
-    if (QFile::encodeName(name).size() + Suffix.size() > Longest) {
-        // A long name is cut, and told from the others cut alike by its whole spelling, in any letter case.
-        const QByteArray whole = QCryptographicHash::hash(name.toLower().toUtf8(), QCryptographicHash::Sha256);
-        const QString tag = "-" + QString::fromLatin1(whole.toHex().left(Digits));
-        while (QFile::encodeName(name).size() + tag.size() + Suffix.size() > Longest)
-            name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
-        name += tag;
-    }
-    return FileIn(tour.absolutePath() + u'/', name + Suffix);
+QStringList CloseRecordsOf(const QString& playerPath) {
+    QStringList paths;
+    for (const auto& [number, path] : Numbered(playerPath))
+        paths << path;
+    return paths;
+}
+
+QString NewCloseRecordPath(const QString& playerPath) {
+    const std::vector<std::pair<int, QString>> records = Numbered(playerPath);
+    const int number = records.empty() ? 1 : records.back().first + 1;
+    const QFileInfo player(playerPath);
+    return player.absolutePath() + u'/' + player.fileName() + Mark + QString::number(number);
 }
 
 QByteArray EncodeCloseRecord(const CloseRecord& record) {
     QByteArray bytes = Heading.toByteArray() + '\n';
+    bytes += "Database " + Hex(record.Database) + '\n';
     bytes += "Tournament " + Hex(record.TourName) + '\n';
     bytes += "Date " + Hex(record.Date) + '\n';
     bytes += "Name " + Hex(record.EntryName) + '\n';
-    bytes += "Done " + QByteArray::number(record.Done) + '\n';
-    if (record.Before)
-        bytes += "Before " + HistoryHex(*record.Before) + '\n';
+    bytes += "File " + record.TourPath.toUtf8().toHex() + '\n';
+    if (record.Saved)
+        bytes += "Saved\n";
     for (const CloseRecord::Player& player : record.Players) {
         bytes += "Player " + QByteArray::number(player.Position) + ' ' + QByteArray::number(player.Id) + ' ' +
-                 Hex(player.Alias) + ' ' + Hex(player.Entry) + '\n';
+                 Hex(player.Alias) + ' ' + Hex(player.Entry) + ' ' + HistoryHex(player.Found) + '\n';
     }
     return bytes + "Check " + CheckOf(bytes) + '\n';
 }
 
 std::optional<CloseRecord> DecodeCloseRecord(QByteArrayView bytes) {
-    if (!bytes.endsWith('\n'))
-        return std::nullopt;
-    const qsizetype checkAt = bytes.chopped(1).lastIndexOf('\n') + 1;
-    if (checkAt == 0 || bytes.sliced(checkAt) != "Check " + CheckOf(bytes.first(checkAt)) + '\n')
-        return std::nullopt;
-    QList<QByteArray> lines = bytes.first(checkAt).toByteArray().split('\n');
-    lines.removeLast();
-    return Parse(lines);
+    const std::optional<QList<QByteArray>> lines = CheckedLines(bytes);
+    return lines ? Parse(*lines) : std::nullopt;
 }
 
-std::optional<Failure> WriteCloseRecord(const QString& tourPath, const CloseRecord& record) {
-    return ReplaceFile(CloseRecordPath(tourPath), EncodeCloseRecord(record));
+std::optional<Failure> WriteCloseRecord(const QString& path, const CloseRecord& record) {
+    return ReplaceFile(path, EncodeCloseRecord(record));
 }
 
-CloseRecordFile ReadCloseRecord(const QString& tourPath) {
-    CloseRecordFile file{.Path = CloseRecordPath(tourPath)};
-    const QFileInfo info(file.Path);
+namespace {
+
+/// The bytes of the file at `path`, or why they can't be had; nothing when there is no file or it is too large.
+template <typename Found>
+Found ReadRecordFile(const QString& path, auto&& decode) {
+    Found file{.Path = path};
+    const QFileInfo info(path);
     file.Exists = info.exists() || info.isSymLink();
     if (!file.Exists)
         return file;
-    const FileContents contents = ReadFile(file.Path, Largest + 1);
-    if (contents.Error) {
+    const FileContents contents = ReadFile(path, Largest + 1);
+    if (contents.Error)
         file.Error = contents.Error;
-        return file;
-    }
-    if (contents.Bytes.size() <= Largest)
-        file.Record = DecodeCloseRecord(contents.Bytes);
+    else if (contents.Bytes.size() <= Largest)
+        file.Record = decode(contents.Bytes);
     return file;
+}
+
+} // namespace
+
+CloseRecordFile ReadCloseRecord(const QString& path) {
+    return ReadRecordFile<CloseRecordFile>(path, DecodeCloseRecord);
+}
+
+QString CloseRecordBeside(const QString& tourPath) {
+    const QFileInfo tour(tourPath);
+    return FileIn(tour.absolutePath() + u'/', tour.fileName() + ".kordavex-close");
+}
+
+std::optional<EarlierCloseRecord> DecodeEarlierCloseRecord(QByteArrayView bytes) {
+    const std::optional<QList<QByteArray>> lines = CheckedLines(bytes);
+    return lines ? ParseEarlier(*lines) : std::nullopt;
+}
+
+EarlierCloseRecordFile ReadEarlierCloseRecord(const QString& tourPath) {
+    return ReadRecordFile<EarlierCloseRecordFile>(CloseRecordBeside(tourPath), DecodeEarlierCloseRecord);
 }
 
 } // namespace bracket

@@ -6,48 +6,57 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
 namespace bracket {
 
-/// The histories that a close has still to write. It lies beside the tournament's file from before the close's first
-/// history until after its last, and an opening finishes a close cut short from it alone.
+/// The histories that a close has still to write. It lies beside the player file from before the close's first
+/// history until every player in it is decided, whatever becomes of the tournament's file, and every close and every
+/// opening finishes it from it alone before writing any other history.
 struct CloseRecord {
+    using History = decltype(PlayerRecord::History);
     struct Player {
         int Position = 0;
         int Id = 0;
         Text<8> Alias;
         /// The very entry that his history takes.
         HistoryEntry Entry;
+        /// His history as the close found it. Held so, it takes the entry; held with the entry, it has it; held in any
+        /// other way, it was changed since and is left to the operator.
+        History Found;
     };
-    using History = decltype(PlayerRecord::History);
 
+    /// The identity of the player file whose histories these are.
+    Text<8> Database;
     /// The tournament's name as its file holds it once closed.
     decltype(TourRecord::TourName) TourName;
     /// What every entry holds.
     decltype(HistoryEntry::Date) Date;
     decltype(HistoryEntry::Tournament) EntryName;
-    /// In the order of writing.
+    /// Where the tournament's file lay at its close.
+    QString TourPath;
+    /// The tournament's file has been saved closed: until then no history is written, and a file that still reads open
+    /// says that the close never happened.
+    bool Saved = false;
+    /// Those still to be written, in the order of writing.
     std::vector<Player> Players;
-    /// The players before this one have their entry.
-    int Done = 0;
-    /// Once the player at `Done` is about to be written to: his history as it was just before. What it holds now then
-    /// tells whether the write reached it.
-    std::optional<History> Before;
 };
 
-/// "cup.tor.kordavex-close" beside "cup.tor"; the name of a file whose own is too long for that is cut, and marked by
-/// its whole name. No temporary and no name that the program gives anything else ends so.
-QString CloseRecordPath(const QString& tourPath);
+/// The records of the closes not yet finished beside the player file at `playerPath`, oldest first:
+/// "Player.plr.kordavex-close-1", "-2" and so on. No temporary and no kept copy is named so.
+QStringList CloseRecordsOf(const QString& playerPath);
+/// The name of the record of a new close, after every one there.
+QString NewCloseRecordPath(const QString& playerPath);
 
 QByteArray EncodeCloseRecord(const CloseRecord& record);
 /// Nothing unless `bytes` are a whole record as `EncodeCloseRecord` writes them, with the check that sums them.
 std::optional<CloseRecord> DecodeCloseRecord(QByteArrayView bytes);
 
-/// Replaces the record beside the tournament's file atomically.
-[[nodiscard]] std::optional<Failure> WriteCloseRecord(const QString& tourPath, const CloseRecord& record);
+/// Replaces the record at `path` atomically.
+[[nodiscard]] std::optional<Failure> WriteCloseRecord(const QString& path, const CloseRecord& record);
 
 struct CloseRecordFile {
     QString Path;
@@ -57,6 +66,29 @@ struct CloseRecordFile {
     /// Nothing when the file is not a close's record, or is damaged.
     std::optional<CloseRecord> Record;
 };
-CloseRecordFile ReadCloseRecord(const QString& tourPath);
+CloseRecordFile ReadCloseRecord(const QString& path);
+
+/// Where a close left its record before the records came to lie beside the player file: beside the tournament's
+/// file, "cup.tor.kordavex-close".
+QString CloseRecordBeside(const QString& tourPath);
+
+/// Such a record, which names how many of its players were written and, for the one in hand, his history just before.
+struct EarlierCloseRecord {
+    decltype(TourRecord::TourName) TourName;
+    decltype(HistoryEntry::Date) Date;
+    decltype(HistoryEntry::Tournament) EntryName;
+    std::vector<CloseRecord::Player> Players;
+    int Done = 0;
+    std::optional<CloseRecord::History> Before;
+};
+std::optional<EarlierCloseRecord> DecodeEarlierCloseRecord(QByteArrayView bytes);
+/// A record that can't be read or is damaged has nothing in `Record`.
+struct EarlierCloseRecordFile {
+    QString Path;
+    bool Exists = false;
+    std::optional<Failure> Error;
+    std::optional<EarlierCloseRecord> Record;
+};
+EarlierCloseRecordFile ReadEarlierCloseRecord(const QString& tourPath);
 
 } // namespace bracket

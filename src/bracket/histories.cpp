@@ -14,6 +14,9 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
 #include <span>
 
 namespace bracket {
@@ -60,14 +63,18 @@ void NoteLevel(AppState& state, int position, int id) {
     tour.RosterLevel[position] = setup::Classification{setup::Ispro(state, position).Level, paidProFee}.RosterLevel();
 }
 
-/// Notes the places and levels on the roster, and gives the entry of every ranked player who has a record, in the
-/// order of the places. The entries carry the name that the file is to hold.
-CloseRecord NoteResults(AppState& state) {
+/// Notes the places and levels on the roster, and gives the entry and the history as found of every ranked player who
+/// has a record, in the order of the places. The entries carry the name that the file is to hold. Nothing when a
+/// history could not be read and the operator gave up.
+std::optional<CloseRecord> NoteResults(AppState& state,
+                                       const std::function<bool(const std::function<bool()>&)>& retry) {
     TourRecord& tour = state.mytour;
     CloseRecord record;
+    record.Database = state.players.DatabaseId();
     record.TourName = state.ClosedName.IsBlank() ? tour.TourName : state.ClosedName;
     record.Date = ShortDrawDate(tour);
     record.EntryName = EntryName(record.TourName.Raw());
+    record.TourPath = state.TourPath;
     for (const ResultGroup& group : ListResults(state)) {
         for (const QString& alias : group.Aliases) {
             const std::optional<int> position = PositionOfAlias(tour, alias);
@@ -78,8 +85,12 @@ CloseRecord NoteResults(AppState& state) {
             const int id = state.PlayerIdAt(*position);
             if (state.players.IsLost(id))
                 continue;
+            std::optional<PlayerRecord> held;
+            if (!retry([&] { return (held = state.players.Read(id)).has_value(); }))
+                return std::nullopt;
             NoteLevel(state, *position, id);
-            CloseRecord::Player player{.Position = *position, .Id = id, .Alias = tour.RosterAlias[*position]};
+            CloseRecord::Player player{
+                .Position = *position, .Id = id, .Alias = tour.RosterAlias[*position], .Found = held->History};
             player.Entry.Used = true;
             player.Entry.Date = record.Date;
             player.Entry.Prize = group.Prize;
@@ -92,7 +103,7 @@ CloseRecord NoteResults(AppState& state) {
 }
 
 /// Tries until `attempt` succeeds or the operator gives up, which gives false. `what` is "player tournament date" for
-/// the player file, "Tournament" for the close's record, which the operator knows by its tournament's file.
+/// the player file, "Tournament" for the close's record.
 bool Persist(AppState& state, const QString& what, const QString& path, const std::function<bool()>& attempt) {
     while (!attempt()) {
         const QString text = "Not able to save " + what + ", please verify that the file " +
@@ -103,66 +114,46 @@ bool Persist(AppState& state, const QString& what, const QString& path, const st
     return true;
 }
 
-enum class Written { Yes, AlreadyThere, Unknown, GivenUp };
+/// Where a player's history stands against his close.
+enum class Standing { AsFound, WithEntry, Changed };
 
-/// Whether `held` is `before` with other entries added after it, none of them `entry`: the write of `entry`, which
-/// would have come right after `before`, never reached it. A history that was full in between has moved its entries,
-/// and tells nothing.
-bool LacksSince(const History& held, const History& before, const HistoryEntry& entry) {
-    const auto entries = std::span(held).subspan(1);
-    const auto from = std::span(before).subspan(1);
-    const auto kept = std::ranges::find_if(from, [](const HistoryEntry& old) { return !old.Used; });
-    const auto count = kept - from.begin();
-    if (kept == from.end() || !std::ranges::all_of(kept, from.end(), [](const HistoryEntry& e) { return !e.Used; }))
-        return false;
-    const auto added = entries.subspan(static_cast<std::size_t>(count));
-    const auto same = [](const HistoryEntry& a, const HistoryEntry& b) { return EncodeRecord(a) == EncodeRecord(b); };
-    return std::ranges::equal(entries.first(static_cast<std::size_t>(count)),
-                              from.first(static_cast<std::size_t>(count)), same) &&
-           added.front().Used &&
-           std::ranges::none_of(added, [&](const HistoryEntry& e) { return e.Used && same(e, entry); });
+/// The one question that decides a write: the history as the close found it takes the entry, the same with the entry
+/// has it, and any other was changed since in a way that the close can't know.
+Standing StandingOf(const History& held, const CloseRecord::Player& player) {
+    if (Same(held, player.Found))
+        return Standing::AsFound;
+    History after = player.Found;
+    Append(after, player.Entry);
+    return Same(held, after) ? Standing::WithEntry : Standing::Changed;
 }
 
-/// Adds the entry to a history that holds `before`, or `before` with the entries of later closes and not this one's.
-/// One that holds `before` with the entry already is left as it is, and so is one that has changed otherwise since,
-/// of which it can't be known: an entry just like this one may be another event's.
-Written WriteEntry(AppState& state, const CloseRecord::Player& player, const History& before) {
-    History after = before;
-    Append(after, player.Entry);
-    // Once the write is decided: the history that it changes, and what it makes of it.
-    std::optional<std::pair<History, History>> write;
-    Written outcome = Written::Unknown;
-    const auto add = [&](PlayerRecord& held) {
-        if (!write && Same(held.History, before)) {
-            write.emplace(before, after);
-        } else if (!write && LacksSince(held.History, before, player.Entry)) {
-            write.emplace(held.History, held.History);
-            Append(write->second, player.Entry);
+/// Whether the record at each player's Id# is his, decided as an opening decides it for the roster that the close's
+/// players stand on.
+std::vector<bool> BoundPlayers(const CloseRecord& record, const PlayerFile& players) {
+    const auto roster = std::make_unique<TourRecord>();
+    for (const CloseRecord::Player& player : record.Players) {
+        for (int position = 1; position <= player.Position; ++position) {
+            if (roster->RosterSex[position] == SexCode::Empty)
+                roster->RosterSex[position] = SexCode::Male;
         }
-        if (write && Same(held.History, write->first)) {
-            held.History = write->second;
-            outcome = Written::Yes;
-        } else if (write && Same(held.History, write->second)) {
-            // A write that failed may still have reached the record.
-            outcome = Written::Yes;
-        } else {
-            outcome = !write && Same(held.History, after) ? Written::AlreadyThere : Written::Unknown;
-        }
-    };
-    if (!Persist(state, "player tournament date", state.players.Path(),
-                 [&] { return state.players.Change(player.Id, add); }))
-        return Written::GivenUp;
-    return outcome;
+        roster->RosterPlayerId[player.Position] = static_cast<std::int16_t>(player.Id);
+        roster->RosterAlias[player.Position] = player.Alias;
+    }
+    const tournament::RosterFindings findings = tournament::BindRoster(*roster, players);
+    std::vector<bool> bound;
+    for (const CloseRecord::Player& player : record.Players)
+        bound.push_back(findings.Binding.PlayerId(*roster, player.Position) == player.Id);
+    return bound;
 }
 
 struct Finished {
+    /// The entries that this finish wrote.
     int Written = 0;
-    /// The operator cancelled a write that failed, and the players after it were left for the next opening.
+    /// The operator cancelled a write that failed; the players not yet written stay in the record.
     bool GaveUp = false;
-    /// Players left as they are, whose record changed otherwise since the write in hand, or holds nobody now.
-    QStringList Unknown;
-    /// Players whose line the roster doesn't bind to the record at their Id# at this opening: the record is kept for
-    /// them alone, for an opening with the database that holds them.
+    /// Players whose history was changed since the close found it: left as they are, named, and out of the record.
+    QStringList Changed;
+    /// Players whose record at their Id# the player file doesn't prove to be theirs: the record keeps them.
     QStringList Apart;
 };
 
@@ -170,64 +161,55 @@ QString Named(const CloseRecord::Player& player) {
     return player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
 }
 
-/// Writes the players that the record has left, each once the record names him with the history he holds, and takes
-/// the record away after the last.
-Finished Finish(AppState& state, CloseRecord record) {
+/// Writes every player of the record whose history stands as the close found it, names those whose history changed
+/// otherwise, and keeps in the record only those it can't decide yet; the record goes once nobody is left.
+Finished Finish(AppState& state, const QString& path, const CloseRecord& record) {
     Finished finished;
-    const QString path = CloseRecordPath(state.TourPath);
-    const bool untouched = record.Done == 0;
+    const std::vector<bool> bound = BoundPlayers(record, state.players);
+    std::vector<int> ids;
+    for (std::size_t at = 0; at < record.Players.size(); ++at) {
+        if (bound[at])
+            ids.push_back(record.Players[at].Id);
+        else
+            finished.Apart << record.Players[at].Alias.Trimmed();
+    }
+    const auto playerOf = [&](int id) { return std::ranges::find(record.Players, id, &CloseRecord::Player::Id); };
+    // Decided on the first look at each history; an attempt that failed may have written some of them already.
+    std::map<int, Standing> standings;
+    const bool written = Persist(state, "player tournament date", state.players.Path(), [&] {
+        return state.players.Change(ids, [&](int id, PlayerRecord& held) {
+            const CloseRecord::Player& player = *playerOf(id);
+            const Standing standing = StandingOf(held.History, player);
+            standings.try_emplace(id, standing);
+            if (standing == Standing::AsFound)
+                Append(held.History, player.Entry);
+        });
+    });
+    finished.GaveUp = !written;
     CloseRecord rest = record;
     rest.Players.clear();
-    rest.Done = 0;
-    rest.Before.reset();
-    for (; record.Done < std::ssize(record.Players); ++record.Done, record.Before.reset()) {
-        const CloseRecord::Player& player = record.Players[record.Done];
-        // A database put back in between may hold another person at his Id#; the opening told of his line. He stays
-        // in the record as he was, the history before his write too if he was in hand.
-        if (state.PlayerIdAt(player.Position) != player.Id) {
-            if (rest.Players.empty())
-                rest.Before = record.Before;
+    for (std::size_t at = 0; at < record.Players.size(); ++at) {
+        const CloseRecord::Player& player = record.Players[at];
+        const auto standing = standings.find(player.Id);
+        if (!bound[at] || standing == standings.end()) {
             rest.Players.push_back(player);
-            finished.Apart << player.Alias.Trimmed();
-            continue;
+        } else if (standing->second == Standing::Changed) {
+            finished.Changed << Named(player);
+        } else if (standing->second == Standing::AsFound) {
+            // A write that was given up may have reached some records, but not surely the disk: they stay, and the
+            // next finish finds them with their entry or without it.
+            if (written)
+                ++finished.Written;
+            else
+                rest.Players.push_back(player);
         }
-        if (!record.Before) {
-            std::optional<PlayerRecord> held;
-            bool nobody = false;
-            const bool read = Persist(state, "player tournament date", state.players.Path(), [&] {
-                held = state.players.Read(player.Id);
-                nobody = !held && (!state.players.Holds(player.Id) || state.players.IsLost(player.Id));
-                return held || nobody;
-            });
-            if (read && nobody) {
-                finished.Unknown << Named(player);
-                continue;
-            }
-            record.Before = held ? std::optional(held->History) : std::nullopt;
-            if (!read || !Persist(state, "Tournament", state.TourPath,
-                                  [&] { return !WriteCloseRecord(state.TourPath, record); })) {
-                finished.GaveUp = true;
-                break;
-            }
-        }
-        const Written outcome = WriteEntry(state, player, *record.Before);
-        if (outcome == Written::GivenUp) {
-            finished.GaveUp = true;
-            break;
-        }
-        finished.Written += outcome == Written::Yes ? 1 : 0;
-        if (outcome == Written::Unknown)
-            finished.Unknown << Named(player);
     }
-    // Gone for good before anything else is written: a record that came back after a power cut would find the
-    // histories it lists in the state of its last player.
-    if (!finished.GaveUp && !rest.Players.empty()) {
-        // A record whose every player is still apart stays as it is.
-        const bool same = untouched && rest.Players.size() == record.Players.size();
-        if (!same && WriteCloseRecord(state.TourPath, rest))
-            state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
-    } else if (!finished.GaveUp && !RemoveFile(path)) {
-        state.prompts.Tell(NotAbleToSave("Tournament", path));
+    if (rest.Players.empty()) {
+        if (!RemoveFile(path))
+            state.prompts.Tell(NotAbleToSave("Tournament", path));
+    } else if (rest.Players.size() != record.Players.size()) {
+        if (WriteCloseRecord(path, rest))
+            state.prompts.Tell(NotAbleToSave("Tournament", path));
     }
     if (finished.Written > 0)
         emit state.PlayersChanged();
@@ -237,68 +219,258 @@ Finished Finish(AppState& state, CloseRecord record) {
 QString LeftOut(const QString& tourName, int written) {
     return "The results of " + tourName + " could not be recorded in " +
            (written > 0 ? QString("some players' records") : QString("the players' records")) +
-           ".  They will be when the tournament is opened again.";
+           ".  They will be when a tournament is opened again.";
 }
 
-QString LeftUnknown(const QString& tourName, const QStringList& players) {
-    if (players.isEmpty())
-        return {};
-    return "  The results of " + tourName + " were not written into the record" + (players.size() > 1 ? "s" : "") +
-           " of " + players.join(", ") +
-           ": it has changed since its close was cut short, so whether it holds them already can't be told.  Please "
-           "check " +
-           (players.size() > 1 ? "these histories" : "this history") + " in the player database.";
+QString Records(int count) {
+    return count == 1 ? QString("one player's record") : QString::number(count) + " players' records";
+}
+
+/// What the operator is told of a finish; the close of the tournament in hand says nothing of what it wrote as it
+/// should.
+QString Told(const QString& tourName, const Finished& finished, bool inHand) {
+    QString told;
+    if (finished.GaveUp && finished.Written == 0) {
+        told = LeftOut(tourName, 0);
+    } else if (finished.GaveUp) {
+        told = "The results of " + tourName + " were missing from some players' records.  " +
+               QString::number(finished.Written) + " of them have now been recorded, and the others will be when a " +
+               "tournament is opened again.";
+    } else if (finished.Written > 0 && !inHand) {
+        told = "The results of " + tourName + " were missing from " + Records(finished.Written) +
+               ".  They have now been recorded.";
+    }
+    const QStringList& changed = finished.Changed;
+    if (!changed.isEmpty()) {
+        told += "  The results of " + tourName + " were not written into the record" + (changed.size() > 1 ? "s" : "") +
+                " of " + changed.join(", ") + ": " + (changed.size() > 1 ? "they have" : "it has") +
+                " changed since the close began, so whether " + (changed.size() > 1 ? "they hold" : "it holds") +
+                " them already can't be told.  Please check " +
+                (changed.size() > 1 ? "these histories" : "this history") + " in the player database.";
+    }
+    const QStringList& apart = finished.Apart;
+    if (!apart.isEmpty()) {
+        told += "  The results of " + tourName + " for " + apart.join(", ") +
+                " will be recorded when a tournament is opened with a player database that holds " +
+                (apart.size() > 1 ? "their records." : "that record.");
+    }
+    return told.trimmed();
 }
 
 /// The record names the file's tournament as it was closed, and players on its lines.
-bool IsOf(const CloseRecord& record, const TourRecord& stored) {
+bool IsOf(const auto& record, const TourRecord& stored) {
     decltype(record.Date) date;
     date = ShortDrawDate(stored);
     return stored.TourName == record.TourName && date == record.Date &&
            std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
-               return stored.RosterPlayerId[player.Position] == player.Id;
+               return std::abs(stored.RosterPlayerId[player.Position]) == player.Id;
            });
 }
 
 /// A record that the program can't act on is moved out of the way under another name, lest it be taken for the
 /// record of a later close.
-void KeepAside(AppState& state, const QString& path, const QString& why) {
+QString KeepAside(const QString& path, const QString& why) {
     const QString shown = QDir::toNativeSeparators(path);
     const std::optional<QString> kept = KeepBeside(path);
     if (kept && RemoveFile(path)) {
-        state.prompts.Tell(shown + " " + why + ".  It has been moved to " + QDir::toNativeSeparators(*kept) +
-                           ", and no player's history was written from it.");
-    } else {
-        state.prompts.Tell(shown + " " + why +
-                           ".  No player's history was written from it, and it could not be moved "
-                           "aside.");
+        return shown + " " + why + ".  It has been moved to " + QDir::toNativeSeparators(*kept) +
+               ", and no player's history was written from it.";
     }
+    return shown + " " + why + ".  No player's history was written from it, and it could not be moved aside.";
+}
+
+/// What a record not yet marked as saved says once its tournament's file is read: the close saved the file closed, the
+/// close never did, or it can't be known.
+enum class Landed { Yes, No, Unknown };
+
+Landed SaveLanded(const CloseRecord& record, const QString& tourPath) {
+    const std::optional<TourRecord> stored = tournament::ReadTourFile(tourPath).Tour;
+    if (!stored)
+        return Landed::Unknown;
+    TourRecord named = *stored;
+    // An open file holds the name that it was last saved with, and its close gives it the name that it opens with.
+    if (!stored->Closed)
+        named.TourName = record.TourName;
+    if (!IsOf(record, named))
+        return Landed::Unknown;
+    return stored->Closed ? Landed::Yes : Landed::No;
+}
+
+struct FinishedAll {
+    int Written = 0;
+    QStringList Told;
+};
+
+/// Finishes every close of the player file that is not finished, oldest first, from their records alone. `own` is the
+/// record of the close in hand, if any, of which only what went wrong is told.
+FinishedAll FinishAll(AppState& state, const QString& own = {}) {
+    FinishedAll all;
+    if (state.players.Path().isEmpty())
+        return all;
+    const QString database = state.players.DatabaseId();
+    for (const QString& path : CloseRecordsOf(state.players.Path())) {
+        RemoveLeftoversOf(path);
+        const QString shown = QDir::toNativeSeparators(path);
+        CloseRecordFile file = ReadCloseRecord(path);
+        if (file.Error) {
+            all.Told << shown + " could not be read (" + file.Error->Description +
+                            ").  It lists the players' histories that a close cut short has still to write: they "
+                            "will be written when it can be read.";
+            continue;
+        }
+        if (!file.Record) {
+            all.Told << KeepAside(path, "is damaged");
+            continue;
+        }
+        CloseRecord& record = *file.Record;
+        const QString name = record.TourName.Trimmed();
+        if (record.Database.Raw() != database) {
+            all.Told << "The results of " + name + " are still missing from some players' records.  They will be " +
+                            "recorded when a tournament is opened with the player database that it was played with.";
+            continue;
+        }
+        if (!record.Saved) {
+            const Landed landed = SaveLanded(record, record.TourPath);
+            if (landed == Landed::No) {
+                // Its close never saved the file as closed, so it wrote no history: the record goes with it.
+                if (!RemoveFile(path))
+                    all.Told << NotAbleToSave("Tournament", path);
+                continue;
+            }
+            if (landed == Landed::Unknown) {
+                all.Told << "The results of " + name + " have not been recorded in the players' records: " +
+                                QDir::toNativeSeparators(record.TourPath) +
+                                " no longer holds that tournament, so whether it was closed can't be told.  " + shown +
+                                " is kept, and they will be recorded when the file is back.";
+                continue;
+            }
+            record.Saved = true;
+            if (WriteCloseRecord(path, record))
+                all.Told << NotAbleToSave("Tournament", path);
+        }
+        const Finished finished = Finish(state, path, record);
+        all.Written += finished.Written;
+        if (const QString told = Told(name, finished, path == own); !told.isEmpty())
+            all.Told << told;
+        // Nothing else is written while a close has failed to write.
+        if (finished.GaveUp)
+            break;
+    }
+    return all;
+}
+
+/// A record that a close left beside its tournament's file, before the records came to lie beside the player file,
+/// becomes one of those: the players that it names as written are done, the one in hand was found as it holds before
+/// his write, and the others, which no write of that close has reached, as they stand now.
+void TakeEarlierRecord(AppState& state, QStringList& told) {
+    if (state.TourPath.isEmpty())
+        return;
+    const EarlierCloseRecordFile file = ReadEarlierCloseRecord(state.TourPath);
+    if (!file.Exists)
+        return;
+    const QString shown = QDir::toNativeSeparators(file.Path);
+    if (file.Error) {
+        told << shown + " could not be read (" + file.Error->Description +
+                    ").  It lists the players' histories that a close cut short has still to write: they will be "
+                    "written when it can be read.";
+        return;
+    }
+    const std::optional<TourRecord> stored = tournament::ReadTourFile(state.TourPath).Tour;
+    if (!stored)
+        return;
+    TourRecord named = *stored;
+    if (!stored->Closed)
+        named.TourName = state.mytour.TourName;
+    if (!file.Record || !IsOf(*file.Record, named)) {
+        told << KeepAside(file.Path, "is damaged, or is not the record of this tournament's close");
+        return;
+    }
+    const EarlierCloseRecord& earlier = *file.Record;
+    if (!stored->Closed) {
+        if (earlier.Done == 0 && !earlier.Before) {
+            (void)RemoveFile(file.Path);
+            return;
+        }
+        told << KeepAside(file.Path,
+                          "records histories written for " + earlier.TourName.Trimmed() + ", whose file is not closed");
+        return;
+    }
+    // Only the database that the tournament was played with holds its players as they stood.
+    if (!state.DatabaseSupport)
+        return;
+    CloseRecord record{.TourName = earlier.TourName,
+                       .Date = earlier.Date,
+                       .EntryName = earlier.EntryName,
+                       .TourPath = state.TourPath,
+                       .Saved = true};
+    record.Database = state.players.DatabaseId();
+    for (int at = earlier.Done; at < std::ssize(earlier.Players); ++at) {
+        CloseRecord::Player player = earlier.Players[at];
+        if (at == earlier.Done && earlier.Before) {
+            player.Found = *earlier.Before;
+        } else if (const std::optional<PlayerRecord> held = state.players.Read(player.Id)) {
+            player.Found = held->History;
+        } else {
+            // Not his record now, or none: he waits, as found later, for his database.
+            continue;
+        }
+        record.Players.push_back(player);
+    }
+    RemoveLeftoversOf(file.Path);
+    if (WriteCloseRecord(NewCloseRecordPath(state.players.Path()), record)) {
+        told << NotAbleToSave("Tournament", state.players.Path());
+        return;
+    }
+    if (!RemoveFile(file.Path))
+        told << NotAbleToSave("Tournament", file.Path);
 }
 
 } // namespace
 
 bool SaveClosed(AppState& state) {
-    // The record lies beside the file.
     if (IsUntitled(state.mytour) && !tournament::SaveTour(state))
         return false;
     TourRecord& tour = state.mytour;
     const TourRecord open = tour;
     std::optional<CloseRecord> record;
-    if (state.DatabaseSupport)
-        record = NoteResults(state);
-    tour.Closed = true;
-    const QString path = CloseRecordPath(state.TourPath);
-    if (record) {
-        RemoveLeftoversOf(path);
-        // Told of the tournament's file, which the operator knows: it can't be saved closed without the record.
-        if (WriteCloseRecord(state.TourPath, *record)) {
-            state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+    QString path;
+    if (state.DatabaseSupport) {
+        // No history is found for this close while another close of the database has still to write one.
+        const FinishedAll earlier = FinishAll(state);
+        if (!earlier.Told.isEmpty())
+            state.prompts.Tell(earlier.Told.join("  "));
+        record = NoteResults(state, [&](const std::function<bool()>& read) {
+            while (!read()) {
+                const QString text = "The player database " + QDir::toNativeSeparators(state.players.Path()) +
+                                     " could not be read, so the players' histories can't be found.  Please verify "
+                                     "that the file is in place and retry.";
+                if (state.prompts.Ask(text, Buttons::RetryCancel) != Answer::Retry)
+                    return false;
+            }
+            return true;
+        });
+        if (!record) {
+            tour = open;
+            state.prompts.Tell("The tournament is not closed.  Right click the tournament champion's position to "
+                               "close it once the player database can be read.");
+            return false;
+        }
+        path = NewCloseRecordPath(state.players.Path());
+        if (WriteCloseRecord(path, *record)) {
+            state.prompts.Tell(NotAbleToSave("Tournament", path));
             tour = open;
             return false;
         }
     }
-    if (tournament::SaveTour(state))
+    tour.Closed = true;
+    if (tournament::SaveTour(state)) {
+        if (record) {
+            // Without this mark, the next finish learns from the tournament's file that the close was saved.
+            record->Saved = true;
+            (void)WriteCloseRecord(path, *record);
+        }
         return true;
+    }
     tour = open;
     // A file that says closed after all, though its save failed late, keeps the record that it needs.
     const std::optional<TourRecord> onDisk = tournament::ReadTourFile(state.TourPath).Tour;
@@ -312,84 +484,22 @@ void RecordResults(AppState& state) {
         state.prompts.Tell("Original database missing, cannot record player's history.");
         return;
     }
-    const CloseRecordFile file = ReadCloseRecord(state.TourPath);
-    const QString name = state.mytour.TourName.Trimmed();
-    if (!file.Record) {
-        state.prompts.Tell(LeftOut(name, 0));
-        return;
-    }
-    const Finished finished = Finish(state, *file.Record);
-    const QString told = (finished.GaveUp ? LeftOut(name, finished.Written) : QString()) +
-                         LeftUnknown(file.Record->TourName.Trimmed(), finished.Unknown);
-    if (!told.isEmpty())
-        state.prompts.Tell(told.trimmed());
+    const QStringList records = CloseRecordsOf(state.players.Path());
+    const FinishedAll all = FinishAll(state, records.isEmpty() ? QString() : records.back());
+    if (!all.Told.isEmpty())
+        state.prompts.Tell(all.Told.join("  "));
 }
 
 int CompleteResults(AppState& state) {
     if (state.IsSimulation())
         return 0;
-    const CloseRecordFile file = ReadCloseRecord(state.TourPath);
-    if (!file.Exists)
-        return 0;
-    const QString shown = QDir::toNativeSeparators(file.Path);
-    if (file.Error) {
-        state.prompts.Tell(shown + " could not be read (" + file.Error->Description +
-                           ").  It lists the players' histories that a close cut short has still to write: they will "
-                           "be written when it can be read.");
-        return 0;
-    }
-    const std::optional<TourRecord> stored = tournament::ReadTourFile(state.TourPath).Tour;
-    if (!stored)
-        return 0;
-    // An open file holds the name that it was last saved with, and its close gives it the name that it opens with.
-    TourRecord named = *stored;
-    if (!stored->Closed)
-        named.TourName = state.mytour.TourName;
-    if (!file.Record || !IsOf(*file.Record, named)) {
-        KeepAside(state, file.Path, "is damaged, or is not the record of this tournament's close");
-        return 0;
-    }
-    const CloseRecord& record = *file.Record;
-    const QString name = record.TourName.Trimmed();
-    if (!stored->Closed) {
-        // Its close never saved the file as closed, so it wrote no history: the record goes with it.
-        if (record.Done == 0 && !record.Before) {
-            (void)RemoveFile(file.Path);
-            return 0;
-        }
-        KeepAside(state, file.Path, "records histories written for " + name + ", whose file is not closed");
-        return 0;
-    }
-    if (!state.DatabaseSupport) {
-        state.prompts.Tell("The results of " + name +
-                           " are still missing from some players' records.  They will be recorded when the tournament "
-                           "is opened with the player database that it was played with.");
-        return 0;
-    }
-    RemoveLeftoversOf(file.Path);
-    const auto [written, gaveUp, unknown, apart] = Finish(state, record);
-
-    QString leftUnknown = LeftUnknown(name, unknown);
-    if (!apart.isEmpty()) {
-        leftUnknown += "  The results of " + name + " for " + apart.join(", ") +
-                       " will be recorded when the tournament is opened with a player database that holds " +
-                       (apart.size() > 1 ? "their records." : "that record.");
-    }
-    if (gaveUp && written == 0) {
-        state.prompts.Tell(LeftOut(name, written) + leftUnknown);
-    } else if (gaveUp) {
-        state.prompts.Tell("The results of " + name + " were missing from some players' records.  " +
-                           QString::number(written) + " of them have now been recorded, and the others will be when " +
-                           "the tournament is opened again." + leftUnknown);
-    } else if (written > 0) {
-        state.prompts.Tell(
-            "The results of " + name + " were missing from " +
-            (written == 1 ? QString("one player's record") : QString::number(written) + " players' records") +
-            ".  They have now been recorded." + leftUnknown);
-    } else if (!leftUnknown.isEmpty()) {
-        state.prompts.Tell(leftUnknown.trimmed());
-    }
-    return written;
+    QStringList told;
+    TakeEarlierRecord(state, told);
+    const FinishedAll all = FinishAll(state);
+    told << all.Told;
+    if (!told.isEmpty())
+        state.prompts.Tell(told.join("  "));
+    return all.Written;
 }
 
 } // namespace bracket

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "bracket/close_record.h"
 #include "operator.h"
 #include "support/playing_hall.h"
 
@@ -273,7 +274,7 @@ TEST(FailedSecondWrite, TheDrawStandsWithoutItsBackup) {
     EXPECT_TRUE(SavedTour(evening.state.TourPath).IsDrawn());
 }
 
-TEST(FailedSecondWrite, TheCloseStandsWhenTheOperatorGivesUpOnTheHistories) {
+TEST(FailedSecondWrite, NoCloseIsMadeWhileThePlayersHistoriesCantBeRead) {
     Evening evening;
     evening.Draw();
     evening.PlayToChampion();
@@ -284,13 +285,20 @@ TEST(FailedSecondWrite, TheCloseStandsWhenTheOperatorGivesUpOnTheHistories) {
     evening.prompts.WillAnswer({Answer::Yes, Answer::Retry, Answer::Cancel});
     evening.pool.PopMenu(bracket::ChampionSlot(evening.Tour()));
 
-    const auto failure = BeginsWith("Not able to save player");
+    const auto failure = BeginsWith("The player database " + QDir::toNativeSeparators(players) + " could not be read");
     EXPECT_THAT(evening.prompts.TakeTexts(),
                 ElementsAre(Mentions("close the tournament?"), failure, failure,
-                            "The results of Cup could not be recorded in the players' records.  They will be when the "
-                            "tournament is opened again."));
-    EXPECT_FALSE(QFile::exists(players));
+                            "The tournament is not closed.  Right click the tournament champion's position to close "
+                            "it once the player database can be read."));
+    EXPECT_FALSE(SavedTour(evening.state.TourPath).Closed);
+    EXPECT_FALSE(evening.Tour().Closed);
+
+    // With the database back, the champion's confirmation closes it and writes every history.
+    ASSERT_TRUE(QFile::rename(players + ".away", players));
+    evening.prompts.WillAnswer(Answer::Yes);
+    evening.pool.PopMenu(bracket::ChampionSlot(evening.Tour()));
     EXPECT_TRUE(SavedTour(evening.state.TourPath).Closed);
+    EXPECT_THAT(bracket::CloseRecordsOf(players), IsEmpty());
 }
 
 } // namespace

@@ -129,7 +129,8 @@ protected:
     void Restore() {
         WriteBytes(hall->state.players.Path(), players);
         WriteBytes(last, champion);
-        QFile::remove(bracket::CloseRecordPath(last));
+        for (const QString& record : bracket::CloseRecordsOf(hall->state.players.Path()))
+            QFile::remove(record);
         ASSERT_TRUE(hall->state.players.Open(hall->state.players.Path()));
     }
 
@@ -165,7 +166,7 @@ protected:
 
     bool Closed() const {
         const std::optional<TourRecord> tour = tournament::ReadTourFile(last).Tour;
-        return tour && tour->Closed && !QFileInfo::exists(bracket::CloseRecordPath(last));
+        return tour && tour->Closed && bracket::CloseRecordsOf(hall->state.players.Path()).isEmpty();
     }
 
     bool AnswerMessage() {
@@ -210,7 +211,8 @@ protected:
 } // namespace
 
 TEST_F(RealClose, AKillAnywhereInTheCloseLeavesEveryPlayerTheEntryOnceTheTournamentIsOpenedAgain) {
-    const std::vector<Kill> kills = KillsFrom(qEnvironmentVariable("KORDAVEX_CLOSE_KILLS", "fsync:3,fsync:10"));
+    // Before the file's closed save lands, after it but before the record says so, and at the histories' flush.
+    const std::vector<Kill> kills = KillsFrom(qEnvironmentVariable("KORDAVEX_CLOSE_KILLS", "rename:2,fsync:5,fsync:7"));
     const QString log = QDir::temp().filePath("kordavex-close-trace");
     for (const Evening& evening : Evenings) {
         if (const QString only = qEnvironmentVariable("KORDAVEX_EVENING"); !only.isEmpty() && only != evening.Kind)
@@ -225,9 +227,10 @@ TEST_F(RealClose, AKillAnywhereInTheCloseLeavesEveryPlayerTheEntryOnceTheTournam
             QProcess strace;
             ASSERT_TRUE(Trace(strace, kill, log));
             ASSERT_TRUE(ConfirmChampion(*window));
-            // Killed, or through the close without its call coming.
+            // Every kill listed lands inside the close.
             bool killed = false;
             ASSERT_TRUE(Eventually([&] { return (killed = desktop.program.waitForFinished(50)) || Closed(); }));
+            EXPECT_TRUE(killed) << "through the close without its call coming";
             desktop.program.kill();
             desktop.program.waitForFinished();
             strace.waitForFinished();
@@ -251,14 +254,13 @@ TEST_F(RealClose, AKillAnywhereInTheCloseLeavesEveryPlayerTheEntryOnceTheTournam
     }
 }
 
-// The disk fills as the second player's history is flushed. "Retry" once there is room again writes it and goes on;
-// "Cancel" leaves him and those after him to the next opening, which writes them.
+// The disk fills as the players' histories are flushed. "Retry" once there is room again writes them; "Cancel" leaves
+// them to the next opening, which finds them written after all and says nothing more.
 TEST_F(RealClose, AFullDiskInTheCloseIsToldAndRetriedOrLeftToTheNextOpening) {
     hall.emplace();
     Prepare(Evenings[0]);
-    // The record's and the file's saves flush it and their folder; then each player's save of the record comes before
-    // his history's flush.
-    const int secondHistory = 4 + 3 * 2;
+    // The record's, the file's and the record's second save each flush the file and its folder; then the histories.
+    const int histories = 3 * 2 + 1;
     for (const bool retry : {true, false}) {
         SCOPED_TRACE(retry ? "Retry" : "Cancel");
         Restore();
@@ -266,7 +268,7 @@ TEST_F(RealClose, AFullDiskInTheCloseIsToldAndRetriedOrLeftToTheNextOpening) {
         ASSERT_TRUE(window);
         QProcess strace;
         const Kill full{"fsync:error=ENOSPC", 0};
-        ASSERT_TRUE(Trace(strace, full, secondHistory, retry));
+        ASSERT_TRUE(Trace(strace, full, histories, retry));
         ASSERT_TRUE(ConfirmChampion(*window));
         ASSERT_TRUE(desktop.Focus("^Kordavex$"));
         if (retry) {
@@ -279,13 +281,13 @@ TEST_F(RealClose, AFullDiskInTheCloseIsToldAndRetriedOrLeftToTheNextOpening) {
             ASSERT_TRUE(Eventually([&] { return !desktop.Windows("^Kordavex$").contains(*question); }));
             // What is left is told.
             ASSERT_TRUE(AnswerMessage());
-            EXPECT_TRUE(QFileInfo::exists(bracket::CloseRecordPath(last)));
+            EXPECT_THAT(bracket::CloseRecordsOf(hall->state.players.Path()), SizeIs(1));
             desktop.program.kill();
             desktop.program.waitForFinished();
             strace.waitForFinished();
             told = 0;
             ASSERT_TRUE(OpenLast());
-            EXPECT_EQ(told, 1);
+            EXPECT_EQ(told, 0);
             ASSERT_TRUE(Eventually([&] { return Closed(); }));
         }
         desktop.program.kill();

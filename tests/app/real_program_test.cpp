@@ -792,12 +792,12 @@ TEST_F(RealProgram, OpeningACloseCutShortFinishesItFromItsRecord) {
     hall.PlayToClose();
     ASSERT_EQ(tournament::OpenTour(hall.state, open), tournament::Opening::Opened);
     ASSERT_TRUE(bracket::SaveClosed(hall.state));
-    bracket::CloseRecord record = bracket::ReadCloseRecord(open).Record.value();
+    const QStringList records = bracket::CloseRecordsOf(hall.state.players.Path());
+    ASSERT_THAT(records, SizeIs(1));
+    const bracket::CloseRecord record = bracket::ReadCloseRecord(records[0]).Record.value();
     const bracket::CloseRecord::Player& champion = record.Players.front();
-    record.Before = hall.state.players.Read(champion.Id).value().History;
     ASSERT_TRUE(
         hall.state.ChangePlayer(champion.Id, [&](PlayerRecord& player) { player.History[2] = champion.Entry; }));
-    ASSERT_FALSE(bracket::WriteCloseRecord(open, record));
 
     ASSERT_TRUE(OpenSavedTour(hall));
     ASSERT_TRUE(desktop.Focus("^Kordavex$"));
@@ -805,7 +805,7 @@ TEST_F(RealProgram, OpeningACloseCutShortFinishesItFromItsRecord) {
         desktop.Screen().save(shot);
     ASSERT_TRUE(AnswerMessage());
 
-    EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(open)));
+    EXPECT_FALSE(QFileInfo::exists(records[0]));
     for (int position = 1; position <= 8; ++position) {
         const QString alias = hall.Tour().RosterAlias[position].Trimmed();
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias.toStdString();

@@ -7,12 +7,15 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <ranges>
+#include <span>
 
 using namespace bracket;
 
@@ -37,28 +40,43 @@ QStringList TournamentsOf(const PlayingHall& hall, const QString& alias) {
     return names;
 }
 
-/// Where a kill leaves a close: so many players written, and the next one named in the record as in hand, with his
-/// write landed or not.
-enum class InHand { No, NotWritten, Written };
-
+/// Writes the entry as the close does, the oldest dropped from a full history.
 void Give(PlayingHall& hall, const CloseRecord::Player& player) {
     ASSERT_TRUE(hall.state.ChangePlayer(player.Id, [&](PlayerRecord& held) {
-        *std::ranges::find(held.History | std::views::drop(1), Flag{false}, &HistoryEntry::Used) = player.Entry;
+        const auto entries = std::span(held.History).subspan(1);
+        auto place = std::ranges::find(entries, Flag{false}, &HistoryEntry::Used);
+        if (place == entries.end())
+            place = std::shift_left(entries.begin(), entries.end(), 1);
+        *place = player.Entry;
     }));
 }
 
-void CutShort(PlayingHall& hall, int done, InHand inHand) {
-    ASSERT_TRUE(SaveClosed(hall.state));
-    CloseRecord record = ReadCloseRecord(hall.state.TourPath).Record.value();
-    for (int player = 0; player < done; ++player)
+/// The record of the close that is not finished; nothing when there is none, or more than one.
+QString RecordOf(const PlayingHall& hall) {
+    const QStringList records = CloseRecordsOf(hall.state.players.Path());
+    return records.size() == 1 ? records.front() : QString();
+}
+
+/// Where a kill leaves a close: its file saved closed, and so many players written. Gives the record.
+CloseRecord CutShort(PlayingHall& hall, int written) {
+    EXPECT_TRUE(SaveClosed(hall.state));
+    const CloseRecord record = ReadCloseRecord(RecordOf(hall)).Record.value();
+    for (int player = 0; player < written; ++player)
         Give(hall, record.Players[player]);
-    record.Done = done;
-    if (inHand != InHand::No) {
-        record.Before = hall.state.players.Read(record.Players[done].Id).value().History;
-        if (inHand == InHand::Written)
-            Give(hall, record.Players[done]);
+    return record;
+}
+
+/// Fills every history with entries of earlier events.
+void FillHistories(PlayingHall& hall) {
+    for (const int id : {1, 2, 3, 4}) {
+        EXPECT_TRUE(hall.state.ChangePlayer(id, [](PlayerRecord& player) {
+            for (int at = 1; at <= HistoryLength; ++at) {
+                player.History[at].Used = true;
+                player.History[at].Date = "Jan 01/10";
+                player.History[at].Tournament = QString("Week %1").arg(at);
+            }
+        }));
     }
-    ASSERT_FALSE(WriteCloseRecord(hall.state.TourPath, record));
 }
 
 void Open(PlayingHall& hall, const QString& path) {
@@ -157,12 +175,11 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
 
     RecordResults(hall.state);
 
-    // The close's record is written first, beside the tournament, which is what the operator is pointed to.
-    const auto failure = BeginsWith("Not able to save Tournament, please verify that the file " +
-                                    QDir::toNativeSeparators(hall.state.TourPath));
+    const auto failure = BeginsWith("Not able to save player tournament date, please verify that the file " +
+                                    QDir::toNativeSeparators(hall.state.players.Path()));
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure,
                                                       "The results of Cup could not be recorded in the players' "
-                                                      "records.  They will be when the tournament is opened again."));
+                                                      "records.  They will be when a tournament is opened again."));
     EXPECT_THAT(hall.HistoryOf("Ann"), IsEmpty());
     EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 3), 3);
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RosterNumbers(TourRecord::FinalPlace, 3), 3)
@@ -172,24 +189,31 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
     EXPECT_EQ(CompleteResults(hall.state), 3);
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre("The results of Cup were missing from 3 players' records.  They have now been recorded."));
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
 }
 
-TEST(History, ACloseFinishedAtTheNextOpeningWritesNothingIntoAnotherPersonAtAPlayersId) {
+TEST(History, APlayerKeptApartWaitsInTheRecordForHisDatabaseThroughACancelledWrite) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
     hall.PlayToChampion();
-    CutShort(hall, 0, InHand::No);
+    CutShort(hall, 0);
     // The database is then replaced by a copy that holds Zed, never renamed, with no history, at Bob's Id#.
     const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
     ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
-    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
-    EXPECT_THAT(hall.prompts.TakeTexts(), Contains(Mentions("no longer holds the record of Bob.")));
+    // The first opening with it can't write, and the operator gives up.
+    hall.BreakDisk();
+    hall.prompts.WillAnswer(Answer::Cancel);
+    Open(hall, hall.state.TourPath);
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    EXPECT_THAT(hall.prompts.TakeTexts(), Contains(Mentions("could not be recorded in the players' records")));
+    hall.MendDisk();
 
+    Open(hall, hall.state.TourPath);
     EXPECT_EQ(CompleteResults(hall.state), 3);
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre("The results of Cup were missing from 3 players' records.  They have now been recorded.  "
-                            "The results of Cup for Bob will be recorded when the tournament is opened with a player "
+                            "The results of Cup for Bob will be recorded when a tournament is opened with a player "
                             "database that holds that record."));
     EXPECT_TRUE(std::ranges::none_of(hall.state.players.Read(bob)->History, [](const HistoryEntry& entry) {
         return bool{entry.Used};
@@ -198,61 +222,85 @@ TEST(History, ACloseFinishedAtTheNextOpeningWritesNothingIntoAnotherPersonAtAPla
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 
     // Opened again with that copy, nothing more is written; with Bob's record back, he has his entry, once.
-    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
+    Open(hall, hall.state.TourPath);
     EXPECT_EQ(CompleteResults(hall.state), 0);
     ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& back) { back.Alias = "Bob"; }));
-    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
-    hall.prompts.TakeTexts();
+    Open(hall, hall.state.TourPath);
     EXPECT_EQ(CompleteResults(hall.state), 1);
-    EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(hall.state.TourPath)));
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 }
 
-TEST(History, TwoEventsOfOneEveningLeaveOneEntryOfEachWhereverTheSecondCloseWasCut) {
-    struct Cut {
-        int Done;
-        InHand Hand;
-        int Missing;
-    };
-    // The same players played both, to the same places and prizes, and the first closed whole.
+TEST(History, TwoEventsOfOneEveningLeaveOneEntryOfEachWhateverWasCutAndWhicheverClosedFirst) {
+    // Both events are played by the same players, to the same places and prizes. The second's close is cut short;
+    // the first closes whole before it (and the second is then opened) or after it (then the second is opened).
+    enum class Order { FirstClosedBefore, FirstClosedAfter };
     for (const auto& [first, second] :
          {std::pair{"Wednesday Ladies", "Wednesday Open"}, std::pair{"League", "Spring"}}) {
-        for (const Cut cut : {Cut{0, InHand::No, 4}, Cut{0, InHand::NotWritten, 4}, Cut{0, InHand::Written, 3},
-                              Cut{2, InHand::Written, 1}, Cut{3, InHand::NotWritten, 1}, Cut{3, InHand::Written, 0},
-                              Cut{4, InHand::No, 0}}) {
-            SCOPED_TRACE(QString("%1 after %2, %3").arg(second).arg(cut.Done).arg(int(cut.Hand)).toStdString());
-            PlayingHall hall;
-            hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
-            hall.PlayToChampion();
-            const QString secondPath = hall.SaveAs(QString(second) + ".tor");
-            const QString firstPath = hall.DataPath(QString(first) + ".tor");
-            ASSERT_TRUE(QFile::copy(secondPath, firstPath));
-            Open(hall, firstPath);
-            hall.PlayToClose();
-            Open(hall, secondPath);
-            CutShort(hall, cut.Done, cut.Hand);
+        for (const Order order : {Order::FirstClosedBefore, Order::FirstClosedAfter}) {
+            for (const bool full : {false, true}) {
+                for (const int written : {0, 1, 3, 4}) {
+                    SCOPED_TRACE(QString("%1, %2 written, order %3, full %4")
+                                     .arg(second)
+                                     .arg(written)
+                                     .arg(int(order))
+                                     .arg(full)
+                                     .toStdString());
+                    PlayingHall hall;
+                    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+                    if (full)
+                        FillHistories(hall);
+                    hall.PlayToChampion();
+                    const QString secondPath = hall.SaveAs(QString(second) + ".tor");
+                    const QString firstPath = hall.DataPath(QString(first) + ".tor");
+                    ASSERT_TRUE(QFile::copy(secondPath, firstPath));
+                    if (order == Order::FirstClosedBefore) {
+                        Open(hall, firstPath);
+                        hall.PlayToClose();
+                        Open(hall, secondPath);
+                    }
+                    CutShort(hall, written);
+                    const QString told = "The results of " + QString(second) + " were missing from " +
+                                         (4 - written == 1 ? QString("one player's record")
+                                                           : QString("%1 players' records").arg(4 - written)) +
+                                         ".  They have now been recorded.";
+                    const QStringList tells = written < 4 ? QStringList{told} : QStringList{};
+                    if (order == Order::FirstClosedAfter) {
+                        // The first's close finishes the second's before it writes a history of its own.
+                        Open(hall, firstPath);
+                        hall.PlayToClose();
+                        EXPECT_EQ(hall.prompts.TakeTexts(), tells);
+                        Open(hall, secondPath);
+                        EXPECT_EQ(CompleteResults(hall.state), 0);
+                        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+                    } else {
+                        Open(hall, secondPath);
+                        EXPECT_EQ(CompleteResults(hall.state), 4 - written);
+                        EXPECT_EQ(hall.prompts.TakeTexts(), tells);
+                    }
+                    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
 
-            Open(hall, secondPath);
-            EXPECT_EQ(CompleteResults(hall.state), cut.Missing);
-
-            const QString told =
-                "The results of " + hall.Tour().TourName.Trimmed() + " were missing from " +
-                (cut.Missing == 1 ? QString("one player's record") : QString("%1 players' records").arg(cut.Missing)) +
-                ".  They have now been recorded.";
-            EXPECT_EQ(hall.prompts.TakeTexts(), cut.Missing > 0 ? QStringList{told} : QStringList{});
-            EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(secondPath)));
-            const QByteArray players = BytesOf(hall.state.players.Path());
-            for (const QString& path : {secondPath, firstPath}) {
-                Open(hall, path);
-                EXPECT_EQ(CompleteResults(hall.state), 0);
-            }
-            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-            EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-            for (const char* alias : {"Ann", "Bob", "Cy", "Di"}) {
-                ASSERT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias;
-                if (QString(first) == "League") {
-                    EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("League", "Spring")) << alias;
+                    const QByteArray players = BytesOf(hall.state.players.Path());
+                    for (const QString& path : {secondPath, firstPath}) {
+                        Open(hall, path);
+                        EXPECT_EQ(CompleteResults(hall.state), 0);
+                    }
+                    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+                    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+                    for (const char* alias : {"Ann", "Bob", "Cy", "Di"}) {
+                        const QStringList events = TournamentsOf(hall, alias);
+                        ASSERT_THAT(events, SizeIs(full ? HistoryLength : 2)) << alias;
+                        if (full) {
+                            EXPECT_EQ(events[0], "Week 3") << alias << ": the two oldest dropped";
+                        }
+                        if (QString(first) == "League") {
+                            EXPECT_THAT(events.last(2), order == Order::FirstClosedBefore
+                                                            ? ElementsAre("League", "Spring")
+                                                            : ElementsAre("Spring", "League"))
+                                << alias;
+                        }
+                    }
                 }
             }
         }
@@ -294,128 +342,189 @@ TEST(History, AClosedFileWithoutItsCloseRecordOpensWithoutAWrite) {
     }
 }
 
-TEST(History, ACloseRecordThatIsDamagedOrNotOfTheTournamentIsKeptAsideAndNeverActedOn) {
-    enum class Record { Strange, Damaged, OfAnotherTournament, OfOtherPlayers, WrittenBesideAnOpenFile };
-    for (const Record kind : {Record::Strange, Record::Damaged, Record::OfAnotherTournament, Record::OfOtherPlayers,
-                              Record::WrittenBesideAnOpenFile}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
+    for (const bool strange : {true, false}) {
+        SCOPED_TRACE(strange);
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
         hall.PlayToChampion();
-        const QString path = hall.state.TourPath, recordPath = CloseRecordPath(path);
-        const QByteArray open = BytesOf(path);
-        CutShort(hall, 1, InHand::Written);
-        CloseRecord record = ReadCloseRecord(path).Record.value();
-        QByteArray bytes = EncodeCloseRecord(record);
-        if (kind == Record::Strange) {
+        CutShort(hall, 1);
+        const QString recordPath = RecordOf(hall);
+        QByteArray bytes = BytesOf(recordPath);
+        if (strange)
             bytes = "Notes of the evening\n";
-        } else if (kind == Record::Damaged) {
+        else
             bytes[bytes.indexOf("Player") + 7] = '9';
-        } else if (kind == Record::OfAnotherTournament) {
-            record.TourName = "League";
-            bytes = EncodeCloseRecord(record);
-        } else if (kind == Record::OfOtherPlayers) {
-            record.Players.back().Id = 5;
-            bytes = EncodeCloseRecord(record);
-        } else {
-            // Histories were written, though the file says open.
-            WriteBytes(path, open);
-        }
         WriteBytes(recordPath, bytes);
         const QByteArray players = BytesOf(hall.state.players.Path());
-        Open(hall, path);
+        Open(hall, hall.state.TourPath);
 
         EXPECT_EQ(CompleteResults(hall.state), 0);
 
-        const QString kept = hall.DataPath("cup.tor-kept-1.kordavex-close");
+        const QString kept = hall.DataPath("Player.plr-kept-1.kordavex-close-1");
         EXPECT_THAT(hall.prompts.TakeTexts(),
-                    ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) + " "),
+                    ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) + " is damaged."),
                                       FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) +
                                                    ", and no player's history was written from it."))));
         EXPECT_EQ(BytesOf(kept), bytes);
         EXPECT_FALSE(QFileInfo::exists(recordPath));
         EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-        Open(hall, path);
+        Open(hall, hall.state.TourPath);
         EXPECT_EQ(CompleteResults(hall.state), 0);
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     }
 }
 
-TEST(History, ACloseCutShortBeforeItsFileSaidClosedLeavesNothingToFinish) {
+TEST(History, ARecordOfAnotherDatabaseIsLeftForIt) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
-    const QString path = hall.state.TourPath;
-    const QByteArray open = BytesOf(path);
-    ASSERT_TRUE(SaveClosed(hall.state));
-    WriteBytes(path, open);
-    const QByteArray players = BytesOf(hall.state.players.Path());
-    Open(hall, path);
+    CloseRecord record = CutShort(hall, 0);
+    record.Database = "ELSEWHER";
+    ASSERT_FALSE(WriteCloseRecord(RecordOf(hall), record));
+    const QByteArray players = BytesOf(hall.state.players.Path()), bytes = BytesOf(RecordOf(hall));
+    Open(hall, hall.state.TourPath);
 
     EXPECT_EQ(CompleteResults(hall.state), 0);
 
-    EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(path)));
-    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-    EXPECT_FALSE(hall.Tour().Closed);
-}
-
-TEST(History, AHistoryChangedSinceTheWriteInHandIsLeftAsItIsAndTold) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
-    hall.PlayToChampion();
-    CutShort(hall, 1, InHand::Written);
-    const CloseRecord record = ReadCloseRecord(hall.state.TourPath).Record.value();
-    const CloseRecord::Player& inHand = record.Players[1];
-    // Before the tournament was opened again, he played another event, whose close wrote him.
-    ASSERT_TRUE(hall.state.ChangePlayer(inHand.Id, [](PlayerRecord& player) {
-        player.History[2] = player.History[1];
-        player.History[2].Tournament = "League";
-    }));
-    Open(hall, hall.state.TourPath);
-
-    EXPECT_EQ(CompleteResults(hall.state), 1);
-
-    const QString alias = inHand.Alias.Trimmed();
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The results of Cup were missing from one player's record.  They have now been recorded."
-                            "  The results of Cup were not written into the record of " +
-                            alias + " (Id# " + QString::number(inHand.Id) +
-                            "): it has changed since its close was cut short, so whether it holds them already can't "
-                            "be told.  Please check this history in the player database."));
-    EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("Cup", "League"));
-    for (const CloseRecord::Player& player : {record.Players[0], record.Players[2]})
-        EXPECT_THAT(hall.HistoryOf(player.Alias.Trimmed()), SizeIs(1));
-    EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(hall.state.TourPath)));
+                ElementsAre("The results of Cup are still missing from some players' records.  They will be recorded "
+                            "when a tournament is opened with the player database that it was played with."));
+    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+    EXPECT_EQ(BytesOf(RecordOf(hall)), bytes);
 }
 
-TEST(History, AnotherEventClosedBeforeTheCutCloseIsFinishedLeavesOneEntryOfEach) {
-    for (const InHand hand : {InHand::NotWritten, InHand::Written}) {
-        SCOPED_TRACE(static_cast<int>(hand));
+TEST(History, ACloseCutShortAroundItsClosedSaveIsDecidedByTheFileWhereverItLies) {
+    // Killed before the record said that the file was saved closed: the file tells.
+    enum class File { StillOpen, Closed, Renamed };
+    for (const File file : {File::StillOpen, File::Closed, File::Renamed}) {
+        SCOPED_TRACE(static_cast<int>(file));
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
         hall.PlayToChampion();
-        const QString cupPath = hall.state.TourPath;
-        const QString leaguePath = hall.DataPath("League.tor");
-        ASSERT_TRUE(QFile::copy(cupPath, leaguePath));
-        CutShort(hall, 1, hand);
-        const CloseRecord::Player inHand = ReadCloseRecord(cupPath).Record.value().Players[1];
-        // The program died in the close of the Cup; the League, played by the same players, was closed first.
-        Open(hall, leaguePath);
-        hall.PlayToClose();
-        ASSERT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-        Open(hall, cupPath);
+        const QString path = hall.state.TourPath;
+        const QByteArray open = BytesOf(path);
+        CloseRecord record = CutShort(hall, 0);
+        record.Saved = false;
+        ASSERT_FALSE(WriteCloseRecord(RecordOf(hall), record));
+        if (file == File::StillOpen)
+            WriteBytes(path, open);
+        const QString moved = hall.DataPath("kept.tor");
+        if (file == File::Renamed) {
+            ASSERT_TRUE(QFile::rename(path, moved));
+        }
+        const QByteArray players = BytesOf(hall.state.players.Path());
+        tournament::LoadTour(hall.state);
 
-        EXPECT_EQ(CompleteResults(hall.state), hand == InHand::NotWritten ? 2 : 1);
+        EXPECT_EQ(CompleteResults(hall.state), file == File::Closed ? 3 : 0);
 
         const QStringList told = hall.prompts.TakeTexts();
-        ASSERT_THAT(told, SizeIs(1));
-        // Whether the entry that he holds is this close's, or that of an event just like it, can't be told.
-        EXPECT_EQ(told[0].contains(inHand.Alias.Trimmed() + " (Id#"), hand == InHand::Written) << told[0].toStdString();
-        for (const char* alias : {"Ann", "Bob", "Cy"})
-            EXPECT_THAT(TournamentsOf(hall, alias), UnorderedElementsAre("Cup", "League")) << alias;
-        EXPECT_FALSE(QFileInfo::exists(CloseRecordPath(cupPath)));
+        if (file == File::StillOpen) {
+            EXPECT_THAT(told, IsEmpty());
+            EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+        } else if (file == File::Closed) {
+            EXPECT_THAT(told, ElementsAre(Mentions("were missing from 3 players' records")));
+            EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+        } else {
+            EXPECT_THAT(told, ElementsAre(Mentions("no longer holds that tournament")));
+            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+            // Once the file is back, any opening finishes the close.
+            ASSERT_TRUE(QFile::rename(moved, path));
+            tournament::LoadTour(hall.state);
+            EXPECT_EQ(CompleteResults(hall.state), 3);
+        }
     }
+}
+
+TEST(History, EveryHistoryIsDecidedByWhatTheCloseFoundWhateverCameBack) {
+    // After a cut with one player written: his history changed since by hand; or a copy of the player file from before
+    // the close put back; or, after the close was finished, a copy of its record.
+    enum class Back { ChangedByHand, PlayersFromBeforeTheClose, RecordAfterTheClose };
+    for (const Back back : {Back::ChangedByHand, Back::PlayersFromBeforeTheClose, Back::RecordAfterTheClose}) {
+        SCOPED_TRACE(static_cast<int>(back));
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+        hall.PlayToChampion();
+        const QByteArray before = BytesOf(hall.state.players.Path());
+        const CloseRecord record = CutShort(hall, 1);
+        const QByteArray recordBytes = BytesOf(RecordOf(hall));
+        const CloseRecord::Player& changed = record.Players[1];
+        if (back == Back::ChangedByHand) {
+            ASSERT_TRUE(hall.state.ChangePlayer(changed.Id, [](PlayerRecord& player) {
+                player.History[1].Used = true;
+                player.History[1].Tournament = "League";
+            }));
+        } else if (back == Back::PlayersFromBeforeTheClose) {
+            WriteBytes(hall.state.players.Path(), before);
+        } else {
+            Open(hall, hall.state.TourPath);
+            ASSERT_EQ(CompleteResults(hall.state), 2);
+            WriteBytes(RecordOf(hall).isEmpty() ? NewCloseRecordPath(hall.state.players.Path()) : RecordOf(hall),
+                       recordBytes);
+        }
+        hall.prompts.TakeTexts();
+        const QByteArray players = BytesOf(hall.state.players.Path());
+        Open(hall, hall.state.TourPath);
+
+        const int written = CompleteResults(hall.state);
+
+        const QStringList told = hall.prompts.TakeTexts();
+        if (back == Back::ChangedByHand) {
+            EXPECT_EQ(written, 1);
+            const QString alias = changed.Alias.Trimmed();
+            EXPECT_THAT(told, ElementsAre("The results of Cup were missing from one player's record.  They have now "
+                                          "been recorded.  The results of Cup were not written into the record of " +
+                                          alias + " (Id# " + QString::number(changed.Id) +
+                                          "): it has changed since the close began, so whether it holds them already "
+                                          "can't be told.  Please check this history in the player database."));
+            EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("League"));
+        } else if (back == Back::PlayersFromBeforeTheClose) {
+            EXPECT_EQ(written, 3);
+            EXPECT_THAT(told, ElementsAre(Mentions("were missing from 3 players' records")));
+        } else {
+            EXPECT_EQ(written, 0);
+            EXPECT_THAT(told, IsEmpty());
+            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+        }
+        for (const CloseRecord::Player& player : record.Players) {
+            if (back != Back::ChangedByHand || player.Id != changed.Id) {
+                EXPECT_THAT(TournamentsOf(hall, player.Alias.Trimmed()), ElementsAre("Cup"));
+            }
+        }
+        EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    }
+}
+
+TEST(History, ARecordLeftBesideTheTournamentByAnEarlierVersionIsFinished) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    // Cut with the first player written and the second in hand, his write not landed.
+    const CloseRecord record = CutShort(hall, 1);
+    QFile::remove(RecordOf(hall));
+    const auto hex = [](const auto& field) { return EncodeRecord(field).toHex(); };
+    QByteArray bytes = "Kordavex close record\nTournament " + hex(record.TourName) + "\nDate " + hex(record.Date) +
+                       "\nName " + hex(record.EntryName) + "\nDone 1\nBefore ";
+    for (const HistoryEntry& entry : record.Players[1].Found)
+        bytes += hex(entry);
+    bytes += '\n';
+    for (const CloseRecord::Player& player : record.Players) {
+        bytes += "Player " + QByteArray::number(player.Position) + ' ' + QByteArray::number(player.Id) + ' ' +
+                 hex(player.Alias) + ' ' + hex(player.Entry) + '\n';
+    }
+    bytes += "Check " + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\n';
+    const QString earlier = hall.state.TourPath + ".kordavex-close";
+    WriteBytes(earlier, bytes);
+    Open(hall, hall.state.TourPath);
+
+    EXPECT_EQ(CompleteResults(hall.state), 2);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("were missing from 2 players' records")));
+    for (const CloseRecord::Player& player : record.Players)
+        EXPECT_THAT(TournamentsOf(hall, player.Alias.Trimmed()), ElementsAre("Cup"));
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
 }
 
 TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {
@@ -428,18 +537,14 @@ TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {
     ASSERT_EQ(QFile::encodeName(QFileInfo(path).fileName()).size(), 234);
     // What the save told of the name that the record keeps is no part of the close.
     hall.prompts.TakeTexts();
-    EXPECT_NE(CloseRecordPath(path), CloseRecordPath(hall.DataPath(stem + "x.tor")));
     ASSERT_TRUE(SaveClosed(hall.state));
 
-    const QString record = CloseRecordPath(path);
-    EXPECT_TRUE(QFileInfo::exists(record));
-    EXPECT_TRUE(record.endsWith(".kordavex-close"));
-    EXPECT_LE(QFile::encodeName(QFileInfo(record).fileName()).size(), 255 - 21);
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), SizeIs(1));
     RecordResults(hall.state);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
-    EXPECT_FALSE(QFileInfo::exists(record));
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
 }
 
 TEST(Races, FollowTheRoundOrTheSideAndSetTheTimeAllowed) {

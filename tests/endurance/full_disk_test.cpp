@@ -295,15 +295,15 @@ TEST(FullDisk, AHistoryWhoseFlushFailsIsWrittenOnceHoweverOftenItIsRetried) {
         bracket::RecordResults(hall.state);
     }
     const auto failure = BeginsWith("Not able to save player tournament date");
-    EXPECT_THAT(
-        hall.prompts.TakeTexts(),
-        ElementsAre(failure, failure, failure, FinishesWith("They will be when the tournament is opened again.")));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure, failure,
+                                                      FinishesWith("They will be when a tournament is opened again.")));
 
-    // Only the first one written got that far before Cancel.
-    std::size_t entries = 0;
+    // Every write reached the file, once, before Cancel; the next opening leaves them so.
     for (const QString alias : {"Ann", "Bob", "Cy"})
-        entries += hall.HistoryOf(alias).size();
-    EXPECT_EQ(entries, 1);
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    for (const QString alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
 }
 
 TEST(FullDisk, ANewPlayerWhoseCountDoesNotReachTheDiskLeavesThePlayerFileAsItWas) {
@@ -336,68 +336,48 @@ TEST(FullDisk, HistoriesLeftOutByACancelOnOpeningAreToldAsLeftOut) {
     // The close was cut short once its file said closed.
     ASSERT_TRUE(bracket::SaveClosed(hall.state));
     hall.prompts.TakeTexts();
-    // The first history reaches the disk, the second does not, and the operator gives up.
+    // The histories are written, but the disk refuses to take them, and the operator gives up.
     hall.prompts.WillAnswer(Answer::Cancel);
     {
-        const DiskFull full(hall.state.players.Path(), Step::Sync, 1);
-        EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+        const DiskFull full(hall.state.players.Path(), Step::Sync);
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
     }
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(BeginsWith("Not able to save player tournament date"),
-                            FinishesWith("1 of them have now been recorded, and the others will be when the "
-                                         "tournament is opened again.")));
-    // The refused write had reached the record all the same; the last player comes next time, and nobody twice.
-    EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+                            "The results of Cup could not be recorded in the players' records.  They will be when a "
+                            "tournament is opened again."));
+    // The refused writes had reached the records all the same: nobody is written twice.
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
     for (const QString alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(hall.state.TourPath)));
-    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
 }
 
-TEST(FullDisk, ACloseCutShortOnAFullStickWaitsForRoomAndNeverRewritesItsFile) {
+TEST(FullDisk, ACloseCutShortOnAFullStickIsFinishedAndNeverRewritesItsFile) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
     hall.PlayToChampion();
-    ASSERT_TRUE(bracket::SaveClosed(hall.state));
     // The evening was played from a stick, and its close was cut short there.
     const QString stick = hall.DataPath("stick/"), path = stick + "cup.tor";
     ASSERT_TRUE(QDir().mkpath(stick));
     WriteBytes(path, BytesOf(hall.state.TourPath));
-    WriteBytes(bracket::CloseRecordPath(path), BytesOf(bracket::CloseRecordPath(hall.state.TourPath)));
-    const QByteArray closed = BytesOf(path), record = BytesOf(bracket::CloseRecordPath(path));
-    const QByteArray players = BytesOf(hall.state.players.Path());
-    const auto open = [&] {
-        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
-        hall.prompts.TakeTexts();
-    };
+    ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
+    const QByteArray closed = BytesOf(path);
+    hall.prompts.TakeTexts();
 
-    // Nobody is written before the record says who is in hand, which the full stick refuses.
-    open();
-    hall.prompts.WillAnswer(Answer::Cancel);
+    ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+    hall.prompts.TakeTexts();
     {
         const DiskFull full(stick, Step::Write);
-        EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
-        EXPECT_GT(full.Refused(), 0);
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 4);
     }
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("Not able to save Tournament, please verify that the file " +
-                                QDir::toNativeSeparators(path) + " is not read-only and retry.",
-                            "The results of Cup could not be recorded in the players' records.  They will be when the "
-                            "tournament is opened again."));
-    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-    EXPECT_EQ(BytesOf(bracket::CloseRecordPath(path)), record);
 
-    // With room on the stick, every history is written, and the file is left as its close saved it.
-    open();
-    EXPECT_EQ(bracket::CompleteResults(hall.state), 4);
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre("The results of Cup were missing from 4 players' records.  They have now been recorded."));
     EXPECT_EQ(BytesOf(path), closed);
-    EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(path)));
-    open();
-    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
-    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 }

@@ -146,7 +146,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         placed = placesOn(evening.Path);
         for (int id = 1; id <= Players; ++id)
             ASSERT_THAT(evening.Closed[id], SizeIs(evening.Before[id].size() + 1)) << "Id# " << id;
-        EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(evening.Path)));
+        EXPECT_THAT(bracket::CloseRecordsOf(playerPath), IsEmpty());
     }
     std::cout << "A whole close of " << Players << " players took "
               << std::chrono::duration_cast<std::chrono::milliseconds>(wholeClose).count() << " ms" << std::endl;
@@ -195,7 +195,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         }
         EXPECT_EQ(told.filter("They have now been recorded.").size(), killed.Closed && missing > 0 ? 1 : 0)
             << told.join('\n').toStdString();
-        EXPECT_FALSE(QFileInfo::exists(bracket::CloseRecordPath(evening.Path)));
+        EXPECT_THAT(bracket::CloseRecordsOf(playerPath), IsEmpty());
         if (killed.Closed) {
             EXPECT_EQ(placesOn(evening.Path), placed) << "after a kill with " << missing << " missing";
             EXPECT_EQ(DecodeRecord<TourRecord>(completedTour).TourName.Trimmed(), name);

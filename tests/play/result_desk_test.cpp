@@ -133,10 +133,10 @@ TEST_F(Results, AFailedSaveLeavesTheTournamentOpenAndWritesNoHistory) {
     Draw(Single, {"Ann", "Bob"});
     BreakDisk();
     Register("Ann");
-    // Of the tournament's file, whichever of the close's files was refused first.
-    EXPECT_THAT(prompts.TakeTexts(),
-                ElementsAre("Not able to save Tournament, please verify that the file " +
-                            QDir::toNativeSeparators(state.TourPath) + " is not read-only and retry."));
+    // The close's record is its first file.
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Not able to save Tournament, please verify that the file " +
+                                                 QDir::toNativeSeparators(state.players.Path() + ".kordavex-close-1") +
+                                                 " is not read-only and retry."));
     EXPECT_FALSE(Tour().Closed);
 
     MendDisk();
