@@ -12,7 +12,7 @@ void ShowErrorsInWindow(AppState& state, std::function<void()> endProgram) {
         MyMsgbox window(detail, state.deployment, state.prompts, state.shell, QApplication::activeModalWidget());
         while (window.WittyShow() == ErrorBoxButton::End) {
             if (SaveBeforeEnding(state)) {
-                state.SaveUnsavedSettings();
+                state.SaveUnsaved();
                 return endProgram();
             }
         }

@@ -81,7 +81,7 @@ bool MayExit(AppState& state) {
         exits = !state.AutoSaveActive() || state.prompts.Confirm(state.mytour.TourName.Trimmed() +
                                                                  " tournament has been saved, exit " + title + "?");
     if (exits)
-        state.SaveUnsavedSettings();
+        state.SaveUnsaved();
     return exits;
 }
 

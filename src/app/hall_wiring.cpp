@@ -32,7 +32,7 @@ bool OpenHallSetup(Program& program, bool firstRun) {
         window.AnnounceFirstSetup();
     window.exec();
     if (window.EndsProgram()) {
-        state.SaveUnsavedSettings();
+        state.SaveUnsaved();
         QApplication::exit();
     }
     return !window.EndsProgram();

@@ -183,9 +183,11 @@ QStringList UpgradeChanges(const HallRecord& stored) {
     if (stored.Signature != HallRecord::Initialised)
         return {};
     QStringList changes;
-    // A level that is none of the program's is put right whatever the mark: that is told as a repair.
-    if (IsOlderThan(stored.Version, u'E') && !ProFeeLevelUnnamed(stored) &&
-        stored.ProFeeLevel.Trimmed() != DefaultProFeeLevel)
+    // A level that is none of the program's is put right whatever the mark, and told as a repair, but for a release
+    // that had no level, whose bytes there the default takes without a word. A mark that no release wrote proves no
+    // such release: whatever level it holds, the default that takes its place is named.
+    const bool levelMade = ProFeeLevelUnnamed(stored) && IsReleaseMark(stored.Version);
+    if (IsOlderThan(stored.Version, u'E') && !levelMade && stored.ProFeeLevel.Trimmed() != DefaultProFeeLevel)
         changes << "the pro-fee level";
     HallRecord defaults = stored;
     DefaultPointTables(defaults);

@@ -105,11 +105,14 @@ public:
     /// The bracket is laid out for 64 players rather than 32.
     bool Bracket64() const;
 
-    /// These write their record, tell the operator when that fails, and emit its signal either way.
+    /// These write their record, tell the operator when that fails, and emit its signal either way. A record whose
+    /// save failed stays in force, unsaved, until a save lands.
     bool SaveHall();
     bool SaveSettings();
     /// Saves the preferences once more when their last save failed; a failure is told again.
     void SaveUnsavedSettings();
+    /// The same for the hall profile and the preferences both, as the program ends.
+    void SaveUnsaved();
 
     /// What a reading does with a file that holds no record of its kind: one damaged, emptied or missing.
     enum class NotARecord {
@@ -121,11 +124,12 @@ public:
 
     /// Drops the changes in memory by reading the file again. A failed read is reported; a file that is not exactly
     /// one record with its mark holds none. Where the file can't be taken, the preferences stay as they are, and the
-    /// hall profile goes back to what it was when it was last read, taken at a start or written: the edits left
-    /// unsaved go whatever the file holds, and nothing is written. Values of the hall profile that the program can't
-    /// use are put right, the operator told and the file kept beside itself as it was. A file is told of once: read
-    /// again with the same bytes, it changes nothing and says nothing. A start forgets what earlier ones told. True
-    /// when the record in memory may now be written to the file.
+    /// hall profile goes back to the one in force: as it was last read, taken at a start or given to a save. The edits
+    /// made since go whatever the file holds, and nothing is written. While the record in force is unsaved, since its
+    /// last save failed, the file is not read at all: the record in force stays, and the next save writes it. Values of
+    /// the hall profile that the program can't use are put right, the operator told and the file kept beside itself as
+    /// it was. A file is told of once: read again with the same bytes, it changes nothing and says nothing. A start
+    /// forgets what earlier ones told. True when the record in memory may now be written to the file.
     bool LoadHall(NotARecord otherwise = NotARecord::KeepWhatIsOpen);
     bool LoadSettings(NotARecord otherwise = NotARecord::KeepWhatIsOpen);
 
@@ -150,6 +154,8 @@ public:
         bool HeldRecord = false;
         /// Why it could not be read when that was last reported; empty since it was read.
         QString Refused;
+        /// The record in force is not in the file: its last save failed, and nothing has saved it since.
+        bool Unsaved = false;
     };
 
 signals:
@@ -168,9 +174,7 @@ signals:
 private:
     FileMemory hallFile_;
     FileMemory settingsFile_;
-    /// The preferences in force are not on disk: their last save failed, and nothing has saved them since.
-    bool settingsUnsaved_ = false;
-    /// The hall profile as it was last read from its file, taken at a start or written: what a reading goes back to
-    /// when it can't take the file.
-    HallRecord hallAsRead_;
+    /// The hall profile in force: as it was last read from its file, taken at a start, or given to a save, whether or
+    /// not that landed. What a reading goes back to when it can't take the file, or while the profile is unsaved.
+    HallRecord hallInForce_;
 };

@@ -13,14 +13,26 @@
 
 namespace {
 
+/// Whether `record` is now in its file; `file` remembers it either way.
 template <typename Record>
-bool Save(const Record& record, const QString& what, const QString& path, Prompts& prompts) {
+bool Save(const Record& record, const QString& what, const QString& path, AppState::FileMemory& file,
+          Prompts& prompts) {
     // The preferences hold the remembered publishing password.
     const bool secret = std::is_same_v<Record, SettingsRecord>;
-    if (!ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone))
-        return true;
-    prompts.Tell(NotAbleToSave(what, path));
-    return false;
+    const bool saved = !ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone);
+    if (!saved)
+        prompts.Tell(NotAbleToSave(what, path));
+    file.HeldRecord |= saved;
+    file.Unsaved = !saved;
+    return saved;
+}
+
+/// Whether a reading keeps the record in force rather than take the file: while its last save has failed, the file
+/// holds no edit of it. A start judges the file afresh.
+bool KeepsWhatIsInForce(AppState::FileMemory& file, AppState::NotARecord otherwise) {
+    if (otherwise == AppState::NotARecord::StartAfresh)
+        file.Unsaved = false;
+    return file.Unsaved;
 }
 
 /// What a file holds, and a byte more, so that one too long shows; nothing when it can't be read, which is reported
@@ -136,45 +148,49 @@ std::optional<bool> AlreadyTold(AppState::FileMemory& file, AppState::NotARecord
 
 } // namespace
 bool AppState::SaveHall() {
-    const bool saved = Save(myhall, "Hall", folders.HallPath(), prompts);
-    hallFile_.HeldRecord |= saved;
-    if (saved)
-        hallAsRead_ = myhall;
+    const bool saved = Save(myhall, "Hall", folders.HallPath(), hallFile_, prompts);
+    hallInForce_ = myhall;
     emit HallChanged();
     return saved;
 }
 
 bool AppState::SaveSettings() {
-    const bool saved = Save(mysettings, "Settings", folders.SettingsPath(), prompts);
-    settingsFile_.HeldRecord |= saved;
-    settingsUnsaved_ = !saved;
+    const bool saved = Save(mysettings, "Settings", folders.SettingsPath(), settingsFile_, prompts);
     emit SettingsChanged();
     return saved;
 }
 
 void AppState::SaveUnsavedSettings() {
-    if (settingsUnsaved_)
+    if (settingsFile_.Unsaved)
         SaveSettings();
+}
+
+void AppState::SaveUnsaved() {
+    if (hallFile_.Unsaved)
+        SaveHall();
+    SaveUnsavedSettings();
 }
 
 bool AppState::LoadHall(NotARecord otherwise) {
     // What a start goes on with when the file can't be taken.
     if (otherwise == NotARecord::StartAfresh)
-        hallAsRead_ = myhall;
-    // A reading that can't take the file still drops the edits made since the profile was last read or written.
-    const auto keepAsRead = [this](bool mayReplace) {
-        myhall = hallAsRead_;
+        hallInForce_ = myhall;
+    // A reading that can't take the file still drops the edits made since the profile in force was set.
+    const auto keepInForce = [this](bool mayReplace) {
+        myhall = hallInForce_;
         emit HallChanged();
         return mayReplace;
     };
+    if (KeepsWhatIsInForce(hallFile_, otherwise))
+        return keepInForce(true);
     const QString path = folders.HallPath();
     const std::optional<QByteArray> bytes =
         Load(path, RecordSize<HallRecord>, hallFile_, otherwise, "LoadHall", errors);
     if (!bytes)
-        return keepAsRead(false);
+        return keepInForce(false);
     const bool exists = QFile::exists(path);
     if (const std::optional<bool> mayReplace = AlreadyTold(hallFile_, otherwise, exists, *bytes))
-        return keepAsRead(*mayReplace);
+        return keepInForce(*mayReplace);
     const auto remember = [&](bool mayReplace) {
         hallFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
         return mayReplace;
@@ -185,20 +201,20 @@ bool AppState::LoadHall(NotARecord otherwise) {
     if (!stored) {
         if (!remember(MayStartAfresh(path, "a hall profile", RecordSize<HallRecord>, otherwise, hallFile_.HeldRecord,
                                      prompts)))
-            return keepAsRead(false);
+            return keepInForce(false);
         // What the file held beyond the record's end, or the record that it held too little of, is no profile.
         HallRecord rebuilt = DecodeRecord<HallRecord>(bytes->left(RecordSize<HallRecord>));
         rebuilt.Signature = 0;
         myhall = PrepareHall(rebuilt, publishingSite);
         BringAmountsIntoRange(myhall);
-        hallAsRead_ = myhall;
+        hallInForce_ = myhall;
         emit HallChanged();
         return true;
     }
     hallFile_.HeldRecord = true;
     myhall = PrepareHall(*stored, publishingSite);
     const bool repaired = BringAmountsIntoRange(myhall) || NeedsRepairs(*stored);
-    hallAsRead_ = myhall;
+    hallInForce_ = myhall;
     // An upgrade changes what the file holds too, and a mark that no release wrote is damage.
     const bool changed = repaired || !UpgradeChanges(*stored).isEmpty() || !IsReleaseMark(stored->Version);
     const bool mayReplace = !changed || remember(MayReplaceRepaired(path, *stored, repaired, prompts));
@@ -207,6 +223,8 @@ bool AppState::LoadHall(NotARecord otherwise) {
 }
 
 bool AppState::LoadSettings(NotARecord otherwise) {
+    if (KeepsWhatIsInForce(settingsFile_, otherwise))
+        return true;
     const QString path = folders.SettingsPath();
     const std::optional<QByteArray> bytes =
         Load(path, RecordSize<SettingsRecord>, settingsFile_, otherwise, "LoadSettings", errors);
@@ -226,7 +244,6 @@ bool AppState::LoadSettings(NotARecord otherwise) {
             return false;
     }
     mysettings = PrepareSettings(stored.value_or(SettingsRecord{}), ScreenWidthPx);
-    settingsUnsaved_ = false;
     emit SettingsChanged();
     return true;
 }

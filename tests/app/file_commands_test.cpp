@@ -62,30 +62,52 @@ TEST_F(FileCommands, WithoutAutoSaveTheOperatorIsAsked) {
     EXPECT_TRUE(IsUntitled(hall.Tour()));
 }
 
-TEST_F(FileCommands, ExitSavesPreferencesWhoseSaveFailedOnceTheExitIsSettled) {
-    const QString path = hall.state.folders.SettingsPath();
-    const QByteArray before = BytesOf(path);
-    hall.BreakDisk();
-    hall.state.mysettings.BoardMessage1 = "Ladies night";
-    EXPECT_FALSE(hall.state.SaveSettings());
-    hall.MendDisk();
-    hall.prompts.TakeTexts();
+TEST_F(FileCommands, ExitSavesPreferencesOrAHallProfileWhoseSaveFailedOnceTheExitIsSettled) {
+    AppState& state = hall.state;
+    const struct {
+        const char* What;
+        QString Path;
+        QString Typed;
+        std::function<bool(const QString&)> EditAndSave;
+        std::function<QString(const QByteArray&)> Edited;
+    } cases[] = {
+        {"Settings", state.folders.SettingsPath(), "Ladies night",
+         [&](const QString& typed) {
+             state.mysettings.BoardMessage1 = typed;
+             return state.SaveSettings();
+         },
+         [](const QByteArray& file) { return DecodeRecord<SettingsRecord>(file).BoardMessage1.Trimmed(); }},
+        {"Hall", state.folders.HallPath(), "Pat Lee",
+         [&](const QString& typed) {
+             state.myhall.Manager = typed;
+             return state.SaveHall();
+         },
+         [](const QByteArray& file) { return DecodeRecord<HallRecord>(file).Manager.Trimmed(); }},
+    };
+    for (const auto& [what, path, typed, editAndSave, edited] : cases) {
+        SCOPED_TRACE(what);
+        const QByteArray before = BytesOf(path);
+        hall.BreakDisk();
+        EXPECT_FALSE(editAndSave(typed));
+        hall.MendDisk();
+        hall.prompts.TakeTexts();
 
-    hall.prompts.WillAnswer(Answer::No);
-    EXPECT_FALSE(app::MayExit(hall.state));
-    EXPECT_EQ(BytesOf(path), before);
-    hall.BreakDisk();
-    hall.prompts.WillAnswer(Answer::Yes);
-    EXPECT_TRUE(app::MayExit(hall.state));
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("Exit Kordavex?", "Exit Kordavex?", BeginsWith("Not able to save Settings")));
-    EXPECT_EQ(BytesOf(path), before);
+        hall.prompts.WillAnswer(Answer::No);
+        EXPECT_FALSE(app::MayExit(state));
+        EXPECT_EQ(BytesOf(path), before);
+        hall.BreakDisk();
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(app::MayExit(state));
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre("Exit Kordavex?", "Exit Kordavex?", BeginsWith(QString("Not able to save ") + what)));
+        EXPECT_EQ(BytesOf(path), before);
 
-    hall.MendDisk();
-    hall.prompts.WillAnswer(Answer::Yes);
-    EXPECT_TRUE(app::MayExit(hall.state));
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit Kordavex?"));
-    EXPECT_EQ(DecodeRecord<SettingsRecord>(BytesOf(path)).BoardMessage1.Trimmed(), "Ladies night");
+        hall.MendDisk();
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(app::MayExit(state));
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit Kordavex?"));
+        EXPECT_EQ(edited(BytesOf(path)), typed);
+    }
 }
 
 TEST_F(FileCommands, ExitSavesBeforeItAsks) {

@@ -327,28 +327,30 @@ TEST(StartUp, ValuesOfTheHallProfileThatTheProgramCantUseArePutRightAndTold) {
 }
 
 TEST(StartUp, AHallProfileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnce) {
+    constexpr auto OldestKind = " which no release wrote, so it is read as a hall profile of the oldest kind.  It is "
+                                "upgraded: the pro-fee level and the season points tables take their defaults.";
     const struct {
         const char* What;
         QByteArray Mark;
-        const char* Told;
+        const char* Level;
+        QString Told;
     } cases[] = {
-        {"an earlier release's", ".G",
+        {"an earlier release's", ".G", "Pro",
          " was saved by an earlier release, and it is upgraded: the season points tables take their defaults."},
-        {"a mark of two NULs", QByteArray("\0\0", 2),
-         " is damaged: its revision mark reads the bytes 00 00, which no release wrote, so it is read as a hall "
-         "profile of the oldest kind.  It is upgraded: the pro-fee level and the season points tables take their "
-         "defaults."},
-        {"a mark cut in half", QByteArray(".\0", 2),
-         " is damaged: its revision mark reads the bytes 2E 00, which no release wrote, so it is read as a hall "
-         "profile of the oldest kind.  It is upgraded: the pro-fee level and the season points tables take their "
-         "defaults."},
+        {"a mark of two NULs", QByteArray("\0\0", 2), "Pro",
+         QString(" is damaged: its revision mark reads the bytes 00 00,") + OldestKind},
+        {"a mark cut in half", QByteArray(".\0", 2), "Pro",
+         QString(" is damaged: its revision mark reads the bytes 2E 00,") + OldestKind},
+        // A level that is none of the program's, read as the oldest kind's, takes the default all the same.
+        {"a mark without its point, with a level of no release", "xN", "C",
+         QString(" is damaged: its revision mark reads \"xN\",") + OldestKind},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
         TestHall hall;
         const QString path = hall.state.folders.HallPath();
         HallRecord stored = hall.state.myhall;
-        stored.ProFeeLevel = "Pro";
+        stored.ProFeeLevel = expected.Level;
         stored.DoubleKoPoints[1] = 50;
         const QByteArray bytes = EncodeRecord(stored).replace(8029, 2, expected.Mark);
         WriteBytes(path, bytes);
@@ -360,6 +362,7 @@ TEST(StartUp, AHallProfileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAnd
                                 QDir::toNativeSeparators(hall.DataPath("LocHall-kept-1.hal")) + "."));
         EXPECT_EQ(BytesOf(hall.DataPath("LocHall-kept-1.hal")), bytes);
         EXPECT_EQ(hall.state.myhall.DoubleKoPoints[1], 6);
+        EXPECT_EQ(hall.state.myhall.ProFeeLevel.Trimmed(), expected.Mark == ".G" ? "Pro" : "A");
         tournament::OpenData(hall.state);
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     }

@@ -241,6 +241,38 @@ TEST(HallLogo, SitsAPixelRightOfTheMiddleOnTheMainWindowOnly) {
     }
 }
 
+TEST_F(HallWindow, AnEditWhoseSaveFailedStaysInForceUntilAClosingSavesIt) {
+    const QByteArray before = BytesOf(state.folders.HallPath());
+    Type(*window, "txtInfo_10", "Pat Lee");
+    BreakDisk();
+    Click(*window, "cmdHallCancel");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Hall")));
+    EXPECT_FALSE(window->isVisible());
+
+    // Neither the window's opening nor a reading that drops what is left unsaved, as the simulator's "No" to keeping
+    // its races does, takes the old file in its place; an edit never given to a save still goes.
+    Open();
+    EXPECT_EQ(TextOf(*window, "txtInfo_10"), "Pat Lee");
+    window.reset();
+    state.myhall.Fax = "555-0100";
+    state.LoadHall();
+    EXPECT_EQ(state.myhall.Manager.Trimmed(), "Pat Lee");
+    EXPECT_EQ(state.myhall.Fax.Trimmed(), "");
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(BytesOf(state.folders.HallPath()), before);
+
+    // Closed while the disk still takes nothing, the window says so again; once there is room, it saves.
+    Open();
+    Click(*window, "cmdHallCancel");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Hall")));
+    EXPECT_EQ(BytesOf(state.folders.HallPath()), before);
+    MendDisk();
+    Open();
+    Click(*window, "cmdHallCancel");
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Saved().Manager.Trimmed(), "Pat Lee");
+}
+
 TEST_F(HallWindow, ASavedTournamentKeepsItsRacesAndItsFinal) {
     SetUpEvent();
     SaveAs();
