@@ -7,6 +7,8 @@
 #include "support/gestures.h"
 #include "support/test_hall.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -146,7 +148,8 @@ TEST_F(Handicaps, AfterTheDrawTheTablesAreEditedButNotChosen) {
     Click(*window, "optTable_2");
     auto& story = Find<QPlainTextEdit>(*window, "txtStory");
     story.selectAll();
-    story.insertPlainText("One\nTwo" + QString(900, u'x'));
+    QApplication::clipboard()->setText("One\nTwo" + QString(900, u'x'));
+    QTest::keyClick(&story, Qt::Key_V, Qt::ControlModifier);
     Click(*window, "cmdHandicap");
 
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("You may work on the tables")));

@@ -7,6 +7,7 @@
 #include "tournament/saving.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -258,6 +259,23 @@ TEST_F(SetupWindow, NotesAreCutToTheirFields) {
     tournament::LoadTour(state);
     EXPECT_FALSE(IsShown("txtPublic"));
     EXPECT_EQ(TextOf(window, "txtPublic"), "");
+}
+
+TEST_F(SetupWindow, AFootnoteShowsWhatItKeepsThroughUndoAndRedo) {
+    Click(window, "lblComment_1");
+    QWidget& footnote = Find(window, "txtPublic");
+    footnote.setFocus();
+    QApplication::clipboard()->setText(QString("Jeans-free").repeated(40));
+    QTest::keyClick(&footnote, Qt::Key_V, Qt::ControlModifier);
+    const QString kept = QString("Jeans-free").repeated(25);
+
+    // Undone twice then redone, the box holds nothing, nothing again, then all that the field keeps.
+    for (const auto& [key, shown] : {std::pair{Qt::Key_Z, QString()}, {Qt::Key_Z, QString()}, {Qt::Key_Y, kept}}) {
+        QTest::keyClick(&footnote, key, Qt::ControlModifier);
+        EXPECT_EQ(TextOf(window, "txtPublic"), shown);
+        EXPECT_EQ(Tour().PublicNote.Trimmed(), shown);
+        EXPECT_EQ(TextOf(window, "lblCountChar"), QString("(%1 / 250 chars.)").arg(shown.size()));
+    }
 }
 
 TEST_F(SetupWindow, WebStatusAndLinkFollowTheTournament) {

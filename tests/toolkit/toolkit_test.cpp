@@ -5,6 +5,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/entry_field.h"
+#include "toolkit/limited_box.h"
 #include "toolkit/loudspeaker.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/tones.h"
@@ -386,6 +387,81 @@ TEST(CodePage, IsToldInBoxesWhoseOwnRulesRefuseItAndForTheKeyboardsMenuAndMarkdo
     QTest::keyClick(story, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(story->toPlainText(), "Café & bar");
     EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+}
+
+TEST(LimitedBox, HoldsNoMoreThanItsRecordHoweverTheTextComesAndWhateverIsUndone) {
+    ScriptedPrompts prompts;
+    Dialog window("window", {}, nullptr);
+    auto* story = Make<LimitedBox<QPlainTextEdit>>("story", &window, TextLimit{.Capacity = 10});
+    auto* message = Make<LimitedBox<QTextEdit>>("message", &window, TextLimit{.Capacity = 10, .BreaksAsTwo = true});
+    message->setAcceptRichText(false);
+    KeepToCodePage(story, prompts);
+    KeepToCodePage(message, prompts);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(story);
+    layout->addWidget(message);
+    ShowWindow(window);
+
+    for (QAbstractScrollArea* box : std::initializer_list<QAbstractScrollArea*>{story, message}) {
+        const std::string name = box->objectName().toStdString();
+        // Every text that anything watching the box sees, undo and redo included.
+        int longest = 0;
+        QTextDocument* text = box == story ? story->document() : message->document();
+        const auto watch = QObject::connect(text, &QTextDocument::contentsChanged, [&] {
+            longest = std::max(longest, static_cast<int>(text->toPlainText().size()));
+        });
+        for (const auto& [way, bring] : WaysIn) {
+            EveryKindOfBox::Put(*box, "Nowak");
+            box->setFocus();
+            bring(*box, " Kowalski");
+            QApplication::processEvents();
+            EXPECT_EQ(TextIn(*box), "Nowak Kowa") << name << " " << way;
+
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(TextIn(*box), "Nowak") << name << " " << way;
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(TextIn(*box), "Nowak") << name << " " << way;
+            QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+            EXPECT_EQ(TextIn(*box), "Nowak Kowa") << name << " " << way;
+            EXPECT_LE(longest, 10) << name << " " << way;
+
+            // Full, the box still takes what replaces the selection.
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, "Ann");
+            EXPECT_EQ(TextIn(*box), "Ann") << name << " " << way;
+            // And still refuses what the records' code page lacks, though it would fit.
+            bring(*box, "Ł");
+            QApplication::processEvents();
+            EXPECT_EQ(TextIn(*box), "Ann") << name << " " << way;
+            EXPECT_THAT(prompts.TakeTexts(), ElementsAre(CodePageRefusal("Ł"))) << name << " " << way;
+        }
+        QObject::disconnect(watch);
+    }
+
+    // A line break takes two characters of a record that keeps it so; Enter then types nothing into a full box.
+    for (auto [box, kept] :
+         {std::pair<QAbstractScrollArea*, QString>{story, "Ann\nBob\nCy"}, {message, "Ann\nBob\n"}}) {
+        EveryKindOfBox::Put(*box, "");
+        box->setFocus();
+        QApplication::clipboard()->setText("Ann\r\nBob\nCy");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(TextIn(*box), kept) << box->objectName().toStdString();
+    }
+
+    // Text moved in from elsewhere that doesn't all fit is copied, so that its source loses nothing.
+    EveryKindOfBox::Put(*story, "Nowak");
+    QMimeData dragged;
+    dragged.setText(" Kowalski");
+    const QPoint end = story->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QDragEnterEvent enter(end, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(story->viewport(), &enter);
+    QDropEvent drop(end, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(drop.dropAction(), Qt::MoveAction);
+    QApplication::sendEvent(story->viewport(), &drop);
+    EXPECT_EQ(story->toPlainText(), "Nowak Kowa");
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
 }
 
 namespace {

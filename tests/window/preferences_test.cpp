@@ -6,8 +6,11 @@
 #include "window/ui/welcome_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -121,14 +124,26 @@ TEST(Preferences, AChangeWhoseSaveFailedIsSavedAgainWhenTheWindowCloses) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(Preferences, AWholeDocumentPastedIntoAMessageIsCutToFit) {
+TEST(Preferences, AWholeDocumentPastedIntoAMessageIsCutToFitAndStaysCutThroughUndoAndRedo) {
     TestHall hall;
     window::frmSettings preferences(hall.state, nullptr);
+    ShowWindow(preferences);
     auto& box = Find<QTextEdit>(preferences, "txtMyMess_1");
+    box.setFocus();
+    QApplication::clipboard()->setText(QString("Happy hour\n").repeated(5000));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    // A line break takes two of the field's characters.
+    const QString kept = QString("Happy hour\n").repeated(10);
+    EXPECT_EQ(box.toPlainText(), kept);
 
-    box.insertPlainText(QString("Happy hour\n").repeated(5000));
-
-    EXPECT_EQ(box.toPlainText(), QString("Happy hour\n").repeated(10));
+    for (const auto& [key, shown] : {std::pair{Qt::Key_Z, QString()}, {Qt::Key_Z, QString()}, {Qt::Key_Y, kept}}) {
+        QTest::keyClick(&box, key, Qt::ControlModifier);
+        EXPECT_EQ(box.toPlainText(), shown);
+    }
+    QTest::keyClicks(&box, "Closed on Monday");
+    EXPECT_EQ(box.toPlainText(), kept);
+    Click(preferences, "Command1");
+    EXPECT_EQ(OnDisk(hall).BoardMessage1.Trimmed(), kept.trimmed().replace("\n", "\r\n"));
 }
 
 TEST(Preferences, CustomColoursStayDistinctAndAreNotDroppedUnasked) {

@@ -6,19 +6,9 @@
 
 namespace setup {
 
-FootnoteBox::FootnoteBox(int maxLength, QWidget* parent) : QPlainTextEdit(parent) {
+FootnoteBox::FootnoteBox(int maxLength, QWidget* parent) : LimitedBox({.Capacity = maxLength}, parent) {
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, [this, maxLength] {
-        const int excess = static_cast<int>(toPlainText().size()) - maxLength;
-        if (excess <= 0) {
-            emit Edited();
-            return;
-        }
-        // What has just been typed or pasted lies before the cursor.
-        QTextCursor cursor = textCursor();
-        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, excess);
-        cursor.removeSelectedText();
-    });
+    connect(this, &QPlainTextEdit::textChanged, this, &FootnoteBox::Edited);
 }
 
 void FootnoteBox::Show(const QString& text) {
@@ -30,11 +20,13 @@ void FootnoteBox::Show(const QString& text) {
 
 void FootnoteBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        QPlainTextEdit::keyPressEvent(event);
+        LimitedBox::keyPressEvent(event);
 }
 
 void FootnoteBox::insertFromMimeData(const QMimeData* source) {
-    insertPlainText(source->text().remove(u'\r').replace(u'\n', u' '));
+    QMimeData oneLine;
+    oneLine.setText(source->text().remove(u'\r').replace(u'\n', u' '));
+    LimitedBox::insertFromMimeData(&oneLine);
 }
 
 } // namespace setup

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "toolkit/limited_box.h"
 
 namespace setup {
 
 /// A box for one paragraph of limited length.
-class FootnoteBox : public QPlainTextEdit {
+class FootnoteBox : public toolkit::LimitedBox<QPlainTextEdit> {
     Q_OBJECT
 public:
     FootnoteBox(int maxLength, QWidget* parent);

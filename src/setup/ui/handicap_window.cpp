@@ -5,6 +5,7 @@
 #include "setup/ui/handicap_grid.h"
 #include "setup/ui/option_group.h"
 #include "toolkit/entry_field.h"
+#include "toolkit/limited_box.h"
 #include "toolkit/theme.h"
 
 #include <QBoxLayout>
@@ -28,17 +29,6 @@ constexpr int StoryLength = decltype(HallRecord::HandicapText1)::Capacity;
 /// The record holds line breaks as two characters.
 QString StoredForm(QString text) {
     return text.replace("\n", "\r\n");
-}
-
-/// Drops, from before the cursor, what was just typed or pasted and does not fit the record.
-void KeepWithinRecord(QPlainTextEdit* story) {
-    QTextCursor cursor = story->textCursor();
-    if (StoredForm(story->toPlainText()).size() <= StoryLength)
-        return;
-    cursor.joinPreviousEditBlock();
-    while (!cursor.atStart() && StoredForm(story->toPlainText()).size() > StoryLength)
-        cursor.deletePreviousChar();
-    cursor.endEditBlock();
 }
 
 } // namespace
@@ -100,14 +90,12 @@ OptionGroup* frmHand::MakeOptions(const QString& name, const QStringList& captio
 }
 
 QLayout* frmHand::MakeStory() {
-    story_ = Make<QPlainTextEdit>("txtStory", this);
+    story_ =
+        Make<LimitedBox<QPlainTextEdit>>("txtStory", this, TextLimit{.Capacity = StoryLength, .BreaksAsTwo = true});
     story_->setTabChangesFocus(true);
     KeepToCodePage(story_, state_.prompts);
     story_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(story_, &QPlainTextEdit::textChanged, this, [this] {
-        KeepWithinRecord(story_);
-        saveStoryButton_->setEnabled(true);
-    });
+    connect(story_, &QPlainTextEdit::textChanged, this, [this] { saveStoryButton_->setEnabled(true); });
     fixedStory_ = Make<Label>("lblStory", this);
     fixedStory_->setWordWrap(true);
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/entry_field.h"
 #include "toolkit/form.h"
+#include "toolkit/limited_box.h"
 #include "window/preferences.h"
 #include "window/ui/color_scheme_panel.h"
 
@@ -167,7 +168,9 @@ QLayout* frmSettings::MakeOptions() {
 }
 
 QLayout* frmSettings::MakeMessageBox(int number, Text<120>& message) {
-    auto* box = Make<QTextEdit>(Indexed("txtMyMess", number), this);
+    // A line break takes two of the field's characters.
+    auto* box = Make<LimitedBox<QTextEdit>>(Indexed("txtMyMess", number), this,
+                                            TextLimit{.Capacity = message.Capacity, .BreaksAsTwo = true});
     box->setAcceptRichText(false);
     toolkit::KeepToCodePage(box, state_.prompts);
     box->setTabChangesFocus(true);
@@ -181,14 +184,7 @@ QLayout* frmSettings::MakeMessageBox(int number, Text<120>& message) {
     deleteButton->setEnabled(!message.IsBlank());
     connect(deleteButton, &QPushButton::clicked, box, &QTextEdit::clear);
     connect(box, &QTextEdit::textChanged, this, [this, box, deleteButton, &message] {
-        // A line break takes two of the field's characters.
         const QString stored = box->toPlainText().replace("\n", "\r\n");
-        if (QTextCursor typed = box->textCursor(); stored.size() > message.Capacity && typed.position() > 0) {
-            // Each removal calls this again, so a long paste must not be taken back letter by letter.
-            const int excess = static_cast<int>(stored.size() - message.Capacity + 1) / 2;
-            typed.setPosition(std::max(0, typed.position() - excess), QTextCursor::KeepAnchor);
-            return typed.removeSelectedText();
-        }
         message = stored.trimmed();
         deleteButton->setEnabled(!stored.isEmpty());
         SetUnapplied(true);
