@@ -131,15 +131,16 @@ std::optional<int> SavePlayer(AppState& state, int id, const PlayerForm& shown, 
         ApplyEdits(shown, edited, saved);
         return state.AppendPlayer(saved);
     }
-    PlayerRecord renamed = StoredRecord(state.players, id);
-    const QString formerAlias = renamed.Alias.Trimmed();
-    ApplyEdits(shown, edited, renamed);
-    if (const std::optional<QString> line = LineKeptApartFrom(state, id);
-        line && renamed.Alias.Trimmed() != formerAlias) {
-        state.prompts.Tell("The open tournament keeps its roster line " + *line +
-                           " apart from this record, which is not that player's.  " + formerAlias + " becomes " +
-                           renamed.Alias.Trimmed() + " in the player database only: the tournament goes on with " +
-                           *line + ", still apart from this record.");
+    if (const std::optional<QString> line = LineKeptApartFrom(state, id)) {
+        PlayerRecord renamed = StoredRecord(state.players, id);
+        const QString before = renamed.Alias.Trimmed();
+        ApplyEdits(shown, edited, renamed);
+        if (const QString after = renamed.Alias.Trimmed(); after != before) {
+            state.prompts.Tell("The open tournament keeps its roster line " + *line +
+                               " apart from this record, which is not that player's.  " + before + " becomes " + after +
+                               " in the player database only: the tournament goes on with " + *line +
+                               ", still apart from this record.");
+        }
     }
     const bool written = state.ChangePlayer(id, [&](PlayerRecord& player) {
         const QString formerAlias = player.Alias.Trimmed();
