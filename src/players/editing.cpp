@@ -79,6 +79,18 @@ PlayerRecord StoredRecord(const PlayerFile& file, int id) {
     return id == NewRecord ? BlankPlayer() : ReadPlayer(file, id);
 }
 
+/// The alias of the open tournament's line that is kept apart from the record at `id`, if there is one.
+std::optional<QString> LineKeptApartFrom(const AppState& state, int id) {
+    if (!state.DatabaseSupport)
+        return std::nullopt;
+    const TourRecord& tour = state.mytour;
+    for (const int position : RosterPositions(tour)) {
+        if (tour.RosterPlayerId[position] == id && state.PlayerIdAt(position) == 0)
+            return tour.RosterAlias[position].Trimmed();
+    }
+    return std::nullopt;
+}
+
 void UpdateRosterRow(AppState& state, int position, const PlayerRecord& player) {
     TourRecord& tour = state.mytour;
     tournament::RenamePlayers(tour, {{tour.RosterAlias[position].Trimmed(), player.Alias.Trimmed()}});
@@ -118,6 +130,17 @@ std::optional<int> SavePlayer(AppState& state, int id, const PlayerForm& shown, 
     if (id == NewRecord) {
         ApplyEdits(shown, edited, saved);
         return state.AppendPlayer(saved);
+    }
+    if (const std::optional<QString> line = LineKeptApartFrom(state, id)) {
+        PlayerRecord renamed = StoredRecord(state.players, id);
+        const QString before = renamed.Alias.Trimmed();
+        ApplyEdits(shown, edited, renamed);
+        if (const QString after = renamed.Alias.Trimmed(); after != before) {
+            state.prompts.Tell("The open tournament keeps its roster line " + *line +
+                               " apart from this record, which is not that player's.  " + before + " becomes " + after +
+                               " in the player database only: the tournament goes on with " + *line +
+                               ", still apart from this record.");
+        }
     }
     const bool written = state.ChangePlayer(id, [&](PlayerRecord& player) {
         const QString formerAlias = player.Alias.Trimmed();

@@ -26,21 +26,23 @@ void ComputeFinalPlaces(TourRecord& tour) {
     tour.RosterNumbers(TourRecord::FinalPlace, 0) = PlacesRecorded;
 }
 
+enum class PlacesOnDisk { Written, LeftAsTheFileIs, NotWritten };
+
 /// Nothing but the places changes in the file, although `tour` has been upgraded and normalized since it was read. A
 /// file of another length than a tournament's is left as it is: written, it would lose its tail, which its opening
 /// keeps aside and tells of first. Its places are shown all the same.
-bool WritePlaces(const TourRecord& tour, const QString& path) {
+PlacesOnDisk WritePlaces(const TourRecord& tour, const QString& path) {
     const tournament::TourFile file = tournament::ReadTourFile(path);
     std::optional<TourRecord> stored = file.Tour;
     if (!stored)
-        return false;
+        return PlacesOnDisk::NotWritten;
     if (file.WrongLength)
-        return true;
+        return PlacesOnDisk::LeftAsTheFileIs;
     for (int position = 0; position <= RosterCount(tour); ++position)
         stored->RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
     // A compile killed in mid-write left its temporary beside a file that may never be saved again otherwise.
     RemoveLeftoversOf(path);
-    return !ReplaceFile(path, EncodeRecord(*stored));
+    return ReplaceFile(path, EncodeRecord(*stored)) ? PlacesOnDisk::NotWritten : PlacesOnDisk::Written;
 }
 
 } // namespace
@@ -61,7 +63,7 @@ CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts&
     if (tour.RosterNumbers(TourRecord::FinalPlace, 0) == PlacesRecorded)
         return;
     ComputeFinalPlaces(tour_);
-    if (!WritePlaces(tour_, path))
+    if (WritePlaces(tour_, path) == PlacesOnDisk::NotWritten)
         prompts.Tell(NotAbleToSave("Tournament", path));
 }
 

@@ -61,18 +61,23 @@ RosterFindings Bind(const TourRecord& tour, auto&& at, auto&& otherHolds) {
     for (const int position : RosterPositions(tour)) {
         const int id = std::abs(tour.RosterPlayerId[position]);
         const QString before = tour.RosterAlias[position].Trimmed();
+        const bool apartBefore = IsKeptApart(tour, position) || tour.RosterPlayerId[position] < 0;
         const Found found = at(id);
         if (found.What == Found::Kind::Unreadable) {
             findings.Unreadable = findings.Unreadable.value_or(
                 Failure{Failure::InputOutput, QString("Player %1 cannot be read").arg(id)});
             findings.Binding.KeepApart(id, before);
+            // A record that can't be read now decides nothing: the line stays as it was.
+            if (apartBefore)
+                findings.KeptApart.push_back(position);
             continue;
         }
         const bool proves = found.What == Found::Kind::Player && CanBeAlias(found.Alias) &&
                             (found.Mark == Unchanged || found.Mark == Renamed);
         if (proves && found.Alias == before)
             continue;
-        if (proves && found.Mark == Renamed)
+        // Whoever the record at his Id# was renamed to since, it was not him.
+        if (proves && found.Mark == Renamed && !apartBefore)
             renames.push_back({position, before, found.Alias});
         else
             apart.push_back(position);
@@ -96,6 +101,8 @@ RosterFindings Bind(const TourRecord& tour, auto&& at, auto&& otherHolds) {
         findings.Binding.KeepApart(std::abs(tour.RosterPlayerId[position]), alias);
         findings.Apart << alias;
     }
+    findings.KeptApart.insert(findings.KeptApart.end(), apart.begin(), apart.end());
+    std::ranges::sort(findings.KeptApart);
     return findings;
 }
 
@@ -170,6 +177,11 @@ RosterFindings BindRoster(const TourRecord& tour, const PlayerFile& players) {
                 return std::nullopt;
             return (*everyone)->OtherHolds(alias, id);
         });
+}
+
+void KeepDecisions(TourRecord& tour, const RosterFindings& findings) {
+    for (const int position : RosterPositions(tour))
+        SetKeptApart(tour, position, std::ranges::binary_search(findings.KeptApart, position));
 }
 
 RosterFindings BindRoster(const TourRecord& tour, const PlayerAliases& aliases) {

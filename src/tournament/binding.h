@@ -14,8 +14,8 @@
 namespace tournament {
 
 /// Which roster lines are kept apart from the record at their Id#, because the player file does not prove that record
-/// to be their player. The tournament file keeps every line's own Id#, so a database put back from a copy binds its
-/// players again at the next opening; the binding itself is never saved.
+/// to be their player. The tournament file keeps every line's own Id#, and marks the lines kept apart (`IsKeptApart`),
+/// so a database put back from a copy binds its players again at the next opening, and nothing else does.
 class RosterBinding {
 public:
     /// The Id# of the record that is the player of the line at `position`; 0 for a line kept apart.
@@ -62,14 +62,22 @@ struct RosterFindings {
     std::vector<std::pair<QString, QString>> Renames;
     /// A record, or the player file, that could not be read; its lines are kept apart.
     std::optional<Failure> Unreadable;
+    /// The roster positions, in order, of the lines that the tournament keeps apart from here on: those in `Apart`,
+    /// and those kept apart before whose record could not be read now.
+    std::vector<int> KeptApart;
 };
 
 /// Whether the record at each roster line's Id# is that line's player: it is when it holds the line's alias, or when
 /// the editor renamed it (its mark -1) to an alias that no other record and no other roster line holds. A blank alias,
 /// one that could not have been typed, or a mark that is neither 0 nor -1 proves nothing, and the line is kept apart.
-/// A negative Id#, which an earlier release wrote for a line kept apart, is read as the line's own.
+/// A line that the tournament keeps apart already is bound again only by a record that holds its alias: a rename of
+/// the record at its Id# is somebody else's. A negative Id# marks a line kept apart as well, and is read as the line's
+/// own.
 RosterFindings BindRoster(const TourRecord& tour, const PlayerFile& players);
 /// The same against aliases read before.
 RosterFindings BindRoster(const TourRecord& tour, const PlayerAliases& aliases);
+
+/// Marks in `tour`, whose roster `findings` were made of, the lines kept apart, and unmarks those bound again.
+void KeepDecisions(TourRecord& tour, const RosterFindings& findings);
 
 } // namespace tournament

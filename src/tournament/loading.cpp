@@ -69,10 +69,11 @@ QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
 }
 
 /// Renames the lines whose record the editor renamed, and keeps apart those whose record the player file doesn't
-/// prove to be theirs, told in one message at each opening. The file keeps their Id#s, so a database put back from a
-/// copy binds them again.
+/// prove to be theirs, told in one message at each opening. The file keeps their Id#s and, from its next save, that
+/// they are kept apart, so a database put back from a copy binds them again and a later rename doesn't.
 RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour) {
     const RosterFindings findings = BindRoster(tour, state.players);
+    KeepDecisions(tour, findings);
     if (!findings.Apart.isEmpty())
         state.prompts.Tell(LostPlayers(state.players, findings.Apart), {}, Severity::Exclamation);
     if (findings.Unreadable) {

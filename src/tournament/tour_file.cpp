@@ -105,9 +105,9 @@ void NormalizeRoster(TourRecord& tour) {
     }
 }
 
-/// The release before kept a roster line apart from the record at its Id# by making that Id# negative, in the roster,
-/// the break-pool tickets and the break-pool winner, which then lost the last letter of a long alias. Each line now
-/// keeps its own Id#, and the binding is decided again at every opening.
+/// A negative Id# keeps a roster line apart from the record at its Id#, in the roster, the break-pool tickets and the
+/// break-pool winner, which then lost the last letter of a long alias. Each is read as the line's own Id#, and the
+/// line stays kept apart by its mark, which is where the decision is saved.
 void TakeBackNegativeIds(TourRecord& tour) {
     const auto own = [](std::int16_t id) -> std::int16_t { return id >= 0 ? id : id == INT16_MIN ? 0 : -id; };
     constexpr int WinnerPrefix = 7;
@@ -121,8 +121,13 @@ void TakeBackNegativeIds(TourRecord& tour) {
             FormatNumber(id, u"0000") + " - " +
             (line != positions.end() ? tour.RosterAlias[*line].Trimmed() : TrimBlanks(winner.mid(WinnerPrefix + 1)));
     }
-    for (auto& id : tour.RosterPlayerId)
+    for (int position = 0; position <= MaxPlayers; ++position) {
+        auto& id = tour.RosterPlayerId[position];
+        const bool apart = id < 0;
         id = own(id);
+        if (apart && position > 0)
+            SetKeptApart(tour, position, true);
+    }
     for (auto& id : tour.BreakSequence)
         id = own(id);
 }

@@ -60,6 +60,16 @@ QString ShortDrawDate(const TourRecord& tour) {
     return tour.DrawMonth.Trimmed().left(3) + " " + tour.DrawDay.Raw() + "/" + tour.DrawYear.Raw().right(2);
 }
 
+bool IsKeptApart(const TourRecord& tour, int position) {
+    const std::int16_t id = tour.RosterPlayerId[position];
+    // Only the line's own Id# marks it, so bytes that were never written for this mean nothing.
+    return id != 0 && tour.RosterNumbers(TourRecord::KeptApart, position) == id;
+}
+
+void SetKeptApart(TourRecord& tour, int position, bool apart) {
+    tour.RosterNumbers(TourRecord::KeptApart, position) = apart ? tour.RosterPlayerId[position] : std::int16_t{0};
+}
+
 void ClearPosition(TourRecord& tour, int position) {
     ForEachRosterArray([&](auto member) {
         auto& element = (tour.*member)[position];
@@ -70,12 +80,12 @@ void ClearPosition(TourRecord& tour, int position) {
     });
     tour.RosterRating[position] = NoRating;
     tour.RosterLevel[position] = UnratedLevel;
-    tour.RosterNumbers(TourRecord::LineUpNumber, position) = 0;
-    tour.RosterNumbers(TourRecord::FinalPlace, position) = 0;
+    for (const int row : {TourRecord::KeptApart, TourRecord::LineUpNumber, TourRecord::FinalPlace})
+        tour.RosterNumbers(row, position) = 0;
 }
 
 void CopyPosition(const TourRecord& from, int fromPosition, TourRecord& to, int toPosition) {
     ForEachRosterArray([&](auto member) { (to.*member)[toPosition] = (from.*member)[fromPosition]; });
-    for (const int row : {TourRecord::LineUpNumber, TourRecord::FinalPlace})
+    for (const int row : {TourRecord::KeptApart, TourRecord::LineUpNumber, TourRecord::FinalPlace})
         to.RosterNumbers(row, toPosition) = from.RosterNumbers(row, fromPosition);
 }

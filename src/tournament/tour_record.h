@@ -56,7 +56,7 @@ using PerTable = std::array<T, TableCount + 1>;
 /// The whole state of one tournament: the one record of a ".tor" file.
 struct TourRecord {
     /// The rows of `RosterNumbers`.
-    enum { LineUpNumber = 1, FinalPlace = 2 };
+    enum { KeptApart = 0, LineUpNumber = 1, FinalPlace = 2 };
 
     /// The player database that the roster's Id#s belong to.
     Text<8> DatabaseId;
@@ -79,7 +79,7 @@ struct TourRecord {
     /// `NoRating` for a player who has none.
     PerPosition<std::int16_t> RosterRating{};
     /// (`LineUpNumber`, position) and (`FinalPlace`, position); (`FinalPlace`, 0) is `PlacesRecorded` once those are
-    /// in.
+    /// in. (`KeptApart`, position) repeats the line's Id# while the line is kept apart from the record at it.
     Grid<std::int16_t, 3, 65> RosterNumbers;
     PerPosition<Flag> RosterCalcuttaSplit{};
     PerPosition<Flag> RosterEmailReg{};
@@ -231,6 +231,11 @@ bool IsUntitled(const TourRecord& tour);
 
 /// "Mar 13/10", as history entries show it.
 QString ShortDrawDate(const TourRecord& tour);
+
+/// Whether the roster line at `position` is kept apart from the record at its Id#, as decided when the tournament was
+/// opened. The decision stays with the line wherever the roster moves it, and in the file.
+bool IsKeptApart(const TourRecord& tour, int position);
+void SetKeptApart(TourRecord& tour, int position, bool apart);
 
 /// Makes a roster position empty, with all its payments and wagers.
 void ClearPosition(TourRecord& tour, int position);

@@ -1,6 +1,8 @@
 #include "player_fixtures.h"
 #include "players/listing.h"
 #include "players/teams.h"
+#include "tournament/loading.h"
+#include "tournament/saving.h"
 
 using namespace players;
 
@@ -69,6 +71,39 @@ TEST(PlayerEditing, RefusesAnAliasThatALostPlayersLineKeepsInTheOpenTournament) 
         EXPECT_EQ(edit(), refusal);
     EXPECT_EQ(hall.state.players.Count(), 3);
     EXPECT_THAT(RosterOf(hall), ElementsAre("ANN", "Guest11"));
+}
+
+TEST(PlayerEditing, ARenameOfARecordThatALineIsKeptApartFromIsToldAndNeverFollowed) {
+    TestHall hall;
+    hall.SetUpEvent();
+    hall.Register({"Ann", "Bob", "Cy"});
+    const QString cup = hall.SaveAs();
+    // Another copy of the database holds Zed, never renamed, at Bob's Id#.
+    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+    const auto toldBobApart = ElementsAre(Mentions("no longer holds the record of Bob."));
+    EXPECT_THAT(hall.prompts.TakeTexts(), toldBobApart);
+
+    EXPECT_EQ(Rename(hall, 2, "Zack"), "");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The open tournament keeps its roster line Bob apart from this record, which is not that "
+                            "player's.  Zed becomes Zack in the player database only: the tournament goes on with "
+                            "Bob, still apart from this record."));
+    EXPECT_EQ(ReadPlayer(hall.state.players, 2).Alias.Trimmed(), "Zack");
+    EXPECT_EQ(Rename(hall, 3, "Cyrus"), "");
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty()) << "a rename of a line's own player says nothing";
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Cyrus"));
+
+    // Saved and opened again, Zack is not taken for Bob renamed, and Cyrus still is Cy renamed.
+    tournament::SaveTour(hall.state);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+        EXPECT_THAT(hall.prompts.TakeTexts(), toldBobApart);
+        EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Cyrus"));
+        EXPECT_EQ(hall.state.PlayerIdAt(2), 0);
+        EXPECT_EQ(hall.state.PlayerIdAt(3), 3);
+    }
 }
 
 TEST(PlayerEditing, WritesOnlyWhatWasEdited) {

@@ -193,6 +193,21 @@ TEST(Roster, RemovingALostPlayerWithdrawsHisTicketsAndNoOneElses) {
     EXPECT_THAT(std::span(hall.Tour().BreakSequence).subspan(1, 4), ElementsAre(3, 1, 0, 0));
 }
 
+TEST(Roster, ALineKeptApartStaysApartWhereverARemovalMovesIt) {
+    ReadyHall hall;
+    hall.Register({"Ann", "Bob", "Cy"});
+    hall.KeepApart(2);
+
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(RemoveFromRoster(hall.state, 1));
+
+    EXPECT_THAT(RosterOf(hall), ElementsAre("Bob", "Cy"));
+    EXPECT_TRUE(IsKeptApart(hall.Tour(), 1)) << "the file that is saved next keeps Bob apart";
+    EXPECT_EQ(hall.state.PlayerIdAt(1), 0);
+    EXPECT_FALSE(IsKeptApart(hall.Tour(), 2));
+    EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::KeptApart, 3), 0);
+}
+
 TEST(Roster, PaymentsStayEditableUntilTheTournamentIsClosed) {
     ReadyHall hall;
     hall.Register(2);

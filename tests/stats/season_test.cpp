@@ -101,6 +101,31 @@ TEST_F(Statistics, PointsGoToTheRecordThatIsTheLinesPlayerRenamedOrNot) {
                 ElementsAre("Ann Smith", "Eve Smith", "N/A", "N/A", "Cy Smith"));
 }
 
+TEST_F(Statistics, ALineKeptApartDuringPlayGetsNoPointsWhateverTheRecordAtItsIdIsRenamedTo) {
+    for (const char* alias : {"Ann", "Bob", "Cy", "Dan"})
+        AddPlayer(alias, "5");
+    Enrol("spring.tor", EliminationFormat::Double, {1, 2, 3, 4});
+    // Another copy of the database holds Zed at Bob's Id#: the opening keeps Bob apart, and play goes on.
+    ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Bob.")));
+    Finish();
+    ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zack) {
+        zack.Alias = "Zack";
+        zack.AliasChanged = true;
+    }));
+    Season season = OpenSeason();
+
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_GT(TotalOf(1), 0);
+    EXPECT_EQ(TotalOf(2), 0) << "Zack is not Bob renamed";
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+    EXPECT_THAT(CellsUnder(season.Details, "Player"), Contains("Bob"));
+    EXPECT_THAT(CellsUnder(season.Details, "Full name"), Not(Contains("Bob Smith")));
+    EXPECT_FALSE(state.players.Read(2)->History[1].Used) << "nor was the close's entry written to Zed";
+}
+
 TEST_F(Statistics, DamagedAndForeignFilesArePassedOver) {
     PlayTwoTournaments();
     const QByteArray spring = BytesOf(DataPath("spring.tor"));

@@ -110,6 +110,7 @@ PlayerRecord WithMark(PlayerRecord player, std::int16_t mark) {
 
 void TestHall::KeepApart(int position) {
     state.Binding.KeepApart(Tour().RosterPlayerId[position], Tour().RosterAlias[position].Trimmed());
+    SetKeptApart(Tour(), position, true);
 }
 
 void TestHall::Register(int count) {

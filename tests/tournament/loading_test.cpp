@@ -632,6 +632,64 @@ TEST(Loading, ATournamentThatKeptLinesApartUnderNegativeIdsOpensWithTheirOwn) {
     EXPECT_EQ(tournament::ReadTourFile(hall.state.TourPath).Tour->RosterPlayerId[2], 2);
 }
 
+TEST(Loading, ALineKeptApartIsBoundAgainOnlyByARecordThatHoldsItsAlias) {
+    const struct {
+        const char* What;
+        QString Alias;
+        std::int16_t Mark;
+        bool Apart;
+    } records[] = {
+        {"renamed by the editor", "Zack", -1, true},
+        {"renamed by the editor to an alias that nobody holds twice", "Zed2", -1, true},
+        {"put back from a copy", "Bob", 0, false},
+        {"put back from a copy, renamed there before", "Bob", -1, false},
+    };
+    for (const bool negativeId : {false, true}) {
+        for (const auto& expected : records) {
+            SCOPED_TRACE(std::string(negativeId ? "a negative Id#, " : "a saved decision, ") + expected.What);
+            TestHall hall;
+            hall.Register({"Ann", "Bob", "Cy"});
+            hall.Tour().State = TournamentState::InProgress;
+            hall.Tour().RecordScores = false;
+            const QString cup = hall.DataPath("cup.tor");
+            if (negativeId) {
+                TourRecord tour = hall.Tour();
+                tour.RosterPlayerId[2] = -2;
+                WriteBytes(cup, EncodeRecord(tour));
+            } else {
+                // Another copy of the database holds Zed at Bob's Id#.
+                ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+                WriteBytes(cup, EncodeRecord(hall.Tour()));
+                ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+                EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Bob.")));
+                EXPECT_TRUE(IsKeptApart(hall.Tour(), 2)) << "kept in memory at once";
+                EXPECT_FALSE(IsKeptApart(*ReadTourFile(cup).Tour, 2));
+                SaveTour(hall.state);
+                EXPECT_TRUE(IsKeptApart(*ReadTourFile(cup).Tour, 2)) << "and in the file from its next save";
+            }
+            ASSERT_TRUE(hall.state.ChangePlayer(2, [&](PlayerRecord& player) {
+                player.Alias = expected.Alias;
+                player = WithMark(player, expected.Mark);
+            }));
+
+            ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+
+            const QStringList told = hall.prompts.TakeTexts();
+            if (expected.Apart)
+                EXPECT_THAT(told, ElementsAre(Mentions("no longer holds the record of Bob.")));
+            else
+                EXPECT_THAT(told, IsEmpty());
+            EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", "Bob", "Cy"));
+            EXPECT_EQ(hall.Tour().RosterPlayerId[2], 2);
+            EXPECT_EQ(hall.state.PlayerIdAt(2), expected.Apart ? 0 : 2);
+            EXPECT_EQ(IsKeptApart(hall.Tour(), 2), expected.Apart);
+            SaveTour(hall.state);
+            EXPECT_EQ(IsKeptApart(*ReadTourFile(cup).Tour, 2), expected.Apart) << "a line bound again is unmarked";
+            EXPECT_FALSE(IsKeptApart(*ReadTourFile(cup).Tour, 1));
+        }
+    }
+}
+
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {
     TestHall hall;
     hall.state.mysettings.ConfirmWinner = false;
