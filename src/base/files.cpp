@@ -54,25 +54,11 @@ bool IsTagCharacter(QChar c) {
     return c.unicode() < 128 && c.isLetterOrNumber();
 }
 
-/// What stands for the end of a name that is cut for its temporary: a tilde and eight hexadecimal digits of the
-/// whole name, in any letter case, so that two long names that begin alike still have temporaries of their own.
+/// What stands for the end of a name that is cut to fit: a tilde and eight hexadecimal digits of the whole name.
 constexpr qsizetype DigestLength = 9;
 
-/// What comes before the mark in the name of a temporary of the file named `name`, in a folder that holds names of at
-/// most `limit`: the file's name itself when it leaves room for the mark and the letters after it, else as much of
-/// its beginning as does, and the digest of the whole.
-QString StemOf(const QString& name, qsizetype limit) {
-    const qsizetype room = limit - SaveMark.size() - TagLength;
-    if (FileNameLength(name) <= room)
-        return name;
-    const QByteArray digest = QCryptographicHash::hash(name.toCaseFolded().toUtf8(), QCryptographicHash::Sha1);
-    qsizetype kept = name.size();
-    while (kept > 0 && FileNameLength(name.first(kept)) > room - DigestLength)
-        --kept;
-    if (kept > 0 && name[kept - 1].isHighSurrogate())
-        --kept;
-    return name.first(kept) + u'~' + QString::fromLatin1(digest.toHex().first(DigestLength - 1));
-}
+/// The letters and digits after the mark, and the mark, in a temporary's name.
+constexpr qsizetype TemporaryEnding = SaveMark.size() + TagLength;
 
 /// The length of what stands before the mark in the name of a temporary; 0 for a name that is no temporary.
 qsizetype TargetLengthIn(QStringView name) {
@@ -97,19 +83,11 @@ QString RandomTag() {
     return tag;
 }
 
-/// A replacement writes the file that a link points to, so that the link stays the operator's.
-QString WrittenPath(const QString& path) {
-    QFileInfo file(path);
-    for (int depth = 0; depth < 10 && file.isSymbolicLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return file.filePath();
-}
-
 /// Opens a new temporary beside `target` for writing. It is made by this call alone: a file that happens to have the
 /// name that was drawn is neither opened nor changed, and another name is drawn.
 bool OpenTemporary(QFile& temporary, const QString& target, QFile::Permissions permissions) {
     const QFileInfo file(target);
-    const QString stem = file.dir().filePath(StemOf(file.fileName(), FileNameLimit(file.absolutePath())));
+    const QString stem = file.dir().filePath(NameToFit(file.absolutePath(), file.fileName(), TemporaryEnding));
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary.setFileName(stem + SaveMark + RandomTag());
         if (temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
@@ -120,8 +98,13 @@ bool OpenTemporary(QFile& temporary, const QString& target, QFile::Permissions p
     return false;
 }
 
-/// Why `path` names something that can't be read or replaced as a file, as the operator is told it.
+/// Why `path` names something that can't be read or replaced as a file, as the operator is told it. A link that leads
+/// round in a loop leads to no file, and is neither read nor written over: it stays the operator's to mend.
 std::optional<QString> NoFileAt(const QString& path) {
+    std::error_code error;
+    if (const auto status = std::filesystem::status(QFileInfo(path).filesystemFilePath(), error);
+        status.type() == std::filesystem::file_type::none && error == std::errc::too_many_symbolic_link_levels)
+        return QString::fromLocal8Bit(error.message());
     const std::optional<NotAFile> what = NotAFileAt(path);
     if (!what)
         return std::nullopt;
@@ -137,6 +120,13 @@ std::optional<NotAFile> NotAFileAt(const QString& path) {
     if (error || type == regular || type == not_found)
         return std::nullopt;
     return type == directory ? NotAFile::Folder : NotAFile::PipeOrDevice;
+}
+
+QString LinkedFile(const QString& path) {
+    QFileInfo file(path);
+    for (int depth = 0; depth < 10 && file.isSymbolicLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.filePath();
 }
 
 bool IsOrdinaryFile(const QString& path) {
@@ -157,7 +147,7 @@ FileContents ReadFile(const QString& path, qint64 limit) {
 }
 
 std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers) {
-    const QString target = WrittenPath(path);
+    const QString target = LinkedFile(path);
     const QFileInfo existing(target);
     const auto failure = [&](Failure::Code code, const QString& why) {
         return Failure(code, QDir::toNativeSeparators(target) + ": " + why);
@@ -214,8 +204,8 @@ std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
 }
 
 void RemoveLeftoversOf(const QString& path) {
-    const QFileInfo target(WrittenPath(path));
-    const QString stem = StemOf(target.fileName(), FileNameLimit(target.absolutePath()));
+    const QFileInfo target(LinkedFile(path));
+    const QString stem = NameToFit(target.absolutePath(), target.fileName(), TemporaryEnding);
     for (const QFileInfo& file :
          target.absoluteDir().entryInfoList({"*" + SaveMark + "*"}, QDir::Files | QDir::Hidden)) {
         if (TargetLengthIn(file.fileName()) == stem.size() && file.fileName().startsWith(stem, Qt::CaseInsensitive))
@@ -241,10 +231,10 @@ bool RemoveFile(const QString& path) {
 }
 
 bool MayReplace(const QString& path) {
-    const QFileInfo file(WrittenPath(path));
+    const QFileInfo file(LinkedFile(path));
     QFile target(file.filePath());
-    return QFileInfo(file.absolutePath()).isWritable() &&
-           (!file.exists() || (!NoFileAt(file.filePath()) && target.open(QIODevice::WriteOnly | QIODevice::Append)));
+    return QFileInfo(file.absolutePath()).isWritable() && !NoFileAt(file.filePath()) &&
+           (!file.exists() || target.open(QIODevice::WriteOnly | QIODevice::Append));
 }
 
 bool FlushToDisk(QFileDevice& file) {
@@ -273,6 +263,19 @@ qsizetype FileNameLimit(const QString& folder) {
     const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     return limit > 0 ? limit : Usual;
 #endif
+}
+
+QString NameToFit(const QString& folder, const QString& name, qsizetype endingLength) {
+    const qsizetype room = FileNameLimit(folder) - endingLength;
+    if (FileNameLength(name) <= room)
+        return name;
+    const QByteArray digest = QCryptographicHash::hash(name.toCaseFolded().toUtf8(), QCryptographicHash::Sha1);
+    qsizetype kept = name.size();
+    while (kept > 0 && FileNameLength(name.first(kept)) > room - DigestLength)
+        --kept;
+    if (kept > 0 && name[kept - 1].isHighSurrogate())
+        --kept;
+    return name.first(kept) + u'~' + QString::fromLatin1(digest.toHex().first(DigestLength - 1));
 }
 
 std::optional<QString> NameTooLong(const QString& folder, const QString& name) {

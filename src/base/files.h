@@ -23,6 +23,10 @@ enum class NotAFile { Folder, PipeOrDevice };
 /// Nothing for an ordinary file, for nothing at all, and for what can't be looked at, which opening it tells of.
 std::optional<NotAFile> NotAFileAt(const QString& path);
 
+/// The file that `path` names: where it is a link, the file that the link points to, through links to links. Replacing
+/// or keeping aside the file at a link changes that file, and the link stays the operator's.
+QString LinkedFile(const QString& path);
+
 /// Whether `path` names an ordinary file, or a link to one.
 bool IsOrdinaryFile(const QString& path);
 
@@ -35,11 +39,9 @@ enum class Readers { Anyone, OwnerOnly };
 /// contents and the name survive a power cut. Nothing means success. The failure is `Failure::FileAccess` when the
 /// file could not even be opened, or is read-only; any failure means that nothing was saved, and is told as such.
 /// The new contents go to a temporary beside the file, named after it with ".kordavex-save-" and six letters or
-/// digits, which takes the file's name at the end. Where the folder holds no name that long, the temporary's name
-/// keeps as much of the file's name as fits, then a tilde and eight hexadecimal digits drawn from the whole name,
-/// before the mark: any file that a name fits can be replaced. A failure takes the temporary away; a kill leaves it
-/// behind.
-/// An existing file keeps its permissions unless `readers` asks for the owner alone.
+/// digits, which takes the file's name at the end. Where the folder holds no name that long, the file's name is cut to
+/// fit before the mark (`NameToFit`): any file that a name fits can be replaced. A failure takes the temporary away; a
+/// kill leaves it behind. An existing file keeps its permissions unless `readers` asks for the owner alone.
 [[nodiscard]] std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
                                                  Readers readers = Readers::Anyone);
 
@@ -66,6 +68,11 @@ bool MayReplace(const QString& path);
 qsizetype FileNameLength(const QString& name);
 /// The longest name, in the units of `FileNameLength`, that `folder` holds.
 qsizetype FileNameLimit(const QString& folder);
+/// The beginning of a name in `folder` that an ending of `endingLength` completes, such as a mark or a number that the
+/// program adds to a file's name: `name` itself where the folder holds both, else as much of its beginning as leaves
+/// room, then a tilde and eight hexadecimal digits drawn from the whole of `name` in any letter case, so that two long
+/// names that begin alike still end apart.
+QString NameToFit(const QString& folder, const QString& name, qsizetype endingLength);
 /// What the operator is told of a file's name that `folder` can't hold, with its length; nothing when it fits.
 /// The message leaves out the name, which is too long for it.
 std::optional<QString> NameTooLong(const QString& folder, const QString& name);

@@ -11,17 +11,12 @@ constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 /// Beyond this many earlier copies, something is wrong other than one damaged file.
 constexpr int MostCopies = 999;
 
-/// The file itself, where `path` is a link to it.
-QFileInfo Target(const QString& path) {
-    QFileInfo file(path);
-    for (int depth = 0; depth < 10 && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return file;
-}
-
+/// The name of the `number`th copy of `file`, cut to fit its folder where it must be, before the number.
 QString CopyName(const QFileInfo& file, int number) {
     const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
-    return file.dir().filePath(file.completeBaseName() + QString("-kept-%1").arg(number) + suffix);
+    const QString ending = QString("-kept-%1").arg(number) + suffix;
+    return file.dir().filePath(NameToFit(file.absolutePath(), file.completeBaseName(), FileNameLength(ending)) +
+                               ending);
 }
 
 std::optional<QString> CopyBeside(const QFileInfo& file, const QByteArray& bytes) {
@@ -70,5 +65,5 @@ std::optional<QString> KeepBeside(const QString& path, qint64 recordSize) {
         return std::nullopt;
     if (original.Bytes.size() <= largestCopy)
         return CopyBeside(QFileInfo(path), original.Bytes);
-    return RenameBeside(Target(path));
+    return RenameBeside(QFileInfo(LinkedFile(path)));
 }

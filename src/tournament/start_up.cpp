@@ -156,6 +156,8 @@ void RepairPlayerCount(AppState& state) {
 }
 
 void OpenData(AppState& state) {
+    if (const std::optional<QString>& refusal = state.deployment.Refusal())
+        state.prompts.Tell(*refusal, {}, Severity::Exclamation);
     if (MakeDataFolders(state.folders, state.clock.Now().date().year()))
         MigrateOldData(state.folders);
     RemoveLeftovers(state.folders);

@@ -268,14 +268,14 @@ TEST(Reading, OnlyAnOrdinaryFileIsReadOrReplacedAndNothingElseIsWaitedOn) {
     QDir(disk.path()).mkdir("folder.hal");
     const Pipe pipe(disk.filePath("pipe.hal"));
     QFile::link(disk.filePath("pipe.hal"), disk.filePath("pipe-link.hal"));
+    QFile::link(disk.filePath("loop.hal"), disk.filePath("round.hal"));
+    QFile::link(disk.filePath("round.hal"), disk.filePath("loop.hal"));
     const struct {
         const char* Name;
         const char* Why;
     } refused[] = {
-        {"pipe.hal", "no ordinary file"},
-        {"pipe-link.hal", "no ordinary file"},
-        {"/dev/zero", "no ordinary file"},
-        {"folder.hal", "a folder"},
+        {"pipe.hal", "no ordinary file"}, {"pipe-link.hal", "no ordinary file"}, {"/dev/zero", "no ordinary file"},
+        {"folder.hal", "a folder"},       {"loop.hal", "symbolic links"},
     };
     for (const auto& [name, why] : refused) {
         const QString path = QString(name).startsWith('/') ? QString(name) : disk.filePath(name);
@@ -295,6 +295,7 @@ TEST(Reading, OnlyAnOrdinaryFileIsReadOrReplacedAndNothingElseIsWaitedOn) {
         EXPECT_LT(answered.elapsed(), PipePatience.count() / 2) << name;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(QFileInfo(disk.filePath("pipe.hal")).filesystemFilePath()));
+    EXPECT_TRUE(QFileInfo(disk.filePath("loop.hal")).isSymbolicLink());
     EXPECT_EQ(ReadFile(disk.filePath("link.hal"), 100).Bytes, "record");
     EXPECT_TRUE(IsOrdinaryFile(disk.filePath("link.hal")));
     EXPECT_EQ(ReadFile(disk.filePath("missing.hal"), 100).Error->Number, Failure::FileNotFound);

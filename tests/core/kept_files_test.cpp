@@ -1,9 +1,11 @@
+#include "base/files.h"
 #include "core/kept_files.h"
 #include "support/odd_files.h"
 #include "support/test_hall.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 
 TEST(KeptFiles, ARecordIsCopiedOnceAndAHugeFileIsRenamedUnread) {
@@ -50,4 +52,36 @@ TEST(KeptFiles, ARecordIsCopiedOnceAndAHugeFileIsRenamedUnread) {
     const Pipe pipe(path);
     EXPECT_EQ(KeepBeside(path, Record), std::nullopt);
     EXPECT_LT(kept.elapsed(), PipePatience.count() / 2);
+}
+
+TEST(KeptFiles, AFileWhoseNameLeavesNoRoomForTheNumberIsKeptUnderANameCutToFit) {
+    QTemporaryDir disk;
+    const qsizetype limit = FileNameLimit(disk.path());
+    constexpr qint64 Record = 100;
+    // As long as the folder holds, in bytes: two letters to a character, and names that differ at their very end.
+    const QString accented = QString((limit - 4) / 2, u'é') + ".tor";
+    const QString plain = QString(limit - 5, u'a');
+    const struct {
+        QString Name;
+        qint64 Size; // beyond two records, the file is renamed
+    } cases[] = {
+        {accented, Record}, {plain + "1.tor", Record}, {plain + "2.tor", Record}, {plain + "3.tor", 3 * Record}};
+    QStringList copies;
+    for (const auto& [name, size] : cases) {
+        const QString path = disk.filePath(name);
+        MakeSparseFile(path, size);
+        const std::optional<QString> kept = KeepBeside(path, Record);
+        ASSERT_TRUE(kept) << name.size();
+        const QString copy = QFileInfo(*kept).fileName();
+        EXPECT_LE(FileNameLength(copy), limit);
+        EXPECT_THAT(copy, AllOf(BeginsWith(name.first(limit / 4)), FinishesWith("-kept-1.tor")));
+        EXPECT_EQ(QFileInfo(*kept).size(), size);
+        EXPECT_EQ(QFile::exists(path), size == Record);
+        // Kept again, it is found by the same name.
+        if (size == Record) {
+            EXPECT_EQ(KeepBeside(path, Record), kept);
+        }
+        copies << copy;
+    }
+    EXPECT_THAT(QSet(copies.begin(), copies.end()), SizeIs(copies.size()));
 }

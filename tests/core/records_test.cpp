@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -159,17 +160,65 @@ TEST(StartUp, AHugeDamagedFileIsSetAsideUnreadUnderAnotherNameAndTheStartGoesOn)
     }
 }
 
-TEST(StartUp, APipeBesideTheProgramInThePlaceOfItsSettingsHoldsNoneAndKeepsNoOneWaiting) {
-    TestHall hall;
-    const QString path = hall.state.folders.ProgramFolder + "kordavex.ini";
-    QFile::remove(path);
-    const Pipe pipe(path);
-    QElapsedTimer started;
-    started.start();
+TEST(StartUp, SettingsBesideTheProgramThatCantBeReadAreToldOnceAndKeepNoOneWaiting) {
+    const struct {
+        const char* What;
+        const char* Told;
+    } cases[] = {
+        {"pipe", "no ordinary file"},
+        {"folder", "a folder"},
+        {"hole", "far larger"},
+    };
+    for (const auto& [what, told] : cases) {
+        SCOPED_TRACE(what);
+        TestMachine machine;
+        const QString path = machine.state.folders.ProgramFolder + "kordavex.ini";
+        QFile::remove(path);
+        std::optional<Pipe> pipe;
+        if (what == std::string_view("pipe"))
+            pipe.emplace(path);
+        else if (what == std::string_view("folder"))
+            QDir().mkdir(path);
+        else
+            MakeSparseFile(path, FortyGiB);
+        QElapsedTimer started;
+        started.start();
 
-    EXPECT_EQ(hall.state.deployment.Value("Sites/Publishing"), "");
+        // As the program starts with it.
+        machine.state.deployment = Deployment(machine.state.folders.ProgramFolder);
+        tournament::OpenData(machine.state);
 
-    EXPECT_LT(started.elapsed(), PipePatience.count() / 2);
+        EXPECT_LT(started.elapsed(), PipePatience.count() / 2);
+        EXPECT_THAT(machine.prompts.TakeTexts(),
+                    ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(path)), Mentions(told))));
+        EXPECT_EQ(machine.state.myhall.WebBaseUrl.Trimmed(), "");
+        // A command that needs a setting says only what it lacks.
+        EXPECT_EQ(machine.state.deployment.Require("Addresses/Support", machine.prompts), std::nullopt);
+        EXPECT_THAT(machine.prompts.TakeTexts(), ElementsAre(BeginsWith("This command needs the setting")));
+        EXPECT_LT(started.elapsed(), PipePatience.count() / 2);
+    }
+}
+
+TEST(StartUp, SettingsBesideTheProgramAreReadByGroupAndKey) {
+    QTemporaryDir program;
+    WriteBytes(program.filePath("KORDAVEX.INI"), "\xEF\xBB\xBF; shipped\r\n"
+                                                 "Loose=outside\r\n"
+                                                 "[Addresses]\r\n"
+                                                 "  Support = help@example.com  \r\n"
+                                                 "# Sales=no\r\n"
+                                                 "Sales=\"sales@example.com\"\n"
+                                                 "Broken line\n"
+                                                 "[ Sites ]\n"
+                                                 "Maker=https://www.example.com/?a=1\n");
+    const Deployment deployment(program.path() + "/");
+
+    EXPECT_EQ(deployment.Refusal(), std::nullopt);
+    EXPECT_EQ(deployment.Value("Loose"), "outside");
+    EXPECT_EQ(deployment.Value("Addresses/Support"), "help@example.com");
+    EXPECT_EQ(deployment.Value("Addresses/Sales"), "sales@example.com");
+    EXPECT_EQ(deployment.Value("Sites/Maker"), "https://www.example.com/?a=1");
+    EXPECT_EQ(deployment.Value("Addresses/Broken line"), "");
+    EXPECT_EQ(Deployment(program.path() + "/nowhere/").Refusal(), std::nullopt);
 }
 
 TEST(StartUp, ADamagedFileThatCantBeWrittenIsToldAtEachStartAndGainsNoCopies) {

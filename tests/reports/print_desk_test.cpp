@@ -107,6 +107,7 @@ TEST(Chooser, WithoutTheDefaultPrinterItDisplays) {
 TEST(Chooser, TheRequestForAnotherReportIsEncoded) {
     TestHall hall;
     WriteBytes(hall.state.folders.ProgramFolder + "kordavex.ini", "[Addresses]\nSupport=help@example.com\n");
+    hall.state.deployment = Deployment(hall.state.folders.ProgramFolder);
     PrintRoom(hall).InChooser({}, [](QWidget& chooser) { Click(chooser, "lblReport"); });
     EXPECT_THAT(hall.shell.Opened,
                 ElementsAre(BeginsWith("mailto:help@example.com?subject=Kordavex_Report&body=Please%20describe")));

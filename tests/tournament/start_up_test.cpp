@@ -79,19 +79,24 @@ TEST(StartUp, ShortFilesGetTheDefaultsAndANarrowScreenNoSqueezing) {
 }
 
 TEST(StartUp, UnreadableFilesAreReportedOnceAndNotWritten) {
-    for (const bool pipes : {false, true}) {
-        SCOPED_TRACE(pipes ? "pipes" : "folders");
+    using enum std::filesystem::file_type;
+    for (const auto kind : {directory, fifo, symlink}) {
+        SCOPED_TRACE(kind == directory ? "folders" : kind == fifo ? "pipes" : "link loops");
         TestHall hall;
         const QStringList paths{hall.state.folders.SettingsPath(), hall.state.folders.HallPath()};
         // A folder in the file's place can't be read even by root, and an attempt to write it would be told. A pipe
-        // would keep whoever opens it waiting.
+        // would keep whoever opens it waiting. Two links that point at each other lead to no file at all.
         std::vector<std::unique_ptr<Pipe>> held;
         for (const QString& path : paths) {
             QFile::remove(path);
-            if (pipes)
+            if (kind == fifo) {
                 held.push_back(std::make_unique<Pipe>(path));
-            else
+            } else if (kind == directory) {
                 QDir().mkdir(path);
+            } else {
+                QFile::link(path + ".loop", path);
+                QFile::link(path, path + ".loop");
+            }
         }
         QElapsedTimer started;
         started.start();
@@ -105,9 +110,15 @@ TEST(StartUp, UnreadableFilesAreReportedOnceAndNotWritten) {
         EXPECT_THAT(hall.prompts.Shown, IsEmpty());
         EXPECT_TRUE(hall.state.mysettings.AutoSave);
         EXPECT_EQ(hall.state.myhall.PrizePercent, 100);
+
+        // A change of preferences or of the hall is not saved over what stands there, and says so.
+        EXPECT_FALSE(hall.state.SaveSettings());
+        EXPECT_FALSE(hall.state.SaveHall());
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(BeginsWith("Not able to save Settings"), BeginsWith("Not able to save Hall")));
         for (const QString& path : paths) {
-            const auto type = std::filesystem::status(QFileInfo(path).filesystemFilePath()).type();
-            EXPECT_EQ(type, pipes ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+            const auto type = std::filesystem::symlink_status(QFileInfo(path).filesystemFilePath()).type();
+            EXPECT_EQ(type, kind);
         }
         for (const QString& folder : {hall.state.folders.DataRoot, hall.state.folders.DataFolder})
             EXPECT_THAT(QDir(folder).entryList({"*-kept-*"}), IsEmpty());

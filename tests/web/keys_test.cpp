@@ -93,6 +93,7 @@ TEST(WebKeys, TheMaintenanceDisplayDeciphersTheKeysOfTheServerInUse) {
     EXPECT_EQ(ReadWebKey(hall.state, 0), "test");
 
     QFile::remove(KeysPath(hall, "kordavex.ini"));
+    hall.state.deployment = Deployment(hall.state.folders.ProgramFolder);
     EXPECT_EQ(ReadWebKey(hall.state, 0), std::nullopt);
     EXPECT_THAT(hall.LastMessage(), Mentions("CipherKey"));
 }

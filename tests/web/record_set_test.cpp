@@ -3,6 +3,7 @@
 #include "web/mysql/sql_value.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace web::test {
@@ -286,6 +287,18 @@ TEST(RecordSetFiles, APipeIsNeitherReadNorWrittenButRefusedByName) {
                 FailsSaying(AllOf(BeginsWith("Error While Reading: "), Mentions(named))));
     EXPECT_THAT([&] { MYSQL_RS::SaveBinaryToFile("Ann", path); },
                 FailsSaying(AllOf(BeginsWith("Error While Saving: "), Mentions(named))));
+}
+
+TEST(RecordSetFiles, AFileLargerThanAnyValueIsRefusedUnread) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("logo");
+    MakeSparseFile(path, FortyGiB);
+    QElapsedTimer refused;
+    refused.start();
+
+    EXPECT_THAT([&] { MYSQL_RS::ReadBinaryFromFile(path); },
+                FailsSaying(AllOf(BeginsWith("Error While Reading: "), Mentions("holds more than"))));
+    EXPECT_LT(refused.elapsed(), 2000);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <numeric>
 
@@ -37,14 +36,13 @@ QString HtmlCell(const QVariant& value) {
     throw Failure(file.isOpen() ? Failure::InputOutput : Failure::FileAccess, file.errorString());
 }
 
-/// Opened, a pipe or a device would keep the program waiting for the other end.
-void RefuseAllButFiles(const QString& fileName) {
-    if (QFileInfo::exists(fileName) && !IsOrdinaryFile(fileName))
-        throw Failure(Failure::FileAccess, QDir::toNativeSeparators(fileName) + ": it is no ordinary file");
-}
+/// The most that one value carries to the server; a file that holds more is not read.
+constexpr qint64 LargestValue = qint64{1} << 30;
 
 void WriteText(const QString& fileName, QIODevice::OpenMode mode, const QString& text) {
-    RefuseAllButFiles(fileName);
+    // Opened, a pipe or a device would keep the program waiting for the other end.
+    if (NotAFileAt(fileName))
+        throw Failure(Failure::FileAccess, QDir::toNativeSeparators(fileName) + ": it is no ordinary file");
     QFile file(fileName);
     const QByteArray bytes = ToCodePage(text);
     if (!file.open(QIODevice::WriteOnly | mode) || file.write(bytes) != bytes.size() || !file.flush())
@@ -156,12 +154,15 @@ QString MYSQL_RS::RsToHtmlTable() const {
 
 QString MYSQL_RS::ReadBinaryFromFile(const QString& fileName) {
     return WithHeading("ReadBinaryFromFile", "Error While Reading: " + fileName, [&] {
-        RefuseAllButFiles(fileName);
-        QFile file(fileName);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (file.error() != QFile::NoError)
-            RaiseFileError(file);
-        return FromCodePage(bytes);
+        const FileContents contents = ReadFile(fileName, LargestValue + 1);
+        if (contents.Error)
+            throw *contents.Error;
+        const QString tooLarge = QDir::toNativeSeparators(fileName) + ": it holds more than " +
+                                 QString::number(LargestValue) +
+                                 " bytes, the most that one value carries to the server";
+        if (contents.Bytes.size() > LargestValue)
+            throw Failure(Failure::FileAccess, tooLarge);
+        return FromCodePage(contents.Bytes);
     });
 }
 
