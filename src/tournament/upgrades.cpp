@@ -64,8 +64,12 @@ DrawnMark MarkOfDrawn(const TourRecord& tour) {
     return {fitting.front(), true};
 }
 
-bool IsDrawnWithDamagedMark(const TourRecord& tour) {
-    return tour.IsDrawn() && !IsReleaseMark(tour.FormatRevision);
+/// The mark that the record is read under, which its upgrade leaves it with unless it raises it.
+Text<2> MarkReadAs(const TourRecord& tour) {
+    Text<2> mark = tour.FormatRevision;
+    if (tour.IsDrawn() && !IsReleaseMark(mark))
+        mark = MarkOfDrawn(tour).Mark;
+    return mark;
 }
 
 /// What the operator is told of the chart and losers' order that a drawn tournament with a damaged mark plays on with.
@@ -78,30 +82,23 @@ QString PlaysOn(const TourRecord& tour) {
     const QString drops = order == LoserOrder::RevO   ? "as this release drops them"
                           : order == LoserOrder::RevL ? "as files marked \".L\" to \".N\" drop them"
                                                       : "as files marked before \".L\" drop them";
-    const QString how = chart + ", with losers dropping " + drops;
+    const QString how = ": on " + chart + ", with losers dropping " + drops + ".";
     if (drawn.Shown)
-        return "Where its players stand shows how it was drawn: it plays on, on " + how + ".";
-    return "Where its players stand doesn't show how it was drawn, so it plays on as this release plays it, on " + how +
-           ".";
+        return "Where its players stand shows how it was drawn, and it plays on so" + how;
+    return "Where its players stand doesn't show how it was drawn, so it plays on as this release draws" + how;
 }
 
 } // namespace
 
 LoserOrder LoserOrderOf(const TourRecord& tour) {
     // A mark that does not begin with a point is damage, and the upgrade gives the file ".F": its losers drop as in
-    // the oldest files at this opening too, or they would drop elsewhere once it is saved, in the middle of play. A
-    // drawn tournament is read by the mark that its slots show instead.
-    if (IsDrawnWithDamagedMark(tour)) {
-        Text<2> mark;
-        mark = MarkOfDrawn(tour).Mark;
-        return OrderOfMark(mark);
-    }
-    return OrderOfMark(tour.FormatRevision);
+    // the oldest files at this opening too, or they would drop elsewhere once it is saved. A drawn tournament keeps
+    // the order that its slots show, or it would stop in the middle of play.
+    return OrderOfMark(MarkReadAs(tour));
 }
 
 void Upgrade(TourRecord& tour) {
-    if (IsDrawnWithDamagedMark(tour))
-        tour.FormatRevision = MarkOfDrawn(tour).Mark;
+    tour.FormatRevision = MarkReadAs(tour);
     if (IsOlderThan(tour.FormatRevision, u'E')) {
         tour.FormatRevision = ".E";
         std::fill(tour.Spare.begin() + 1, tour.Spare.end(), 0);
@@ -165,7 +162,7 @@ std::optional<QString> UpgradeNotice(const TourFile& file, const QString& path) 
                                     : ", whose files do not keep ") +
                 Listed(changes) + ": the values found there are cleared";
     told += ".";
-    if (IsDrawnWithDamagedMark(tour))
+    if (markDamaged && tour.IsDrawn())
         told += "  " + PlaysOn(tour);
     return told;
 }

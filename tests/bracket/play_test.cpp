@@ -223,17 +223,17 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         const char* Told;
     } cases[] = {
         {".V", LoserOrder::RevO, 16, 12, false,
-         "Where its players stand shows how it was drawn: it plays on, on the 32-player chart, with losers dropping as "
-         "this release drops them."},
+         "Where its players stand shows how it was drawn, and it plays on so: on the 32-player chart, with losers "
+         "dropping as this release drops them."},
         {".N", LoserOrder::RevL, 16, 24, false,
          "on the 32-player chart, with losers dropping as files marked \".L\" to "
          "\".N\" drop them."},
         {".K", LoserOrder::Oldest, 16, 24, false,
          "on the 32-player chart, with losers dropping as files marked before "
          "\".L\" drop them."},
-        {".J", LoserOrder::Oldest, 20, 12, true, "shows how it was drawn: it plays on, on the 64-player chart"},
+        {".J", LoserOrder::Oldest, 20, 12, true, "shows how it was drawn, and it plays on so: on the 64-player chart"},
         {".V", LoserOrder::RevO, 16, 0, false,
-         "Where its players stand doesn't show how it was drawn, so it plays on as this release plays it, on the "
+         "Where its players stand doesn't show how it was drawn, so it plays on as this release draws: on the "
          "32-player chart, with losers dropping as this release drops them."},
     };
     for (const auto& expected : cases) {
