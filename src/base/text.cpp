@@ -61,6 +61,12 @@ QString FromCodePage(QByteArrayView bytes) {
     return text;
 }
 
+QString Listed(const QStringList& items) {
+    if (items.size() < 2)
+        return items.join("");
+    return items.first(items.size() - 1).join(", ") + " and " + items.last();
+}
+
 QString TrimBlanks(const QString& text) {
     const auto first = std::find_if_not(text.begin(), text.end(), IsPadding);
     const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsPadding).base();

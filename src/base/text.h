@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,9 @@ QString CodePageRefusal(const QString& character);
 
 /// Without the blanks at both ends, and the NULs that a field holds until it is first written.
 QString TrimBlanks(const QString& text);
+
+/// "a, b and c", as a message names them.
+QString Listed(const QStringList& items);
 
 /// A text field of a record: `Width` bytes, padded with blanks, cut when the value is longer.
 template <std::size_t Width>

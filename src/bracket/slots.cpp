@@ -14,18 +14,6 @@ constexpr std::array<BracketSlot, DropInCount> DropIns{210, 212, 214, 216, 218, 
 /// Where the winners of the pairs 225 to 251 go.
 constexpr std::array LateLosersMoves{233, 236, 237, 240, 241, 242, 243, 244, 245, 248, 249, 250, 251, 253};
 
-/// Where the losers of the pairs 97 to 125 drop.
-using Drops = std::array<BracketSlot, 15>;
-constexpr Drops StandardDrops{216, 214, 212, 210, 224, 222, 220, 218, 238, 239, 234, 235, 246, 247, 252};
-constexpr Drops SmallBracketDrops{224, 222, 220, 218, 216, 214, 212, 210, 235, 234, 239, 238, 247, 246, 252};
-constexpr Drops OldestDrops{216, 214, 212, 210, 224, 222, 220, 218, 238, 239, 234, 235, 247, 246, 252};
-
-const Drops& DropsOf(const BracketShape& shape) {
-    if (shape.Order == LoserOrder::Oldest)
-        return OldestDrops;
-    return shape.Order == LoserOrder::RevO && !shape.Bracket64 ? SmallBracketDrops : StandardDrops;
-}
-
 /// Which pair, counted from 0, a slot belongs to in the round that begins at `first`.
 constexpr int PairIn(BracketSlot first, BracketSlot slot) {
     return (slot - first) / 2;
@@ -63,10 +51,8 @@ std::optional<BracketSlot> ForcedLoserNext(BracketSlot slot, const BracketShape&
         return std::nullopt;
     if (slot <= 64)
         return 129 + PairIn(1, slot);
-    if (slot <= 96)
-        return shape.Bracket64 ? 191 - 2 * PairIn(65, slot) : 161 + 2 * PairIn(65, slot);
     if (slot < WinnersChampion)
-        return DropsOf(shape)[PairIn(97, slot)];
+        return LoserDrop(slot, shape.Bracket64, shape.Order);
     if (shape.SingleFinal && shape.MixedCutoff == NoCutoff)
         return std::nullopt;
     return WinnersReplay;

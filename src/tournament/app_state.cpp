@@ -30,13 +30,20 @@ int AppState::EntryCount() const {
     return count;
 }
 
+namespace {
+constexpr int SmallBracket = 32;
+}
+
+bool LaidOutFor64(const TourRecord& tour) {
+    return IsOlderThan(tour.FormatRevision, u'K') ||
+           std::count_if(tour.RosterSex.begin() + 1, tour.RosterSex.end(),
+                         [](SexCode sex) { return sex > SexCode::Empty; }) > SmallBracket;
+}
+
 bool AppState::Bracket64() const {
-    constexpr int SmallBracket = 32;
     if (simulation)
         return std::max(simulation->Players, EntryCount()) > SmallBracket;
-    return IsOlderThan(mytour.FormatRevision, u'K') ||
-           std::count_if(mytour.RosterSex.begin() + 1, mytour.RosterSex.end(),
-                         [](SexCode sex) { return sex > SexCode::Empty; }) > SmallBracket;
+    return LaidOutFor64(mytour);
 }
 
 std::optional<int> AppState::AppendPlayer(const PlayerRecord& record) {

@@ -14,6 +14,7 @@
 #include "core/screen.h"
 #include "core/settings.h"
 #include "tournament/binding.h"
+#include "tournament/loser_order.h"
 #include "tournament/table_clocks.h"
 #include "tournament/tour_record.h"
 
@@ -33,8 +34,9 @@ struct Platform {
     Presentation presentation = SetupSport(Sport::Pool);
 };
 
-/// How losers are placed on the losers' side. A tournament keeps the order of the release that created it.
-enum class LoserOrder { Oldest, RevL, RevO };
+/// Outside the simulator, the chart is laid out for 64 players rather than 32: always for a mark before ".K", else when
+/// more than 32 are registered, gaps in the roster included.
+bool LaidOutFor64(const TourRecord& tour);
 
 /// What outlives a restart of the simulated tournament.
 struct Simulation {

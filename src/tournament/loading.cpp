@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "core/kept_files.h"
 #include "tournament/aliases.h"
 #include "tournament/binding.h"
@@ -53,16 +54,12 @@ void TellOfForeignDatabase(Prompts& prompts, const TourRecord& tour) {
                                    "will now open..."));
 }
 
-QString ListOf(const QStringList& names) {
-    return names.size() < 2 ? names.join("") : names.first(names.size() - 1).join(", ") + " and " + names.last();
-}
-
 /// The roster lines whose player the database no longer holds, told in one message.
 QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
     const bool one = aliases.size() == 1;
     const QString them = one ? aliases.front() : QString("them");
     return "The player database " + QDir::toNativeSeparators(players.Path()) + " no longer holds the record" +
-           (one ? "" : "s") + " of " + ListOf(aliases) + ".  This tournament keeps " + them +
+           (one ? "" : "s") + " of " + Listed(aliases) + ".  This tournament keeps " + them +
            " on its roster, but without a player record: nothing is read from the player database or recorded there "
            "for " +
            them + ".";

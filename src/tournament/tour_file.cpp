@@ -146,7 +146,9 @@ void NormalizeBracket(TourRecord& tour) {
 TourFile ReadTourFile(const QString& path) {
     // A byte more, so that a file that is too long shows.
     const FileContents contents = ReadFile(path, RecordSize<TourRecord> + 1);
-    if (contents.Error || contents.Bytes.size() < EndOfSlotNames)
+    // Every release fills a record's text with blanks and marks it: nothing but zeros is a hole, not a tournament.
+    const bool allZeros = std::ranges::all_of(contents.Bytes, [](char byte) { return byte == 0; });
+    if (contents.Error || contents.Bytes.size() < EndOfSlotNames || allZeros)
         return {.Error = contents.Error};
     TourFile file{.Tour = DecodeRecord<TourRecord>(contents.Bytes.left(RecordSize<TourRecord>))};
     file.WrongLength = contents.Bytes.size() != RecordSize<TourRecord>;

@@ -17,7 +17,7 @@ struct TourFile {
 };
 
 /// A file that stops after its slot names is still a tournament: the rest reads as zeros. Of a longer one, the record
-/// is what its first bytes hold.
+/// is what its first bytes hold. A file whose first record holds nothing but zeros is none.
 TourFile ReadTourFile(const QString& path);
 
 /// Gives every value that is out of its range, or not a number, the value that means "not set". After it the

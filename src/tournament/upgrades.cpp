@@ -1,34 +1,104 @@
 #include "tournament/upgrades.h"
 
+#include "base/text.h"
 #include "core/kept_files.h"
 #include "core/version_mark.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
+
+#include <array>
+#include <vector>
 
 namespace tournament {
 namespace {
 
-/// "a, b and c".
-QString Listed(const QStringList& items) {
-    if (items.size() < 2)
-        return items.join("");
-    return items.first(items.size() - 1).join(", ") + " and " + items.last();
+/// Of each chart and losers' order that a release gave its files, the newest mark; newest first.
+constexpr std::array DrawnMarks{".V", ".N", ".K", ".J"};
+
+/// By the letter alone: a mark without its point is read by the letter that it holds.
+LoserOrder OrderOfMark(const Text<2>& mark) {
+    if (IsOlderThan(mark, u'A'))
+        return LoserOrder::Oldest;
+    const QChar letter = mark.Raw().back();
+    return letter > u'N' ? LoserOrder::RevO : letter > u'K' ? LoserOrder::RevL : LoserOrder::Oldest;
+}
+
+/// Whether the tournament could have been played under `mark`: no player of the roster stands in a slot of the losers'
+/// side that its chart and order drop a loser into, unless he played the match that drops there.
+bool SlotsFit(const TourRecord& tour, const char* mark) {
+    TourRecord marked = tour;
+    marked.FormatRevision = mark;
+    const bool bracket64 = LaidOutFor64(marked);
+    const LoserOrder order = OrderOfMark(marked.FormatRevision);
+    QSet<QString> players;
+    for (const int position : RosterPositions(tour))
+        players.insert(tour.RosterAlias[position].Trimmed());
+    constexpr int SecondRound = 65, WinnersFinal = 127;
+    for (int slot = SecondRound; slot < WinnersFinal; slot += 2) {
+        const QString dropped = tour.NameAt(LoserDrop(slot, bracket64, order));
+        if (players.contains(dropped) && dropped != tour.NameAt(slot) && dropped != tour.NameAt(slot + 1))
+            return false;
+    }
+    return true;
+}
+
+struct DrawnMark {
+    QString Mark;
+    /// Where its players stand rules out another chart or order.
+    bool Shown = false;
+};
+
+/// The mark that a drawn tournament whose own mark is damaged is read under: the newest whose chart and losers' order
+/// fit where its players stand, and today's where they fit every mark or none.
+DrawnMark MarkOfDrawn(const TourRecord& tour) {
+    std::vector<QString> fitting;
+    for (const char* mark : DrawnMarks) {
+        if (SlotsFit(tour, mark))
+            fitting.emplace_back(mark);
+    }
+    if (fitting.empty() || fitting.size() == DrawnMarks.size())
+        return {VersionMark(), false};
+    return {fitting.front(), true};
+}
+
+/// The mark that the record is read under, which its upgrade leaves it with unless it raises it.
+Text<2> MarkReadAs(const TourRecord& tour) {
+    Text<2> mark = tour.FormatRevision;
+    if (tour.IsDrawn() && !IsReleaseMark(mark))
+        mark = MarkOfDrawn(tour).Mark;
+    return mark;
+}
+
+/// What the operator is told of the chart and losers' order that a drawn tournament with a damaged mark plays on with.
+QString PlaysOn(const TourRecord& tour) {
+    const DrawnMark drawn = MarkOfDrawn(tour);
+    TourRecord marked = tour;
+    marked.FormatRevision = drawn.Mark;
+    const QString chart = LaidOutFor64(marked) ? "the 64-player chart" : "the 32-player chart";
+    const LoserOrder order = OrderOfMark(marked.FormatRevision);
+    const QString drops = order == LoserOrder::RevO   ? "as this release drops them"
+                          : order == LoserOrder::RevL ? "as files marked \".L\" to \".N\" drop them"
+                                                      : "as files marked before \".L\" drop them";
+    const QString how = ": on " + chart + ", with losers dropping " + drops + ".";
+    if (drawn.Shown)
+        return "Where its players stand shows how it was drawn, and it plays on so" + how;
+    return "Where its players stand doesn't show how it was drawn, so it plays on as this release draws" + how;
 }
 
 } // namespace
 
 LoserOrder LoserOrderOf(const TourRecord& tour) {
     // A mark that does not begin with a point is damage, and the upgrade gives the file ".F": its losers drop as in
-    // the oldest files at this opening too, or they would drop elsewhere once it is saved, in the middle of play.
-    if (IsOlderThan(tour.FormatRevision, u'A'))
-        return LoserOrder::Oldest;
-    const QChar letter = tour.FormatRevision.Raw().back();
-    return letter > u'N' ? LoserOrder::RevO : letter > u'K' ? LoserOrder::RevL : LoserOrder::Oldest;
+    // the oldest files at this opening too, or they would drop elsewhere once it is saved. A drawn tournament keeps
+    // the order that its slots show, or it would stop in the middle of play.
+    return OrderOfMark(MarkReadAs(tour));
 }
 
 void Upgrade(TourRecord& tour) {
+    tour.FormatRevision = MarkReadAs(tour);
     if (IsOlderThan(tour.FormatRevision, u'E')) {
         tour.FormatRevision = ".E";
         std::fill(tour.Spare.begin() + 1, tour.Spare.end(), 0);
@@ -91,7 +161,10 @@ std::optional<QString> UpgradeNotice(const TourFile& file, const QString& path) 
         told += QString(markDamaged ? ".  It is read as a file of the oldest kind, which does not keep "
                                     : ", whose files do not keep ") +
                 Listed(changes) + ": the values found there are cleared";
-    return told + ".";
+    told += ".";
+    if (markDamaged && tour.IsDrawn())
+        told += "  " + PlaysOn(tour);
+    return told;
 }
 
 } // namespace tournament

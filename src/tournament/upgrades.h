@@ -8,11 +8,13 @@
 namespace tournament {
 
 /// By the revision mark as it was read, before any upgrade; a mark without its point as the oldest, as it is once
-/// saved.
+/// saved. A drawn tournament whose mark no release wrote keeps the order that its slots show, or this release's.
 LoserOrder LoserOrderOf(const TourRecord& tour);
 
 /// Fills the fields that older releases did not write. A mark that no release wrote is read as the oldest, and the
-/// record then carries this release's mark, or the one that the upgrade gives.
+/// record then carries this release's mark, or the one that the upgrade gives. Of a drawn tournament, such a mark is
+/// replaced by the newest whose chart and losers' order fit where its players stand, and by this release's where they
+/// fit every one or none: it plays on as it was drawn, and clears nothing.
 void Upgrade(TourRecord& tour);
 
 /// The values that `Upgrade` would clear or set of what `tour` holds, named for the operator; empty when it would

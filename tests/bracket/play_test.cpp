@@ -4,6 +4,8 @@
 #include "bracket/statuses.h"
 #include "setup/elimination.h"
 #include "support/playing_hall.h"
+#include "tournament/loading.h"
+#include "tournament/saving.h"
 
 #include <map>
 
@@ -195,4 +197,75 @@ TEST(Correction, FollowsTheWinnerThroughByesToTheMatchHeHasSinceFinished) {
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->Obstacle, LosersChampion);
     EXPECT_THAT(refusal->Text, BeginsWith(hall.Bracket().Name(253) + " has already completed a subsequent game.  You"));
+}
+
+namespace {
+
+/// A tournament drawn in a file of `mark`, which decides its chart and where its losers drop.
+void DrawUnder(PlayingHall& hall, const QString& mark, LoserOrder order, int players) {
+    hall.SetUpEvent(EliminationFormat::Double);
+    hall.Register(players);
+    hall.Tour().FormatRevision = mark;
+    hall.state.loserOrder = order;
+    hall.Draw();
+}
+
+} // namespace
+
+TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
+    constexpr int MarkAt = 25467;
+    const std::string NoMark("\0\0", 2);
+    const struct {
+        const char* DrawnUnder;
+        LoserOrder Order;
+        int Players, Played;
+        bool Bracket64;
+        const char* Told;
+    } cases[] = {
+        {".V", LoserOrder::RevO, 16, 12, false,
+         "Where its players stand shows how it was drawn, and it plays on so: on the 32-player chart, with losers "
+         "dropping as this release drops them."},
+        {".N", LoserOrder::RevL, 16, 24, false,
+         "on the 32-player chart, with losers dropping as files marked \".L\" to "
+         "\".N\" drop them."},
+        {".K", LoserOrder::Oldest, 16, 24, false,
+         "on the 32-player chart, with losers dropping as files marked before "
+         "\".L\" drop them."},
+        {".J", LoserOrder::Oldest, 20, 12, true, "shows how it was drawn, and it plays on so: on the 64-player chart"},
+        {".V", LoserOrder::RevO, 16, 0, false,
+         "Where its players stand doesn't show how it was drawn, so it plays on as this release draws: on the "
+         "32-player chart, with losers dropping as this release drops them."},
+    };
+    for (const auto& expected : cases) {
+        PlayingHall undamaged;
+        DrawUnder(undamaged, expected.DrawnUnder, expected.Order, expected.Players);
+        undamaged.PlayToClose();
+        for (const std::string& damaged : {NoMark, std::string("xN"), std::string(" V")}) {
+            SCOPED_TRACE(testing::Message() << expected.DrawnUnder << " after " << expected.Played << " results, read "
+                                            << QByteArray::fromStdString(damaged).toHex().toStdString());
+            PlayingHall hall;
+            DrawUnder(hall, expected.DrawnUnder, expected.Order, expected.Players);
+            hall.Play(expected.Played);
+            ASSERT_TRUE(tournament::SaveTour(hall.state));
+            const QString cup = hall.state.TourPath;
+            WriteBytes(cup, BytesOf(cup).replace(MarkAt, 2, QByteArray::fromStdString(damaged)));
+            tournament::LoadTour(hall.state);
+            hall.prompts.TakeTexts();
+
+            ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+
+            EXPECT_THAT(hall.prompts.TakeTexts(),
+                        Contains(AllOf(Mentions("is damaged: its revision mark reads"), Mentions(expected.Told),
+                                       Mentions("The file as it was is kept as"))));
+            EXPECT_EQ(hall.state.Bracket64(), expected.Bracket64);
+            EXPECT_EQ(hall.state.loserOrder, expected.Order);
+            hall.PlayToClose();
+            EXPECT_TRUE(hall.Tour().Closed);
+            EXPECT_EQ(hall.Tour().SlotName, undamaged.Tour().SlotName) << "every match as in the file never damaged";
+            for (const int position : RosterPositions(hall.Tour()))
+                EXPECT_THAT(hall.HistoryOf(hall.Tour().RosterAlias[position].Trimmed()), SizeIs(1)) << position;
+            EXPECT_EQ(BytesOf(cup).mid(MarkAt, 2), expected.DrawnUnder) << "saved with a sound mark";
+            ASSERT_FALSE(HasFailure());
+        }
+    }
 }

@@ -78,11 +78,17 @@ TEST(Loading, WhatIsNoTournamentLeavesTheOpenOneUntouched) {
     TestHall hall;
     const QByteArray open = BytesOf(hall.SaveAs());
 
-    for (const QByteArray& bytes : {open.left(8640), QByteArray(30000, 'x')}) {
+    for (const QByteArray& bytes : {open.left(8640), QByteArray(30000, 'x'), QByteArray(open.size(), '\0')}) {
         WriteBytes(hall.DataPath("bad.tor"), bytes);
         EXPECT_EQ(OpenTour(hall.state, hall.DataPath("bad.tor")), Opening::Failed);
         EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("is not a tournament file")));
     }
+    // A hole as a damaged disk leaves it is no tournament either, and stays where it is, with no copy.
+    MakeSparseFile(hall.DataPath("hole.tor"), FortyGiB);
+    EXPECT_EQ(OpenTour(hall.state, hall.DataPath("hole.tor")), Opening::Failed);
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("is not a tournament file")));
+    EXPECT_EQ(QFileInfo(hall.DataPath("hole.tor")).size(), FortyGiB);
+    EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"hole*"}), ElementsAre("hole.tor"));
     EXPECT_EQ(OpenTour(hall.state, hall.DataPath("missing.tor")), Opening::Failed);
     EXPECT_THAT(hall.TakeErrors(), SizeIs(1));
     EXPECT_EQ(EncodeRecord(hall.Tour()), open);
