@@ -71,30 +71,52 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
     ASSERT_TRUE(tournament::SaveTour(hall.state));
     const QString playerPath = hall.state.players.Path();
     const QByteArray completed = BytesOf(hall.state.TourPath);
-    const QByteArray noHistories = BytesOf(playerPath);
     play::ResultDesk desk(hall.state, [](const play::Confirmation&) { return true; });
 
-    // Three evenings: on the second and the third, the same players played another event too, to the same places,
-    // and it closed first. The third's two names begin alike, and so do the names in their entries.
+    // Some players come with a full history, whose oldest entry each close drops, and the line of the last is kept
+    // apart from the record at his Id#, which holds somebody else: he takes no entry.
+    for (int id = 1; id <= 8; ++id) {
+        ASSERT_TRUE(hall.state.ChangePlayer(id, [](PlayerRecord& player) {
+            for (int at = 1; at <= HistoryLength; ++at) {
+                player.History[at].Used = true;
+                player.History[at].Date = "Jan 01/10";
+                player.History[at].Tournament = QString("Week %1").arg(at);
+            }
+        }));
+    }
+    ASSERT_TRUE(hall.state.ChangePlayer(Players, [](PlayerRecord& player) { player.Alias = "Zed"; }));
+    const QByteArray noHistories = BytesOf(playerPath);
+
+    // Five evenings: on all but the first, the same players played another event too, to the same places, which
+    // closed before the cut one, or after it and before the cut one was opened again. Names alike begin alike, and so
+    // do the names in their entries.
     struct Evening {
         const char* Kind;
-        QString Path, Earlier;
+        QString Path, Earlier, Later;
         QByteArray Players;
         std::vector<std::vector<QByteArray>> Before, Closed;
     };
-    std::array<Evening, 3> evenings{
-        Evening{"one event", hall.state.TourPath, {}},
+    std::array<Evening, 5> evenings{
+        Evening{"one event", hall.state.TourPath},
         Evening{"two events of one evening", hall.state.TourPath, hall.DataPath("league.tor")},
         Evening{"two events of one evening with names alike", hall.DataPath("wednesday open.tor"),
+                hall.DataPath("wednesday ladies.tor")},
+        Evening{"two events, the other closed after the cut", hall.state.TourPath, {}, hall.DataPath("league.tor")},
+        Evening{"two events named alike, the other closed after the cut",
+                hall.DataPath("wednesday open.tor"),
+                {},
                 hall.DataPath("wednesday ladies.tor")}};
+    const auto closeEvent = [&](const QString& path) {
+        WriteBytes(path, completed);
+        EXPECT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+        desk.CloseTour();
+        hall.prompts.TakeTexts();
+    };
     for (Evening& evening : evenings) {
         WriteBytes(playerPath, noHistories);
         ASSERT_TRUE(hall.state.players.Open(playerPath));
-        if (!evening.Earlier.isEmpty()) {
-            WriteBytes(evening.Earlier, completed);
-            ASSERT_EQ(tournament::OpenTour(hall.state, evening.Earlier), tournament::Opening::Opened);
-            desk.CloseTour();
-        }
+        if (!evening.Earlier.isEmpty())
+            closeEvent(evening.Earlier);
         evening.Players = BytesOf(playerPath);
     }
 
@@ -142,10 +164,15 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         close(saveWatch);
         wholeClose = std::chrono::steady_clock::now() - start;
         ASSERT_TRUE(hall.state.players.Open(playerPath));
-        evening.Closed = EntriesById(hall.state.players);
         placed = placesOn(evening.Path);
-        for (int id = 1; id <= Players; ++id)
-            ASSERT_THAT(evening.Closed[id], SizeIs(evening.Before[id].size() + 1)) << "Id# " << id;
+        const std::size_t events = evening.Later.isEmpty() ? 1 : 2;
+        if (!evening.Later.isEmpty())
+            closeEvent(evening.Later);
+        evening.Closed = EntriesById(hall.state.players);
+        for (int id = 1; id <= Players; ++id) {
+            const std::size_t entries = id == Players ? 0 : id <= 8 ? 0 : events;
+            ASSERT_THAT(evening.Closed[id], SizeIs(evening.Before[id].size() + entries)) << "Id# " << id;
+        }
         EXPECT_THAT(bracket::CloseRecordsOf(playerPath), IsEmpty());
     }
     std::cout << "A whole close of " << Players << " players took "
@@ -177,21 +204,35 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         const TourRecord killed = DecodeRecord<TourRecord>(BytesOf(evening.Path));
         ASSERT_TRUE(hall.state.players.Open(playerPath));
         const auto left = EntriesById(hall.state.players);
-        const auto missing = std::count_if(left.begin() + 1, left.end(), [&](auto& history) {
+        // Full histories keep their length, and the line kept apart takes nothing.
+        const auto missing = std::count_if(left.begin() + 9, left.end() - 1, [&](auto& history) {
             return history.size() == evening.Before[&history - left.data()].size();
         });
-        const bool inside = killed.Closed && missing > 0 && missing < Players;
+        const auto ranked = Players - 9;
+        const bool inside = killed.Closed && missing > 0 && missing < ranked;
         EXPECT_TRUE(inside || aim != Aim::AtTheFirstHistory)
             << "a kill at the first history, " << missing << " missing";
-        ++landed[kind][!killed.Closed ? 0 : missing == Players ? 1 : inside ? 2 : 3];
+        ++landed[kind][!killed.Closed ? 0 : missing == ranked ? 1 : inside ? 2 : 3];
 
+        QStringList told;
+        if (!evening.Later.isEmpty()) {
+            // The other event's close finishes the cut one's before it writes a history of its own.
+            WriteBytes(evening.Later, completed);
+            ASSERT_EQ(tournament::OpenTour(hall.state, evening.Later), tournament::Opening::Opened);
+            hall.prompts.TakeTexts();
+            desk.CloseTour();
+            told = hall.prompts.TakeTexts();
+        }
         OpenAgain(hall, evening.Path);
-        const QStringList told = hall.prompts.TakeTexts();
+        told << hall.prompts.TakeTexts();
         const QByteArray completedHistories = BytesOf(playerPath);
         const QByteArray completedTour = BytesOf(evening.Path);
         for (int id = 1; id <= Players; ++id) {
-            EXPECT_EQ(EntriesById(hall.state.players)[id], killed.Closed ? evening.Closed[id] : evening.Before[id])
-                << evening.Kind << ", Id# " << id << " after a kill with " << missing << " missing";
+            // A cut before the file said closed leaves the tournament open: only the other event is then in.
+            if (killed.Closed || evening.Later.isEmpty()) {
+                EXPECT_EQ(EntriesById(hall.state.players)[id], killed.Closed ? evening.Closed[id] : evening.Before[id])
+                    << evening.Kind << ", Id# " << id << " after a kill with " << missing << " missing";
+            }
         }
         EXPECT_EQ(told.filter("They have now been recorded.").size(), killed.Closed && missing > 0 ? 1 : 0)
             << told.join('\n').toStdString();
@@ -204,9 +245,11 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         OpenAgain(hall, evening.Path);
         EXPECT_EQ(BytesOf(playerPath), completedHistories);
         EXPECT_EQ(BytesOf(evening.Path), completedTour);
-        if (!evening.Earlier.isEmpty()) {
-            OpenAgain(hall, evening.Earlier);
-            EXPECT_EQ(BytesOf(playerPath), completedHistories);
+        for (const QString& other : {evening.Earlier, evening.Later}) {
+            if (!other.isEmpty()) {
+                OpenAgain(hall, other);
+                EXPECT_EQ(BytesOf(playerPath), completedHistories);
+            }
         }
         EXPECT_THAT(hall.prompts.TakeTexts().filter(QRegularExpression("The results of|kordavex-close|Not able")),
                     IsEmpty());
