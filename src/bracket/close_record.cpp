@@ -92,7 +92,8 @@ std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line, bool withHistor
     if (!value)
         return std::nullopt;
     const QList<QByteArray> parts = value->toByteArray().split(' ');
-    if (parts.size() != (withHistory ? 5 : 4))
+    const bool apart = withHistory && parts.size() == 6 && parts[5] == "apart";
+    if (parts.size() != (withHistory ? 5 : 4) + (apart ? 1 : 0))
         return std::nullopt;
     const auto position = NumberIn(parts[0], 1, MaxPlayers);
     const auto id = NumberIn(parts[1], 1, std::numeric_limits<std::int16_t>::max());
@@ -101,7 +102,8 @@ std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line, bool withHistor
     const auto found = withHistory ? HistoryIn(parts[4]) : CloseRecord::History{};
     if (!position || !id || !alias || !entry || !found)
         return std::nullopt;
-    return CloseRecord::Player{.Position = *position, .Id = *id, .Alias = *alias, .Entry = *entry, .Found = *found};
+    return CloseRecord::Player{
+        .Position = *position, .Id = *id, .Alias = *alias, .Entry = *entry, .Found = *found, .KeptApart = apart};
 }
 
 /// Every entry is of the close, as the close wrote it.
@@ -241,7 +243,8 @@ QByteArray EncodeCloseRecord(const CloseRecord& record) {
         bytes += "Saved\n";
     for (const CloseRecord::Player& player : record.Players) {
         bytes += "Player " + QByteArray::number(player.Position) + ' ' + QByteArray::number(player.Id) + ' ' +
-                 Hex(player.Alias) + ' ' + Hex(player.Entry) + ' ' + HistoryHex(player.Found) + '\n';
+                 Hex(player.Alias) + ' ' + Hex(player.Entry) + ' ' + HistoryHex(player.Found) +
+                 (player.KeptApart ? " apart" : "") + '\n';
     }
     return bytes + "Check " + CheckOf(bytes) + '\n';
 }

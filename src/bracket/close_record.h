@@ -27,6 +27,8 @@ struct CloseRecord {
         /// His history as the close found it. Held so, it takes the entry; held with the entry, it has it; held in any
         /// other way, it was changed since and is left to the operator.
         History Found;
+        /// A finish found the record at his Id# not his: only a record that holds his own alias is his again.
+        bool KeptApart = false;
     };
 
     /// The identity of the player file whose histories these are.

@@ -138,6 +138,7 @@ std::vector<bool> BoundPlayers(const CloseRecord& record, const PlayerFile& play
         }
         roster->RosterPlayerId[player.Position] = static_cast<std::int16_t>(player.Id);
         roster->RosterAlias[player.Position] = player.Alias;
+        SetKeptApart(*roster, player.Position, player.KeptApart);
     }
     const tournament::RosterFindings findings = tournament::BindRoster(*roster, players);
     std::vector<bool> bound;
@@ -166,32 +167,40 @@ QString Named(const CloseRecord::Player& player) {
 Finished Finish(AppState& state, const QString& path, const CloseRecord& record) {
     Finished finished;
     const std::vector<bool> bound = BoundPlayers(record, state.players);
+    // Each player is decided on the first look at his history; only those who take the entry are written, so a
+    // record whose players all hold it, or are all apart, needs no write.
+    std::map<int, Standing> standings;
     std::vector<int> ids;
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
-        if (bound[at])
-            ids.push_back(record.Players[at].Id);
-        else
-            finished.Apart << record.Players[at].Alias.Trimmed();
+        const CloseRecord::Player& player = record.Players[at];
+        if (!bound[at]) {
+            finished.Apart << player.Alias.Trimmed();
+            continue;
+        }
+        const std::optional<PlayerRecord> held = state.players.Read(player.Id);
+        if (!held)
+            continue;
+        const Standing standing = StandingOf(held->History, player);
+        standings.emplace(player.Id, standing);
+        if (standing == Standing::AsFound)
+            ids.push_back(player.Id);
     }
     const auto playerOf = [&](int id) { return std::ranges::find(record.Players, id, &CloseRecord::Player::Id); };
-    // Decided on the first look at each history; an attempt that failed may have written some of them already.
-    std::map<int, Standing> standings;
-    const bool written = Persist(state, "player tournament date", state.players.Path(), [&] {
-        return state.players.Change(ids, [&](int id, PlayerRecord& held) {
-            const CloseRecord::Player& player = *playerOf(id);
-            const Standing standing = StandingOf(held.History, player);
-            standings.try_emplace(id, standing);
-            if (standing == Standing::AsFound)
-                Append(held.History, player.Entry);
-        });
-    });
+    const bool written = ids.empty() || Persist(state, "player tournament date", state.players.Path(), [&] {
+                             return state.players.Change(ids, [&](int id, PlayerRecord& held) {
+                                 // An attempt that failed may have written some of them already.
+                                 if (StandingOf(held.History, *playerOf(id)) == Standing::AsFound)
+                                     Append(held.History, playerOf(id)->Entry);
+                             });
+                         });
     finished.GaveUp = !written;
     CloseRecord rest = record;
     rest.Players.clear();
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
-        const CloseRecord::Player& player = record.Players[at];
+        CloseRecord::Player player = record.Players[at];
         const auto standing = standings.find(player.Id);
         if (!bound[at] || standing == standings.end()) {
+            player.KeptApart = player.KeptApart || !bound[at];
             rest.Players.push_back(player);
         } else if (standing->second == Standing::Changed) {
             finished.Changed << Named(player);
@@ -204,10 +213,13 @@ Finished Finish(AppState& state, const QString& path, const CloseRecord& record)
                 rest.Players.push_back(player);
         }
     }
+    const auto same = [](const CloseRecord::Player& a, const CloseRecord::Player& b) {
+        return a.Id == b.Id && a.KeptApart == b.KeptApart;
+    };
     if (rest.Players.empty()) {
         if (!RemoveFile(path))
             state.prompts.Tell(NotAbleToSave("Tournament", path));
-    } else if (rest.Players.size() != record.Players.size()) {
+    } else if (!std::ranges::equal(rest.Players, record.Players, same)) {
         if (WriteCloseRecord(path, rest))
             state.prompts.Tell(NotAbleToSave("Tournament", path));
     }
@@ -298,6 +310,8 @@ Landed SaveLanded(const CloseRecord& record, const QString& tourPath) {
 
 struct FinishedAll {
     int Written = 0;
+    /// A write was given up: the closes after it were not finished.
+    bool GaveUp = false;
     QStringList Told;
 };
 
@@ -330,7 +344,11 @@ FinishedAll FinishAll(AppState& state, const QString& own = {}) {
             continue;
         }
         if (!record.Saved) {
-            const Landed landed = SaveLanded(record, record.TourPath);
+            Landed landed = SaveLanded(record, record.TourPath);
+            // The tournament may have been renamed, and opened under its new name: a closed file of it settles it.
+            if (landed == Landed::Unknown && !state.TourPath.isEmpty() && state.TourPath != record.TourPath &&
+                SaveLanded(record, state.TourPath) == Landed::Yes)
+                landed = Landed::Yes;
             if (landed == Landed::No) {
                 // Its close never saved the file as closed, so it wrote no history: the record goes with it.
                 if (!RemoveFile(path))
@@ -353,8 +371,10 @@ FinishedAll FinishAll(AppState& state, const QString& own = {}) {
         if (const QString told = Told(name, finished, path == own); !told.isEmpty())
             all.Told << told;
         // Nothing else is written while a close has failed to write.
-        if (finished.GaveUp)
+        if (finished.GaveUp) {
+            all.GaveUp = true;
             break;
+        }
     }
     return all;
 }
@@ -437,6 +457,15 @@ bool SaveClosed(AppState& state) {
     if (state.DatabaseSupport) {
         // No history is found for this close while another close of the database has still to write one.
         const FinishedAll earlier = FinishAll(state);
+        if (earlier.GaveUp) {
+            tour = open;
+            QStringList told = earlier.Told;
+            told << "The tournament is not closed, since the histories of an earlier close must be written first.  "
+                    "Right click the tournament champion's position to close it once the player database can be "
+                    "written.";
+            state.prompts.Tell(told.join("  "));
+            return false;
+        }
         if (!earlier.Told.isEmpty())
             state.prompts.Tell(earlier.Told.join("  "));
         record = NoteResults(state, [&](const std::function<bool()>& read) {

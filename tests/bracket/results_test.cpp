@@ -221,10 +221,21 @@ TEST(History, APlayerKeptApartWaitsInTheRecordForHisDatabaseThroughACancelledWri
     for (const char* alias : {"Ann", "Cy", "Di"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 
-    // Opened again with that copy, nothing more is written; with Bob's record back, he has his entry, once.
+    // Opened again with that copy, nothing more is written, even once Zed is renamed in the editor; with Bob's record
+    // back, he has his entry, once.
     Open(hall, hall.state.TourPath);
     EXPECT_EQ(CompleteResults(hall.state), 0);
-    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& back) { back.Alias = "Bob"; }));
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) {
+        zed.Alias = "Zack";
+        zed.AliasChanged = std::int16_t{-1};
+    }));
+    Open(hall, hall.state.TourPath);
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    EXPECT_FALSE(hall.state.players.Read(bob)->History[1].Used) << "Zack holds nothing of Bob's";
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& back) {
+        back.Alias = "Bob";
+        back.AliasChanged = std::int16_t{0};
+    }));
     Open(hall, hall.state.TourPath);
     EXPECT_EQ(CompleteResults(hall.state), 1);
     EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
@@ -305,6 +316,36 @@ TEST(History, TwoEventsOfOneEveningLeaveOneEntryOfEachWhateverWasCutAndWhichever
             }
         }
     }
+}
+
+TEST(History, NoCloseIsMadeWhileAnEarlierCloseCantWriteItsHistories) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    const QString cupPath = hall.state.TourPath, leaguePath = hall.DataPath("League.tor");
+    ASSERT_TRUE(QFile::copy(cupPath, leaguePath));
+    Open(hall, leaguePath);
+    CutShort(hall, 0);
+    Open(hall, cupPath);
+    hall.BreakDisk();
+    hall.prompts.WillAnswer(Answer::Cancel);
+
+    EXPECT_FALSE(SaveClosed(hall.state));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(BeginsWith("Not able to save player tournament date"),
+                            AllOf(BeginsWith("The results of League could not be recorded"),
+                                  FinishesWith("The tournament is not closed, since the histories of an earlier close "
+                                               "must be written first.  Right click the tournament champion's "
+                                               "position to close it once the player database can be written."))));
+    EXPECT_FALSE(hall.Tour().Closed);
+    hall.MendDisk();
+    EXPECT_FALSE(DecodeRecord<TourRecord>(BytesOf(cupPath)).Closed);
+    ASSERT_TRUE(SaveClosed(hall.state));
+    RecordResults(hall.state);
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("League", "Cup")) << alias;
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
 }
 
 TEST(History, AClosedFileWithoutItsCloseRecordOpensWithoutAWrite) {
@@ -429,10 +470,10 @@ TEST(History, ACloseCutShortAroundItsClosedSaveIsDecidedByTheFileWhereverItLies)
         } else {
             EXPECT_THAT(told, ElementsAre(Mentions("no longer holds that tournament")));
             EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-            // Once the file is back, any opening finishes the close.
-            ASSERT_TRUE(QFile::rename(moved, path));
-            tournament::LoadTour(hall.state);
+            // Opened under its new name, the tournament settles it.
+            Open(hall, moved);
             EXPECT_EQ(CompleteResults(hall.state), 3);
+            EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
         }
     }
 }
