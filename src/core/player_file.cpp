@@ -99,8 +99,10 @@ bool PlayerFile::Open(const QString& path) {
 int PlayerFile::ProvedGiven(int heldElsewhere) const {
     int proved = count_;
     // Record 1's count is written only once the record that it includes is whole: one cut part-way was whole once.
-    if (tail_ > 0 && statedCount_.value_or(count_) > count_)
-        proved = std::min(count_ + 1, Capacity);
+    // No such record lies beyond the capacity, which the program never fills past: a count there proves nothing. Every
+    // whole record stays, however many the file holds.
+    if (tail_ > 0 && statedCount_.value_or(count_) > count_ && count_ < Capacity)
+        proved = count_ + 1;
     return std::max(proved, std::min(heldElsewhere, Capacity));
 }
 

@@ -186,6 +186,33 @@ TEST(PlayerFile, ACountIsPutRightByWhatTheFilesProveAndTheLostIdsKeptFromNewcome
     }
 }
 
+TEST(PlayerFile, ACountRepairKeepsEveryWholeRecordBeyondTheCapacity) {
+    constexpr qint64 Length = RecordSize<PlayerRecord>;
+    TestHall hall;
+    const QString path = hall.state.players.Path();
+    // 10,001 whole records, whose count says 10,002, and part of a further record.
+    const QByteArray two = Recount(hall, 2, PlayerFile::Capacity + 3);
+    QByteArray damaged = two.left(Length);
+    for (int id = 2; id <= PlayerFile::Capacity + 2; ++id)
+        damaged += two.mid(Length);
+    damaged += QByteArray(700, 'x');
+    WriteBytes(path, damaged);
+
+    tournament::OpenData(hall.state);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(Mentions("as 10002, but it holds only 10001 whole records and 700 bytes of another"),
+                                  Mentions("the count is put right to 10001."))));
+    const QByteArray after = BytesOf(path);
+    EXPECT_EQ(after.size(), (PlayerFile::Capacity + 2) * Length);
+    EXPECT_EQ(after.mid(Length), damaged.mid(Length, after.size() - Length));
+    EXPECT_EQ(after.mid(1739, 2), EncodeRecord(static_cast<std::int16_t>(PlayerFile::Capacity + 2)));
+    EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), damaged);
+    const std::optional<PlayerRecord> last = hall.state.players.Read(PlayerFile::Capacity + 2);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Alias.Trimmed(), "P2");
+}
+
 TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFails) {
     constexpr int Length = RecordSize<PlayerRecord>;
     const struct {
