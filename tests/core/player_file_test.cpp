@@ -270,23 +270,49 @@ TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFail
     }
 }
 
-TEST(PlayerFile, AFileCutInsideItsFirstRecordIsKeptBeforeANewDatabaseStarts) {
+TEST(PlayerFile, AFileCutInsideItsFirstRecordOrEmptyIsKeptBeforeANewDatabaseStarts) {
+    for (const qsizetype length : {1000, 0}) {
+        SCOPED_TRACE(length);
+        TestHall hall;
+        const QString path = hall.state.players.Path();
+        const QByteArray torn = Recount(hall, 1, 1).left(length);
+        const QString kept = QDir::toNativeSeparators(hall.DataPath("Player-kept-1.plr"));
+        WriteBytes(path, torn);
+
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre("The player database " + QDir::toNativeSeparators(path) +
+                                (length > 0 ? " is cut short inside its first record" : " is empty") +
+                                ", so it holds no player.  It is kept as " + kept +
+                                ", and a new player database starts with the next player added."));
+        EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), torn);
+        EXPECT_EQ(hall.state.players.DatabaseId(), "DBNOTSET");
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_EQ(hall.AddPlayer("Ann"), 1);
+        EXPECT_EQ(hall.state.players.Count(), 1);
+        EXPECT_NE(hall.state.players.DatabaseId(), "DBNOTSET");
+    }
+}
+
+TEST(PlayerFile, ADatabaseWithoutPlayersLeavesNoFileThatTheNextStartWouldTell) {
     TestHall hall;
     const QString path = hall.state.players.Path();
-    const QByteArray torn = Recount(hall, 1, 1).left(1000);
-    const QString kept = QDir::toNativeSeparators(hall.DataPath("Player-kept-1.plr"));
-    WriteBytes(path, torn);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_TRUE(hall.state.players.ForEach([](int, const PlayerRecord&) { FAIL(); }));
 
-    tournament::OpenData(hall.state);
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The player database " + QDir::toNativeSeparators(path) +
-                            " is cut short inside its first record, so it holds no player.  It is kept as " + kept +
-                            ", and a new player database starts with the next player added."));
-    EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), torn);
+    // A first player who could not be saved leaves nothing either.
+    hall.BreakDisk();
+    EXPECT_EQ(hall.AddPlayer("Ann"), 0);
+    EXPECT_THAT(hall.LastMessage(), BeginsWith("Not able to save Player"));
+    hall.MendDisk();
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    hall.prompts.TakeTexts();
     tournament::OpenData(hall.state);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     EXPECT_EQ(hall.AddPlayer("Ann"), 1);
-    EXPECT_EQ(hall.state.players.Count(), 1);
+    EXPECT_EQ(BytesOf(path).size(), RecordSize<PlayerRecord>);
 }
 
 TEST(PlayerFile, AFileCutInsideItsFirstRecordThatCannotBeKeptTakesNoNewPlayer) {
