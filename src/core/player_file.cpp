@@ -56,7 +56,7 @@ bool RollBack(QFile& file, int count, int statedCount) {
     const qint64 size = qint64{count} * Length;
     if (!file.resize(size) || file.size() != size)
         return false;
-    return count == 0 ? FlushToDisk(file) : WriteCount(file, statedCount);
+    return WriteCount(file, statedCount);
 }
 
 } // namespace
@@ -69,8 +69,12 @@ bool PlayerFile::Open(const QString& path) {
         refusal_ = *what == NotAFile::Folder ? "is a folder" : "is not an ordinary file";
         return false;
     }
+    // A database without players has no file: the first record makes it, so a file of no bytes is never the
+    // program's own.
+    if (!info.exists())
+        return true;
     QFile file(path);
-    if (!file.open(info.exists() ? ForReading : QIODevice::ReadWrite)) {
+    if (!file.open(ForReading)) {
         refusal_ = "cannot be read: " + file.errorString();
         return false;
     }
@@ -78,7 +82,7 @@ bool PlayerFile::Open(const QString& path) {
     const qint64 size = file.size();
     wholeRecords_ = size / Length;
     tail_ = size % Length;
-    torn_ = wholeRecords_ == 0 && size > 0;
+    torn_ = wholeRecords_ == 0;
     // No count can give an Id# to a record beyond this one: such a file is read no further, and takes no player.
     oversized_ = wholeRecords_ > INT16_MAX;
     if (wholeRecords_ == 0)
@@ -99,8 +103,10 @@ bool PlayerFile::Open(const QString& path) {
 int PlayerFile::ProvedGiven(int heldElsewhere) const {
     int proved = count_;
     // Record 1's count is written only once the record that it includes is whole: one cut part-way was whole once.
-    if (tail_ > 0 && statedCount_.value_or(count_) > count_)
-        proved = std::min(count_ + 1, Capacity);
+    // No such record lies beyond the capacity, which the program never fills past: a count there proves nothing. Every
+    // whole record stays, however many the file holds.
+    if (tail_ > 0 && statedCount_.value_or(count_) > count_ && count_ < Capacity)
+        proved = count_ + 1;
     return std::max(proved, std::min(heldElsewhere, Capacity));
 }
 
@@ -137,10 +143,11 @@ PlayerFile::Repair PlayerFile::RepairCount(int heldElsewhere) {
 }
 
 bool PlayerFile::StartAfresh() {
-    QFile file(path_);
-    if (!torn_ || !OpenOrdinary(file, ForWriting) || !file.resize(0) || !FlushToDisk(file))
+    // Emptied, it would be told again at the next start: the new database makes its file with its first record.
+    if (!torn_ || !RemoveFile(path_))
         return false;
     torn_ = false;
+    tail_ = 0;
     return true;
 }
 
@@ -165,6 +172,8 @@ std::optional<PlayerRecord> PlayerFile::Read(int id) const {
 
 bool PlayerFile::ForEach(const std::function<void(int, const PlayerRecord&)>& visit) const {
     QFile file(path_);
+    if (count_ == 0 && !QFileInfo::exists(path_))
+        return true;
     if (!OpenOrdinary(file, QIODevice::ReadOnly))
         return false;
     for (int id = 1; id <= count_; ++id) {
@@ -188,6 +197,8 @@ bool PlayerFile::Change(int id, const std::function<void(PlayerRecord&)>& edit) 
 
 bool PlayerFile::Change(std::span<const int> ids, const std::function<void(int, PlayerRecord&)>& edit) {
     QFile file(path_);
+    if (ids.empty())
+        return true;
     if (!std::ranges::all_of(ids, [this](int id) { return Holds(id); }) || !OpenOrdinary(file, ForWriting))
         return false;
     for (const int id : ids) {
@@ -220,29 +231,44 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
     appendLeftTraces_ = false;
     if (torn_ || oversized_ || (NeedsRepair() && !RepairCount(heldElsewhere ? heldElsewhere() : 0).Count))
         return std::nullopt;
+    if (IsFull())
+        return std::nullopt;
+    if (count_ == 0) {
+        // The first record is the whole file, and makes it: no file of the program's is ever left without a record.
+        record.DatabaseId = newDatabaseId;
+        record.RecordCount = 1;
+        if (ReplaceFile(path_, EncodeRecord(record))) {
+            appendLeftTraces_ = !RemoveFile(path_);
+            return std::nullopt;
+        }
+        databaseId_ = record.DatabaseId;
+        count_ = 1;
+        return 1;
+    }
     QFile file(path_);
-    if (IsFull() || !OpenOrdinary(file, ForWriting))
+    if (!OpenOrdinary(file, ForWriting))
         return std::nullopt;
 
     const int id = count_ + 1;
     const int formerCount = statedCount_.value_or(count_);
-    record.DatabaseId = id == 1 ? newDatabaseId : "";
-    record.RecordCount = id == 1 ? 1 : 0;
+    record.DatabaseId = "";
+    record.RecordCount = 0;
     // The record comes before the count that includes it, so a crash between the two loses nobody else.
-    if (!WriteAt(file, id, record) || !FlushToDisk(file) || (id > 1 && !WriteCount(file, id))) {
+    if (!WriteAt(file, id, record) || !FlushToDisk(file) || !WriteCount(file, id)) {
         // A player who was told that he was not saved must not turn up as a whole record at the next start, nor be
         // counted there. The count may have been written but not flushed; the space that the record gives back helps
         // the old one onto a full disk.
         appendLeftTraces_ = !RollBack(file, count_, formerCount);
         return std::nullopt;
     }
-    if (id == 1)
-        databaseId_ = record.DatabaseId;
     count_ = id;
     return id;
 }
 
 bool PlayerFile::CopyTo(const QString& path) const {
+    // A database without players has no file yet; its copy holds no record either.
+    if (count_ == 0 && !QFileInfo::exists(path_))
+        return !ReplaceFile(path, {});
     if (!IsOrdinaryFile(path_))
         return false;
     const FileContents contents = ReadFile(path_, count_ * Length);
@@ -288,8 +314,12 @@ QString NoPlayerFile(const PlayerFile& players) {
            ", so it is left as it is: no player can be read from it or added to it until it is mended or taken away.";
 }
 
-QString TornPlayerFileTakesNoPlayer(const PlayerFile& players) {
+QString TornPlayerFile(const PlayerFile& players) {
     return "The player database " + QDir::toNativeSeparators(players.Path()) +
-           " is cut short inside its first record and is kept as it is, so no player can be added until it is mended "
-           "or taken away.";
+           (players.Tail() == 0 ? " is empty" : " is cut short inside its first record");
+}
+
+QString TornPlayerFileTakesNoPlayer(const PlayerFile& players) {
+    return TornPlayerFile(players) +
+           " and is kept as it is, so no player can be added until it is mended or taken away.";
 }

@@ -16,8 +16,8 @@ public:
     /// Lists show an Id# in four digits.
     static constexpr int Capacity = 9999;
 
-    /// Creates the file when there is none. False when it can be neither read nor made, or is no ordinary file: a
-    /// pipe or a device would hold up every read, and is never opened.
+    /// A file that isn't there is a database without players, which `Append` makes with its first record. False when
+    /// it can't be read, or is no ordinary file: a pipe or a device would hold up every read, and is never opened.
     bool Open(const QString& path);
     QString Path() const { return path_; }
     /// Why the last `Open` failed, as told after the file's name: "is a folder", "cannot be read" and the like.
@@ -58,10 +58,10 @@ public:
     /// `ProvedGiven`) are filled with the placeholders of lost players, the bytes of a record cut part-way written
     /// over, and the count becomes the number of records. A repair that fails part-way is undone.
     [[nodiscard]] Repair RepairCount(int heldElsewhere);
-    /// The file has bytes but not even record 1 whole: it is nobody's database, but no new player may be written over
-    /// it until it is taken away.
+    /// The file is there but holds not even record 1 whole, or no byte at all, which the program never leaves: it is
+    /// nobody's database, but no new player may be written over it until it is taken away.
     bool IsTorn() const { return torn_; }
-    /// Empties a torn file, once a copy of it has been kept.
+    /// Takes a torn file away, once a copy of it has been kept, so that a new database starts with its first player.
     [[nodiscard]] bool StartAfresh();
     bool IsFull() const { return count_ >= Capacity; }
     bool Holds(int id) const { return id >= 1 && id <= count_; }
@@ -126,7 +126,10 @@ QString OversizedPlayerFile(const PlayerFile& players);
 /// What the operator is told of a file that could not be opened, and is neither read nor written.
 QString NoPlayerFile(const PlayerFile& players);
 
-/// Why no player is added to a file cut inside its first record.
+/// A torn file, as the operator is told of it: empty, or cut short inside its first record.
+QString TornPlayerFile(const PlayerFile& players);
+
+/// Why no player is added to a torn file.
 QString TornPlayerFileTakesNoPlayer(const PlayerFile& players);
 
 /// What a caller raises when `PlayerFile::ForEach` did not reach the last record.

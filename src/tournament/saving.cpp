@@ -56,10 +56,10 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
     while (const std::optional<QString> chosen = state.prompts.ChooseFile(request)) {
         const QFileInfo file(*chosen);
         const QString title = file.fileName();
-        QString name = title;
-        if (!name.contains(".tor", Qt::CaseInsensitive))
-            name += ".tor";
-        if (title.startsWith("UNTITLED", Qt::CaseInsensitive)) {
+        // "St.Toronto Open" is no tournament file yet: only a name that ends so is one.
+        const QString name = title.endsWith(".tor", Qt::CaseInsensitive) ? title : title + ".tor";
+        // A name of blanks, or of the extension alone, would save a hidden file and leave the chart without a name.
+        if (title.startsWith("UNTITLED", Qt::CaseInsensitive) || DisplayName(title).isEmpty()) {
             state.prompts.Tell("Please pick a more meaningfull name then 'Untitled'.");
             continue;
         }
@@ -74,10 +74,8 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
         }
         const QString path = FileIn(file.absolutePath() + u'/', name);
         if (!QFileInfo::exists(path) ||
-            state.prompts.Confirm(QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?")) {
-            TellNameKept(state, title);
+            state.prompts.Confirm(QFileInfo(path).fileName() + " already exists.\nDo you want to replace it?"))
             return ChosenFile{path, title};
-        }
     }
     return std::nullopt;
 }
@@ -115,6 +113,8 @@ bool SaveAsTour(AppState& state) {
         tour.DatabaseId = state.players.DatabaseId();
     }
     if (WriteTour(state)) {
+        // Only a save that landed has a name to speak of.
+        TellNameKept(state, chosen->Title);
         emit state.TourChanged();
         return true;
     }

@@ -30,7 +30,8 @@ void CopyTournaments(const QDir& from, const QString& to) {
 
 void MigrateOldData(const Folders& folders) {
     const QString oldPlayerPath = FileIn(folders.OldDataFolder, "Player.plr");
-    if (PlayerFile oldPlayers; QFile::exists(oldPlayerPath) && oldPlayers.Open(oldPlayerPath))
+    // An empty or torn file holds nobody to bring over; copied, it would be told as damaged.
+    if (PlayerFile oldPlayers; QFile::exists(oldPlayerPath) && oldPlayers.Open(oldPlayerPath) && oldPlayers.Count() > 0)
         std::ignore = oldPlayers.CopyTo(folders.PlayerPath());
     CopyRecord<SettingsRecord>(FileIn(folders.ProgramFolder, "Settings.rnd"), folders.SettingsPath());
     CopyRecord<HallRecord>(FileIn(folders.OldDataFolder, "LocHall.hal"), folders.HallPath());
@@ -41,21 +42,20 @@ void MigrateOldData(const Folders& folders) {
         CopyTournaments(oldData.filePath(subfolder), folders.DataFolder + subfolder + u'/');
 }
 
-/// A file cut inside its first record holds no player and no database identity that the program could go by, but the
-/// operator may have a way to mend it: it is kept before a new database takes its place. Kept nowhere, it stays as it
-/// is and no player can be added, so that nothing is lost without a word.
+/// A file cut inside its first record, or empty, holds no player and no database identity that the program could go
+/// by, but the operator may have a way to mend it: it is kept before a new database takes its place. Kept nowhere, it
+/// stays as it is and no player can be added, so that nothing is lost without a word.
 void SetTornFileAside(AppState& state) {
-    const QString torn = "The player database " + QDir::toNativeSeparators(state.players.Path()) +
-                         " is cut short inside its first record, so it holds no player.";
+    const QString torn = TornPlayerFile(state.players) + ", so it holds no player.";
     const QString blocked = " so no player can be added until it is mended or taken away.";
-    // A file that could not be emptied is found again at every start: the copy made then is named, not made again.
+    // A file that could not be taken away is found again at every start: the copy made then is named, not made again.
     const std::optional<QString> kept = KeepBeside(state.players.Path());
     if (!kept)
         return state.prompts.Tell(torn + "  No copy of it could be made, so it is left as it is, and" + blocked, {},
                                   Severity::Exclamation);
     const QString copy = "  It is kept as " + QDir::toNativeSeparators(*kept);
     if (!state.players.StartAfresh())
-        return state.prompts.Tell(torn + copy + ", but the file itself could not be emptied," + blocked, {},
+        return state.prompts.Tell(torn + copy + ", but the file itself could not be taken away," + blocked, {},
                                   Severity::Exclamation);
     state.prompts.Tell(torn + copy + ", and a new player database starts with the next player added.", {},
                        Severity::Exclamation);

@@ -168,7 +168,7 @@ void Normalize(TourRecord& tour) {
 }
 
 QString DisplayName(const QString& fileTitle) {
-    const QString name = fileTitle.left(fileTitle.indexOf(".tor", 0, Qt::CaseInsensitive)).trimmed();
+    const QString name = (fileTitle.endsWith(".tor", Qt::CaseInsensitive) ? fileTitle.chopped(4) : fileTitle).trimmed();
     return name.left(1).toUpper() + name.mid(1);
 }
 

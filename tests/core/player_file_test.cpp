@@ -186,6 +186,33 @@ TEST(PlayerFile, ACountIsPutRightByWhatTheFilesProveAndTheLostIdsKeptFromNewcome
     }
 }
 
+TEST(PlayerFile, ACountRepairKeepsEveryWholeRecordBeyondTheCapacity) {
+    constexpr qint64 Length = RecordSize<PlayerRecord>;
+    TestHall hall;
+    const QString path = hall.state.players.Path();
+    // 10,001 whole records, whose count says 10,002, and part of a further record.
+    const QByteArray two = Recount(hall, 2, PlayerFile::Capacity + 3);
+    QByteArray damaged = two.left(Length);
+    for (int id = 2; id <= PlayerFile::Capacity + 2; ++id)
+        damaged += two.mid(Length);
+    damaged += QByteArray(700, 'x');
+    WriteBytes(path, damaged);
+
+    tournament::OpenData(hall.state);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(Mentions("as 10002, but it holds only 10001 whole records and 700 bytes of another"),
+                                  Mentions("the count is put right to 10001."))));
+    const QByteArray after = BytesOf(path);
+    EXPECT_EQ(after.size(), (PlayerFile::Capacity + 2) * Length);
+    EXPECT_EQ(after.mid(Length), damaged.mid(Length, after.size() - Length));
+    EXPECT_EQ(after.mid(1739, 2), EncodeRecord(static_cast<std::int16_t>(PlayerFile::Capacity + 2)));
+    EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), damaged);
+    const std::optional<PlayerRecord> last = hall.state.players.Read(PlayerFile::Capacity + 2);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Alias.Trimmed(), "P2");
+}
+
 TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFails) {
     constexpr int Length = RecordSize<PlayerRecord>;
     const struct {
@@ -243,23 +270,49 @@ TEST(PlayerFile, ACutShortFileIsFilledOnlyWithACopyKeptAndPutBackWhenTheFillFail
     }
 }
 
-TEST(PlayerFile, AFileCutInsideItsFirstRecordIsKeptBeforeANewDatabaseStarts) {
+TEST(PlayerFile, AFileCutInsideItsFirstRecordOrEmptyIsKeptBeforeANewDatabaseStarts) {
+    for (const qsizetype length : {1000, 0}) {
+        SCOPED_TRACE(length);
+        TestHall hall;
+        const QString path = hall.state.players.Path();
+        const QByteArray torn = Recount(hall, 1, 1).left(length);
+        const QString kept = QDir::toNativeSeparators(hall.DataPath("Player-kept-1.plr"));
+        WriteBytes(path, torn);
+
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre("The player database " + QDir::toNativeSeparators(path) +
+                                (length > 0 ? " is cut short inside its first record" : " is empty") +
+                                ", so it holds no player.  It is kept as " + kept +
+                                ", and a new player database starts with the next player added."));
+        EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), torn);
+        EXPECT_EQ(hall.state.players.DatabaseId(), "DBNOTSET");
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_EQ(hall.AddPlayer("Ann"), 1);
+        EXPECT_EQ(hall.state.players.Count(), 1);
+        EXPECT_NE(hall.state.players.DatabaseId(), "DBNOTSET");
+    }
+}
+
+TEST(PlayerFile, ADatabaseWithoutPlayersLeavesNoFileThatTheNextStartWouldTell) {
     TestHall hall;
     const QString path = hall.state.players.Path();
-    const QByteArray torn = Recount(hall, 1, 1).left(1000);
-    const QString kept = QDir::toNativeSeparators(hall.DataPath("Player-kept-1.plr"));
-    WriteBytes(path, torn);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_TRUE(hall.state.players.ForEach([](int, const PlayerRecord&) { FAIL(); }));
 
-    tournament::OpenData(hall.state);
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The player database " + QDir::toNativeSeparators(path) +
-                            " is cut short inside its first record, so it holds no player.  It is kept as " + kept +
-                            ", and a new player database starts with the next player added."));
-    EXPECT_EQ(BytesOf(hall.DataPath("Player-kept-1.plr")), torn);
+    // A first player who could not be saved leaves nothing either.
+    hall.BreakDisk();
+    EXPECT_EQ(hall.AddPlayer("Ann"), 0);
+    EXPECT_THAT(hall.LastMessage(), BeginsWith("Not able to save Player"));
+    hall.MendDisk();
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    hall.prompts.TakeTexts();
     tournament::OpenData(hall.state);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     EXPECT_EQ(hall.AddPlayer("Ann"), 1);
-    EXPECT_EQ(hall.state.players.Count(), 1);
+    EXPECT_EQ(BytesOf(path).size(), RecordSize<PlayerRecord>);
 }
 
 TEST(PlayerFile, AFileCutInsideItsFirstRecordThatCannotBeKeptTakesNoNewPlayer) {

@@ -28,6 +28,64 @@ TEST(Saving, FirstSaveAsksForARealNameAndAddsTheExtension) {
     EXPECT_TRUE(hall.state.AutoSaveActive());
 }
 
+TEST(Saving, ANameGetsTheExtensionUnlessItEndsSo) {
+    const struct {
+        QString Typed, File, Shown;
+    } cases[]{
+        {"St.Toronto Open", "St.Toronto Open.tor", "St.Toronto Open"},
+        {"Spring.Tornado", "Spring.Tornado.tor", "Spring.Tornado"},
+        {"spring.tor open", "spring.tor open.tor", "Spring.tor open"},
+        {"Fall cup.TOR", "Fall cup.TOR", "Fall cup"},
+        {"Fall cup.tor.tor", "Fall cup.tor.tor", "Fall cup.tor"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Typed.toStdString());
+        TestHall hall;
+        hall.prompts.WillChoose(hall.DataPath(expected.Typed));
+
+        ASSERT_TRUE(SaveAsTour(hall.state));
+
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        // Listed as File > Open lists tournaments, in any letter case.
+        EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor"}, QDir::Files | QDir::Hidden),
+                    ElementsAre(expected.File));
+        EXPECT_EQ(hall.state.TourPath, hall.DataPath(expected.File));
+        EXPECT_EQ(hall.Tour().TourName.Trimmed(), expected.Shown);
+        EXPECT_EQ(OpenTour(hall.state, hall.state.TourPath), Opening::Opened);
+        EXPECT_EQ(hall.Tour().TourName.Trimmed(), expected.Shown);
+    }
+}
+
+TEST(Saving, ANameOfBlanksOrOfTheExtensionAloneIsRefusedAsUntitledIs) {
+    TestHall hall;
+    for (const QString typed : {" ", "   ", ".tor", ".TOR", " .tor", "Untitled"})
+        hall.prompts.WillChoose(hall.DataPath(typed));
+    hall.prompts.WillChoose(hall.DataPath("Friday"));
+
+    ASSERT_TRUE(SaveAsTour(hall.state));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                AllOf(SizeIs(6), Each(QString("Please pick a more meaningfull name then 'Untitled'."))));
+    EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor"}, QDir::Files | QDir::Hidden),
+                ElementsAre("Friday.tor"));
+    EXPECT_EQ(hall.Tour().TourName.Trimmed(), "Friday");
+}
+
+TEST(Saving, ALongNameIsToldOnlyWithASaveThatLands) {
+    TestHall hall;
+    const QString name = "Wednesday Night Nine-Ball Open of the Hall";
+    const QString nowhere = hall.DataPath("no such folder/" + name);
+    hall.prompts.WillChoose(nowhere);
+
+    EXPECT_FALSE(SaveAsTour(hall.state));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(NotAbleToSave("Tournament", nowhere + ".tor")));
+    EXPECT_TRUE(IsUntitled(hall.Tour()));
+
+    hall.prompts.WillChoose(hall.DataPath(name));
+    ASSERT_TRUE(SaveAsTour(hall.state));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("is kept to its first 30 characters")));
+}
+
 TEST(Saving, ANameThatTheRecordOrTheFolderCantHoldIsRefusedAndAskedAgain) {
     TestHall hall;
     const QString longest = QString(231, u'a');

@@ -11,19 +11,19 @@
 #include <filesystem>
 #include <map>
 
-TEST(StartUp, FirstStartMakesTheFoldersAndTheThreeFiles) {
+TEST(StartUp, FirstStartMakesTheFoldersAndTheHallAndPreferencesFiles) {
     TestMachine machine;
     tournament::OpenData(machine.state);
 
     const Folders& folders = machine.state.folders;
     EXPECT_THAT(QDir(folders.DataRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                 UnorderedElementsAre("Banner", "Data", "HTML", "PreDrawBackup", "Settings.rnd"));
-    EXPECT_THAT(
-        QDir(folders.DataFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-        UnorderedElementsAre("LocHall.hal", "Player.plr", "Tourney2010", "Tourney2011", "Tourney2012", "Tourney2013"));
+    EXPECT_THAT(QDir(folders.DataFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                UnorderedElementsAre("LocHall.hal", "Tourney2010", "Tourney2011", "Tourney2012", "Tourney2013"));
     EXPECT_EQ(BytesOf(folders.SettingsPath()), EncodeRecord(DefaultSettings(1024)));
     EXPECT_THAT(BytesOf(folders.HallPath()), SizeIs(8088));
-    EXPECT_THAT(BytesOf(folders.PlayerPath()), SizeIs(0));
+    // The player database is made with its first player: a file of no bytes would be a damaged one.
+    EXPECT_EQ(machine.state.players.Count(), 0);
     EXPECT_FALSE(HasIdentity(machine.state.myhall));
     EXPECT_EQ(machine.state.mytour.FileTitle.Trimmed(), "Untitled.tor");
     EXPECT_EQ(machine.state.mytour.DatabaseId.Raw(), "DBNOTSET");
@@ -59,10 +59,15 @@ TEST(StartUp, AnEarlyReleasesEmptyFilesAreNoDamageAtTheFirstStart) {
     TestMachine machine;
     WriteBytes(machine.state.folders.ProgramFolder + "Settings.rnd", {});
     WriteBytes(machine.state.folders.OldDataFolder + "LocHall.hal", {});
+    WriteBytes(machine.state.folders.OldDataFolder + "Player.plr", {});
 
     tournament::OpenData(machine.state);
 
     EXPECT_THAT(machine.prompts.Shown, IsEmpty());
+    PlayerRecord ann;
+    ann.Active = true;
+    ann.Alias = "Ann";
+    EXPECT_EQ(machine.state.AppendPlayer(ann), 1);
     EXPECT_EQ(BytesOf(machine.state.folders.SettingsPath()), EncodeRecord(DefaultSettings(1024)));
     EXPECT_EQ(machine.state.myhall.PrizePercent, 100);
 }
