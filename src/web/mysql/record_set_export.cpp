@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <numeric>
 
@@ -154,12 +155,15 @@ QString MYSQL_RS::RsToHtmlTable() const {
 
 QString MYSQL_RS::ReadBinaryFromFile(const QString& fileName) {
     return WithHeading("ReadBinaryFromFile", "Error While Reading: " + fileName, [&] {
-        const FileContents contents = ReadFile(fileName, LargestValue + 1);
-        if (contents.Error)
-            throw *contents.Error;
         const QString tooLarge = QDir::toNativeSeparators(fileName) + ": it holds more than " +
                                  QString::number(LargestValue) +
                                  " bytes, the most that one value carries to the server";
+        // A file that is too large is refused by its size, unread.
+        if (IsOrdinaryFile(fileName) && QFileInfo(fileName).size() > LargestValue)
+            throw Failure(Failure::FileAccess, tooLarge);
+        const FileContents contents = ReadFile(fileName, LargestValue + 1);
+        if (contents.Error)
+            throw *contents.Error;
         if (contents.Bytes.size() > LargestValue)
             throw Failure(Failure::FileAccess, tooLarge);
         return FromCodePage(contents.Bytes);
