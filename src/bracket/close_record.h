@@ -60,14 +60,17 @@ std::optional<CloseRecord> DecodeCloseRecord(QByteArrayView bytes);
 /// Replaces the record at `path` atomically.
 [[nodiscard]] std::optional<Failure> WriteCloseRecord(const QString& path, const CloseRecord& record);
 
-struct CloseRecordFile {
+/// What reading a close's record found.
+template <typename Contents>
+struct RecordFile {
     QString Path;
     bool Exists = false;
     /// Why a file there could not be read.
     std::optional<Failure> Error;
     /// Nothing when the file is not a close's record, or is damaged.
-    std::optional<CloseRecord> Record;
+    std::optional<Contents> Record;
 };
+using CloseRecordFile = RecordFile<CloseRecord>;
 CloseRecordFile ReadCloseRecord(const QString& path);
 
 /// Where a close left its record before the records came to lie beside the player file: beside the tournament's
@@ -84,13 +87,7 @@ struct EarlierCloseRecord {
     std::optional<CloseRecord::History> Before;
 };
 std::optional<EarlierCloseRecord> DecodeEarlierCloseRecord(QByteArrayView bytes);
-/// A record that can't be read or is damaged has nothing in `Record`.
-struct EarlierCloseRecordFile {
-    QString Path;
-    bool Exists = false;
-    std::optional<Failure> Error;
-    std::optional<EarlierCloseRecord> Record;
-};
+using EarlierCloseRecordFile = RecordFile<EarlierCloseRecord>;
 EarlierCloseRecordFile ReadEarlierCloseRecord(const QString& tourPath);
 
 } // namespace bracket

@@ -537,7 +537,7 @@ TEST(History, EveryHistoryIsDecidedByWhatTheCloseFoundWhateverCameBack) {
     }
 }
 
-TEST(History, ARecordLeftBesideTheTournamentByAnEarlierVersionIsFinished) {
+TEST(History, ARecordLeftBesideTheTournamentByAnEarlierVersionIsFinishedOnceEachPlayerIsFoundAsHisOwn) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
@@ -557,15 +557,47 @@ TEST(History, ARecordLeftBesideTheTournamentByAnEarlierVersionIsFinished) {
     bytes += "Check " + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\n';
     const QString earlier = hall.state.TourPath + ".kordavex-close";
     WriteBytes(earlier, bytes);
+    // The last player's Id# holds somebody else in the database in place: nothing is taken over or written.
+    const CloseRecord::Player& last = record.Players[2];
+    ASSERT_TRUE(hall.state.ChangePlayer(last.Id, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    const QByteArray players = BytesOf(hall.state.players.Path());
     Open(hall, hall.state.TourPath);
 
-    EXPECT_EQ(CompleteResults(hall.state), 2);
+    EXPECT_EQ(CompleteResults(hall.state), 0);
 
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("are still missing from some players' records")));
+    EXPECT_EQ(BytesOf(earlier), bytes);
+    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+
+    ASSERT_TRUE(hall.state.ChangePlayer(last.Id, [&](PlayerRecord& back) { back.Alias = last.Alias; }));
+    Open(hall, hall.state.TourPath);
+    EXPECT_EQ(CompleteResults(hall.state), 2);
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("were missing from 2 players' records")));
     for (const CloseRecord::Player& player : record.Players)
         EXPECT_THAT(TournamentsOf(hall, player.Alias.Trimmed()), ElementsAre("Cup"));
     EXPECT_FALSE(QFileInfo::exists(earlier));
     EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+}
+
+TEST(History, APlayerFileThatCantBeReadDecidesNothingAndIsTold) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    CutShort(hall, 0);
+    const QString path = hall.state.players.Path(), record = RecordOf(hall);
+    const QByteArray bytes = BytesOf(record);
+    ASSERT_TRUE(QFile::rename(path, path + ".away"));
+
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The player database " + QDir::toNativeSeparators(path) +
+                            " could not be read.  The results of Cup could not be recorded in the players' records.  "
+                            "They will be when a tournament is opened again."));
+    EXPECT_EQ(BytesOf(record), bytes);
+    ASSERT_TRUE(QFile::rename(path + ".away", path));
+    EXPECT_EQ(CompleteResults(hall.state), 3);
+    EXPECT_THAT(CloseRecordsOf(path), IsEmpty());
 }
 
 TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tournament/app_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace bracket {
+
+/// Tries until `attempt` succeeds or the operator, told `failed` each time, gives up, which gives false.
+bool Retrying(AppState& state, const QString& failed, const std::function<bool()>& attempt);
+
+struct FinishedCloses {
+    /// The entries written.
+    int Written = 0;
+    /// A write was given up, or the player file could not be read: the closes from there on were not finished.
+    bool GaveUp = false;
+    /// What the operator is to be told, a text to a close.
+    QStringList Told;
+};
+
+/// Finishes every close of the player file that is not finished, oldest first, from their records alone (see
+/// `CloseRecord`): each player is decided by his history as the close found it. `own` is the record of the close in
+/// hand, if any, of which only what went wrong is told.
+FinishedCloses FinishCloses(AppState& state, const QString& own = {});
+
+/// Takes over the record that an earlier version's close left beside the open tournament's file, as a record beside
+/// the player file: the players that it names as written are done, the one in hand was found as it held before his
+/// write, and the others, which no write of that close reached, as they stand now, once each is found in the player
+/// file as his own. Until then it is left as it is, and told.
+void TakeEarlierRecord(AppState& state, QStringList& told);
+
+} // namespace bracket
