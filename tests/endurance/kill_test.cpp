@@ -185,21 +185,32 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         const std::size_t kind = round % evenings.size();
         const Evening& evening = evenings[kind];
         const QString name = tournament::DisplayName(QFileInfo(evening.Path).fileName());
-        const pid_t child = startClosing(evening);
-        ASSERT_GE(child, 0);
-        // Each evening's first kill comes with the first history, and its second as the file says closed.
+        // Each evening's first kill comes with the first history, and its second as the file says closed; the others
+        // at any time, drawn again, within the time that the close then took, until one lands.
         const int turn = round / static_cast<int>(evenings.size());
         const Aim aim = turn == 0 ? Aim::AtTheFirstHistory : turn == 1 ? Aim::AtTheClosedSave : Aim::AnyTime;
-        if (aim == Aim::AtTheFirstHistory)
-            AwaitChange(historyWatch);
-        else if (aim == Aim::AtTheClosedSave)
-            AwaitChange(saveWatch, QFile::encodeName(QFileInfo(evening.Path).fileName()));
-        else
-            std::this_thread::sleep_for(wholeClose * random.Fraction());
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        close(historyWatch);
-        close(saveWatch);
+        bool landedKill = false;
+        for (auto within = wholeClose; !landedKill && within > std::chrono::microseconds(50);) {
+            const pid_t child = startClosing(evening);
+            ASSERT_GE(child, 0);
+            const auto wait = within * random.Fraction();
+            if (aim == Aim::AtTheFirstHistory)
+                AwaitChange(historyWatch);
+            else if (aim == Aim::AtTheClosedSave)
+                AwaitChange(saveWatch, QFile::encodeName(QFileInfo(evening.Path).fileName()));
+            else
+                std::this_thread::sleep_for(wait);
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            close(historyWatch);
+            close(saveWatch);
+            landedKill = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            if (aim != Aim::AnyTime)
+                break;
+            within = std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait);
+        }
+        ASSERT_TRUE(landedKill) << "the close ended before its kill, aimed " << static_cast<int>(aim);
 
         const TourRecord killed = DecodeRecord<TourRecord>(BytesOf(evening.Path));
         ASSERT_TRUE(hall.state.players.Open(playerPath));
@@ -284,22 +295,31 @@ TEST(Kill, EveryFileHoldsTheStateFromJustBeforeOrJustAfterTheLastCommand) {
         new (mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>;
     Random random(Seed());
     for (int round = 0; round < Rounds(5); ++round) {
-        WriteBytes(tourPath, saved.front());
-        WriteBytes(playerPath, players);
-        hall.state.players.Open(playerPath);
-        tournament::OpenTour(hall.state, tourPath);
-        *stepsDone = 0;
+        // Drawn again, within the time that the steps then took, until the kill lands before they end.
+        bool landedKill = false;
+        for (auto within = wholeRun; !landedKill && within > std::chrono::microseconds(50);) {
+            WriteBytes(tourPath, saved.front());
+            WriteBytes(playerPath, players);
+            hall.state.players.Open(playerPath);
+            tournament::OpenTour(hall.state, tourPath);
+            *stepsDone = 0;
 
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (; *stepsDone < Steps; ++*stepsDone)
-                Step(hall, program, *stepsDone + 1);
-            _exit(0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                for (; *stepsDone < Steps; ++*stepsDone)
+                    Step(hall, program, *stepsDone + 1);
+                _exit(0);
+            }
+            const auto wait = within * random.Fraction();
+            std::this_thread::sleep_for(wait);
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            landedKill = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            within = std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait);
         }
-        std::this_thread::sleep_for(wholeRun * random.Fraction());
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(landedKill) << "the steps ended before their kill";
 
         const int done = *stepsDone;
         const QByteArray tour = BytesOf(tourPath);
