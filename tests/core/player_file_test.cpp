@@ -89,6 +89,15 @@ QByteArray Recount(TestHall& hall, int players, int count, int tail = 0) {
     return BytesOf(hall.state.players.Path()).replace(1739, 2, count16) + QByteArray(tail, 'x');
 }
 
+/// Ann, Bob and Cy registered, and the file's count then made to read `count`, in hexadecimal; gives the file.
+QByteArray RegisteredAndMiscounted(TestHall& hall, const char* count) {
+    hall.Register({"Ann", "Bob", "Cy"});
+    const QString path = hall.state.players.Path();
+    const QByteArray damaged = BytesOf(path).replace(1739, 2, QByteArray::fromHex(count));
+    WriteBytes(path, damaged);
+    return damaged;
+}
+
 /// A tournament in `folder` of the data folder whose roster gives Id# `id` to a player of this database, or another's.
 void HoldInTournament(TestHall& hall, int id, const QString& folder = "", bool ours = true) {
     TourRecord tour = hall.Tour();
@@ -365,11 +374,9 @@ TEST(PlayerFile, AFileCutInsideItsFirstRecordIsKeptOnceWhateverCopiesLieBesideIt
 
 TEST(PlayerFile, ACountThatCannotBePutRightIsToldAtEveryStartAndLeftAsItIs) {
     TestHall hall;
-    hall.Register({"Ann", "Bob", "Cy"});
     const QString path = hall.state.players.Path();
     // A count below the records is put right only once a copy is kept, which a broken disk refuses.
-    const QByteArray damaged = BytesOf(path).replace(1739, 2, QByteArray::fromHex("0200"));
-    WriteBytes(path, damaged);
+    const QByteArray damaged = RegisteredAndMiscounted(hall, "0200");
     hall.BreakDisk();
 
     for (int start = 1; start <= 2; ++start) {
@@ -384,10 +391,8 @@ TEST(PlayerFile, ACountThatCannotBePutRightIsToldAtEveryStartAndLeftAsItIs) {
 
 TEST(PlayerFile, ACountPutRightWhenAPlayerIsAddedIsToldWithItsCopy) {
     TestHall hall;
-    hall.Register({"Ann", "Bob", "Cy"});
     const QString path = hall.state.players.Path();
-    const QByteArray damaged = BytesOf(path).replace(1739, 2, QByteArray::fromHex("2823"));
-    WriteBytes(path, damaged);
+    const QByteArray damaged = RegisteredAndMiscounted(hall, "2823");
     hall.BreakDisk();
     tournament::OpenData(hall.state);
     hall.prompts.TakeTexts();
