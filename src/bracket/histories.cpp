@@ -116,6 +116,7 @@ bool SaveClosed(AppState& state) {
         if (WriteCloseRecord(path, *record)) {
             state.prompts.Tell(NotAbleToSave("Tournament", path));
             tour = open;
+            state.TourRefused = EncodeRecord(tour);
             return false;
         }
     }
@@ -129,6 +130,7 @@ bool SaveClosed(AppState& state) {
         return true;
     }
     tour = open;
+    state.TourRefused = EncodeRecord(tour);
     // A file that says closed after all, though its save failed late, keeps the record that it needs.
     const std::optional<TourRecord> onDisk = tournament::ReadTourFile(state.TourPath).Tour;
     if (record && onDisk && !onDisk->Closed)

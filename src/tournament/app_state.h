@@ -71,6 +71,9 @@ public:
     /// The open tournament as it stood when its file was last read or written whole; empty while it has no file.
     /// Opening tidies what it reads, so this is the tournament as opened rather than the bytes of the file.
     QByteArray TourOnDisk;
+    /// The open tournament as it stood when the disk last refused to save it, which was told: auto-save doesn't try
+    /// the very same again. Empty once a save lands.
+    QByteArray TourRefused;
     /// Once the open tournament's file says closed, the name that it held then, which the players' histories carry
     /// whatever the file has been renamed or copied to since; blank before.
     decltype(TourRecord::TourName) ClosedName;

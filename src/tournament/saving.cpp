@@ -23,11 +23,13 @@ bool WriteTour(AppState& state) {
     if (!ReplaceFile(state.TourPath, EncodeRecord(written))) {
         // What is open is on disk, though its name there may be the one kept.
         state.TourOnDisk = EncodeRecord(state.mytour);
+        state.TourRefused.clear();
         if (written.Closed)
             state.ClosedName = written.TourName;
         return true;
     }
     state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+    state.TourRefused = EncodeRecord(state.mytour);
     return false;
 }
 
@@ -124,7 +126,8 @@ bool SaveAsTour(AppState& state) {
 }
 
 void AutoSave(AppState& state) {
-    if (state.AutoSaveActive() && !state.IsSimulation())
+    // A save that the disk has just refused, and the operator been told of, is not tried again unchanged.
+    if (state.AutoSaveActive() && !state.IsSimulation() && EncodeRecord(state.mytour) != state.TourRefused)
         SaveTour(state);
 }
 

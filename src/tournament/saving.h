@@ -10,7 +10,8 @@ bool SaveTour(AppState& state);
 
 bool SaveAsTour(AppState& state);
 
-/// Saves when auto-save is active, and never a simulation.
+/// Saves when auto-save is active, and never a simulation, nor a tournament whose save has just been refused as it
+/// stands.
 void AutoSave(AppState& state);
 
 /// Ties the open tournament to the file at `path`: its title, its path and its display name. The title is the file's

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "bracket/close_record.h"
+#include "bracket/moves.h"
 #include "operator.h"
 #include "support/playing_hall.h"
 
@@ -272,6 +273,32 @@ TEST(FailedSecondWrite, TheDrawStandsWithoutItsBackup) {
 
     EXPECT_THAT(evening.prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Backup")));
     EXPECT_TRUE(SavedTour(evening.state.TourPath).IsDrawn());
+}
+
+TEST(FailedSecondWrite, TheFinalWonOnAFullDiskIsToldOnce) {
+    Evening evening;
+    evening.Draw();
+    // Every match but the one that decides the champion.
+    for (TourRecord next = evening.Tour();
+         !bracket::MoveWinner(next, bracket::ShapeOf(evening.state), *evening.NextMatch()).ChampionDecided;
+         next = evening.Tour())
+        evening.Play(1);
+    const QString final = evening.Tour().NameAt(*evening.NextMatch());
+    evening.BreakDisk();
+
+    {
+        const ResultConfirmer confirmer;
+        evening.prompts.WillAnswer(Answer::Yes);
+        ChooseFromMenu(evening.pool, evening.SlotOf(final), "mnuWin");
+    }
+
+    EXPECT_THAT(evening.prompts.TakeTexts().filter("Not able to save Tournament"), SizeIs(1));
+    EXPECT_FALSE(evening.Tour().Closed);
+    // Once the disk has room, the exit saves what the refused save left unsaved.
+    evening.MendDisk();
+    evening.prompts.WillAnswer(Answer::No);
+    Trigger(evening.pool, "mnuExit");
+    EXPECT_EQ(SavedTour(evening.state.TourPath).State, TournamentState::Completed);
 }
 
 TEST(FailedSecondWrite, NoCloseIsMadeWhileThePlayersHistoriesCantBeRead) {
