@@ -98,17 +98,10 @@ bool OpenTemporary(QFile& temporary, const QString& target, QFile::Permissions p
     return false;
 }
 
-/// Why `path` names something that can't be read or replaced as a file, as the operator is told it. A link that leads
-/// round in a loop leads to no file, and is neither read nor written over: it stays the operator's to mend.
+/// Why `path` names something that can't be read or replaced as a file, as the operator is told it.
 std::optional<QString> NoFileAt(const QString& path) {
-    std::error_code error;
-    if (const auto status = std::filesystem::status(QFileInfo(path).filesystemFilePath(), error);
-        status.type() == std::filesystem::file_type::none && error == std::errc::too_many_symbolic_link_levels)
-        return QString::fromLocal8Bit(error.message());
     const std::optional<NotAFile> what = NotAFileAt(path);
-    if (!what)
-        return std::nullopt;
-    return *what == NotAFile::Folder ? "a folder has that name" : "it is no ordinary file, but a pipe or a device";
+    return what ? std::optional(Described(*what)) : std::nullopt;
 }
 
 } // namespace
@@ -117,9 +110,23 @@ std::optional<NotAFile> NotAFileAt(const QString& path) {
     std::error_code error;
     const auto type = std::filesystem::status(QFileInfo(path).filesystemFilePath(), error).type();
     using enum std::filesystem::file_type;
+    if (type == none && error == std::errc::too_many_symbolic_link_levels)
+        return NotAFile::LinkLoop;
     if (error || type == regular || type == not_found)
         return std::nullopt;
     return type == directory ? NotAFile::Folder : NotAFile::PipeOrDevice;
+}
+
+QString Described(NotAFile what) {
+    switch (what) {
+    case NotAFile::Folder:
+        return "a folder has that name";
+    case NotAFile::PipeOrDevice:
+        return "it is no ordinary file, but a pipe or a device";
+    case NotAFile::LinkLoop:
+        return "it is a link that leads round in a loop to no file";
+    }
+    return {};
 }
 
 QString LinkedFile(const QString& path) {

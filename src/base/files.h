@@ -18,10 +18,13 @@ struct FileContents {
 };
 
 /// What stands at a path in the place of a file. Only an ordinary file, or a link to one, is read or replaced: a pipe
-/// or a device would keep the reader waiting, in the open, for a writer that may never come.
-enum class NotAFile { Folder, PipeOrDevice };
+/// or a device would keep the reader waiting, in the open, for a writer that may never come, and a link that leads
+/// round in a loop leads to no file, and stays the operator's to mend.
+enum class NotAFile { Folder, PipeOrDevice, LinkLoop };
 /// Nothing for an ordinary file, for nothing at all, and for what can't be looked at, which opening it tells of.
 std::optional<NotAFile> NotAFileAt(const QString& path);
+/// What the operator is told of it: "a folder has that name" and the like.
+QString Described(NotAFile what);
 
 /// The file that `path` names: where it is a link, the file that the link points to, through links to links. Replacing
 /// or keeping aside the file at a link changes that file, and the link stays the operator's.

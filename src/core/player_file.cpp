@@ -22,6 +22,12 @@ bool OpenOrdinary(QFile& file, QIODevice::OpenMode mode) {
     return IsOrdinaryFile(file.fileName()) && file.open(mode);
 }
 
+/// No file and no link stand at `path`: a database without players.
+bool NothingAt(const QString& path) {
+    const QFileInfo info(path);
+    return !info.exists() && !info.isSymLink();
+}
+
 std::optional<PlayerRecord> ReadAt(QFile& file, int id) {
     std::array<char, Length> bytes;
     if (!file.seek((id - 1) * Length) || file.read(bytes.data(), Length) != Length)
@@ -66,12 +72,14 @@ bool PlayerFile::Open(const QString& path) {
     path_ = path;
     const QFileInfo info(path);
     if (const std::optional<NotAFile> what = NotAFileAt(path)) {
-        refusal_ = *what == NotAFile::Folder ? "is a folder" : "is not an ordinary file";
+        refusal_ = *what == NotAFile::Folder     ? "is a folder"
+                   : *what == NotAFile::LinkLoop ? "is a link that leads round in a loop to no file"
+                                                 : "is not an ordinary file";
         return false;
     }
     // A database without players has no file: the first record makes it, so a file of no bytes is never the
     // program's own.
-    if (!info.exists())
+    if (NothingAt(path))
         return true;
     QFile file(path);
     if (!file.open(ForReading)) {
@@ -172,7 +180,7 @@ std::optional<PlayerRecord> PlayerFile::Read(int id) const {
 
 bool PlayerFile::ForEach(const std::function<void(int, const PlayerRecord&)>& visit) const {
     QFile file(path_);
-    if (count_ == 0 && !QFileInfo::exists(path_))
+    if (count_ == 0 && NothingAt(path_))
         return true;
     if (!OpenOrdinary(file, QIODevice::ReadOnly))
         return false;
@@ -267,7 +275,7 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
 
 bool PlayerFile::CopyTo(const QString& path) const {
     // A database without players has no file yet; its copy holds no record either.
-    if (count_ == 0 && !QFileInfo::exists(path_))
+    if (count_ == 0 && NothingAt(path_))
         return !ReplaceFile(path, {});
     if (!IsOrdinaryFile(path_))
         return false;

@@ -275,7 +275,7 @@ TEST(Reading, OnlyAnOrdinaryFileIsReadOrReplacedAndNothingElseIsWaitedOn) {
         const char* Why;
     } refused[] = {
         {"pipe.hal", "no ordinary file"}, {"pipe-link.hal", "no ordinary file"}, {"/dev/zero", "no ordinary file"},
-        {"folder.hal", "a folder"},       {"loop.hal", "symbolic links"},
+        {"folder.hal", "a folder"},       {"loop.hal", "a link that leads round in a loop"},
     };
     for (const auto& [name, why] : refused) {
         const QString path = QString(name).startsWith('/') ? QString(name) : disk.filePath(name);

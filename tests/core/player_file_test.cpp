@@ -459,6 +459,12 @@ TEST(PlayerFile, WhatIsNoOrdinaryFileIsNeitherReadNorWrittenAndToldAtTheStart) {
         {"a device", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
          "is not an ordinary file"},
         {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }, "is a folder"},
+        {"a link loop",
+         [](const QString& path) {
+             const QString partner = QFileInfo(path).absolutePath() + "/partner";
+             ASSERT_TRUE(QFile::link(partner, path) && QFile::link(path, partner));
+         },
+         "is a link that leads round in a loop to no file"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
@@ -481,6 +487,7 @@ TEST(PlayerFile, WhatIsNoOrdinaryFileIsNeitherReadNorWrittenAndToldAtTheStart) {
 
         const QFileInfo after(path);
         EXPECT_FALSE(after.isFile()) << "kept as it is";
+        EXPECT_TRUE(after.exists() || after.isSymLink()) << "kept as it is";
         EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"Player*"}, QDir::AllEntries | QDir::System),
                     ElementsAre("Player.plr"));
     }
