@@ -114,9 +114,14 @@ bool SaveClosed(AppState& state) {
         }
         path = NewCloseRecordPath(state.players.Path());
         if (WriteCloseRecord(path, *record)) {
-            state.prompts.Tell(NotAbleToSave("Tournament", path));
             tour = open;
-            state.TourRefused = EncodeRecord(tour);
+            // The result that decided the champion still wants its file, and one message tells of both.
+            const bool saved = !state.AutoSaveActive() || tournament::SaveNamedTourUntold(state);
+            state.prompts.Tell(
+                NotAbleToSave("Tournament", path) +
+                (saved ? QString() : "  " + QDir::toNativeSeparators(state.TourPath) + " could not be saved either.") +
+                "  The tournament is not closed: right click the tournament champion's position to "
+                "close it once the file can be written.");
             return false;
         }
     }

@@ -10,10 +10,10 @@
 namespace tournament {
 namespace {
 
-/// True when the record reached the disk; whatever kept it from there, the operator is told about that file. Once
-/// its file says closed, the players' histories carry the name that it held then: every later save keeps that name,
-/// while the windows and printouts go on showing the name of the file that is open.
-bool WriteTour(AppState& state) {
+/// True when the record reached the disk; whatever kept it from there, the operator is told about that file, unless
+/// the caller tells it. Once its file says closed, the players' histories carry the name that it held then: every
+/// later save keeps that name, while the windows and printouts go on showing the name of the file that is open.
+bool WriteTour(AppState& state, bool tell = true) {
     state.clocks.SaveData(state.mytour);
     TourRecord written = state.mytour;
     if (written.Closed && !state.ClosedName.IsBlank())
@@ -28,7 +28,8 @@ bool WriteTour(AppState& state) {
             state.ClosedName = written.TourName;
         return true;
     }
-    state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+    if (tell)
+        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
     state.TourRefused = EncodeRecord(state.mytour);
     return false;
 }
@@ -60,8 +61,9 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
         const QString title = file.fileName();
         // "St.Toronto Open" is no tournament file yet: only a name that ends so is one.
         const QString name = title.endsWith(".tor", Qt::CaseInsensitive) ? title : title + ".tor";
-        // A name of blanks, or of the extension alone, would save a hidden file and leave the chart without a name.
-        if (title.startsWith("UNTITLED", Qt::CaseInsensitive) || DisplayName(title).isEmpty()) {
+        // A name of blanks, of the extension alone or that begins with a point would save a file that File > Open
+        // doesn't show, and might leave the chart without a name; one that says "untitled" would never be auto-saved.
+        if (IsUntitledName(title) || DisplayName(title).isEmpty() || title.trimmed().startsWith(u'.')) {
             state.prompts.Tell("Please pick a more meaningfull name then 'Untitled'.");
             continue;
         }
@@ -97,6 +99,15 @@ bool SaveTour(AppState& state) {
 
     emit state.BeginSaving();
     const bool saved = WriteTour(state);
+    emit state.EndSaving();
+    return saved;
+}
+
+bool SaveNamedTourUntold(AppState& state) {
+    if (IsUntitled(state.mytour))
+        return false;
+    emit state.BeginSaving();
+    const bool saved = WriteTour(state, false);
     emit state.EndSaving();
     return saved;
 }

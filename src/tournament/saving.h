@@ -7,6 +7,8 @@ namespace tournament {
 /// Writes the open tournament to its file, asking for a name when it has none. False when nothing was written;
 /// unless he cancelled, the operator has been told why.
 bool SaveTour(AppState& state);
+/// Saves a tournament that has a file, as `SaveTour` does, and leaves a failure for the caller to tell with its own.
+bool SaveNamedTourUntold(AppState& state);
 
 bool SaveAsTour(AppState& state);
 

@@ -53,7 +53,11 @@ std::optional<int> PositionOfAlias(const TourRecord& tour, const QString& alias)
 }
 
 bool IsUntitled(const TourRecord& tour) {
-    return tour.FileTitle.Raw().contains("UNTITLED", Qt::CaseInsensitive);
+    return IsUntitledName(tour.FileTitle.Raw());
+}
+
+bool IsUntitledName(const QString& title) {
+    return title.contains("UNTITLED", Qt::CaseInsensitive);
 }
 
 QString ShortDrawDate(const TourRecord& tour) {

@@ -228,6 +228,8 @@ std::optional<int> PositionOfAlias(const TourRecord& tour, const QString& alias)
 
 /// Never saved under a name of its own.
 bool IsUntitled(const TourRecord& tour);
+/// A name that a tournament saved under would count as never saved under a name of its own.
+bool IsUntitledName(const QString& title);
 
 /// "Mar 13/10", as history entries show it.
 QString ShortDrawDate(const TourRecord& tour);

@@ -3,10 +3,14 @@
 #include "bracket/moves.h"
 #include "operator.h"
 #include "support/playing_hall.h"
+#include "tournament/saving.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <map>
 
@@ -275,30 +279,52 @@ TEST(FailedSecondWrite, TheDrawStandsWithoutItsBackup) {
     EXPECT_TRUE(SavedTour(evening.state.TourPath).IsDrawn());
 }
 
-TEST(FailedSecondWrite, TheFinalWonOnAFullDiskIsToldOnce) {
-    Evening evening;
-    evening.Draw();
-    // Every match but the one that decides the champion.
-    for (TourRecord next = evening.Tour();
-         !bracket::MoveWinner(next, bracket::ShapeOf(evening.state), *evening.NextMatch()).ChampionDecided;
-         next = evening.Tour())
-        evening.Play(1);
-    const QString final = evening.Tour().NameAt(*evening.NextMatch());
-    evening.BreakDisk();
+TEST(FailedSecondWrite, TheFinalWonOnAFullDiskIsToldOnceAndSavedWhereItCanBe) {
+    // Beside the player database, or on a disk of its own that still takes files.
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere);
+        Evening evening;
+        const QTemporaryDir own;
+        if (elsewhere) {
+            evening.prompts.WillChoose(own.filePath("cup.tor"));
+            ASSERT_TRUE(tournament::SaveAsTour(evening.state));
+        }
+        evening.Draw();
+        // The broken disk is written to as nobody, who owns the disk of the tournament's own.
+        if (elsewhere) {
+            constexpr uid_t Nobody = 65534;
+            for (const QString& path : {own.path(), evening.state.TourPath})
+                ASSERT_EQ(chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
+        }
+        // Every match but the one that decides the champion.
+        for (TourRecord next = evening.Tour();
+             !bracket::MoveWinner(next, bracket::ShapeOf(evening.state), *evening.NextMatch()).ChampionDecided;
+             next = evening.Tour())
+            evening.Play(1);
+        const QString final = evening.Tour().NameAt(*evening.NextMatch());
+        evening.BreakDisk();
 
-    {
-        const ResultConfirmer confirmer;
-        evening.prompts.WillAnswer(Answer::Yes);
-        ChooseFromMenu(evening.pool, evening.SlotOf(final), "mnuWin");
+        {
+            const ResultConfirmer confirmer;
+            evening.prompts.WillAnswer(Answer::Yes);
+            ChooseFromMenu(evening.pool, evening.SlotOf(final), "mnuWin");
+        }
+
+        const QStringList told = evening.prompts.TakeTexts().filter("Not able to save Tournament");
+        ASSERT_THAT(told, SizeIs(1));
+        EXPECT_EQ(told[0].contains("could not be saved either"), !elsewhere) << told[0].toStdString();
+        EXPECT_FALSE(evening.Tour().Closed);
+        const TournamentState saved = SavedTour(evening.state.TourPath).State;
+        evening.MendDisk();
+        if (elsewhere) {
+            EXPECT_EQ(saved, TournamentState::Completed) << "the won final is saved at once";
+        } else {
+            // Once the disk has room, the exit saves what the refused save left unsaved.
+            evening.prompts.WillAnswer(Answer::No);
+            Trigger(evening.pool, "mnuExit");
+            EXPECT_EQ(SavedTour(evening.state.TourPath).State, TournamentState::Completed);
+        }
     }
-
-    EXPECT_THAT(evening.prompts.TakeTexts().filter("Not able to save Tournament"), SizeIs(1));
-    EXPECT_FALSE(evening.Tour().Closed);
-    // Once the disk has room, the exit saves what the refused save left unsaved.
-    evening.MendDisk();
-    evening.prompts.WillAnswer(Answer::No);
-    Trigger(evening.pool, "mnuExit");
-    EXPECT_EQ(SavedTour(evening.state.TourPath).State, TournamentState::Completed);
 }
 
 TEST(FailedSecondWrite, NoCloseIsMadeWhileThePlayersHistoriesCantBeRead) {

@@ -133,10 +133,13 @@ TEST_F(Results, AFailedSaveLeavesTheTournamentOpenAndWritesNoHistory) {
     Draw(Single, {"Ann", "Bob"});
     BreakDisk();
     Register("Ann");
-    // The close's record is its first file.
-    EXPECT_THAT(prompts.TakeTexts(), ElementsAre("Not able to save Tournament, please verify that the file " +
-                                                 QDir::toNativeSeparators(state.players.Path() + ".kordavex-close-1") +
-                                                 " is not read-only and retry."));
+    // The close's record is its first file; the tournament as it was before the close is tried too, and told with it.
+    EXPECT_THAT(prompts.TakeTexts(),
+                ElementsAre("Not able to save Tournament, please verify that the file " +
+                            QDir::toNativeSeparators(state.players.Path() + ".kordavex-close-1") +
+                            " is not read-only and retry.  " + QDir::toNativeSeparators(state.TourPath) +
+                            " could not be saved either.  The tournament is not closed: right click the tournament "
+                            "champion's position to close it once the file can be written."));
     EXPECT_FALSE(Tour().Closed);
 
     MendDisk();

@@ -56,16 +56,18 @@ TEST(Saving, ANameGetsTheExtensionUnlessItEndsSo) {
     }
 }
 
-TEST(Saving, ANameOfBlanksOrOfTheExtensionAloneIsRefusedAsUntitledIs) {
+TEST(Saving, ANameThatOpenCouldNotListOrThatReadsAsUntitledIsRefusedAsUntitledIs) {
     TestHall hall;
-    for (const QString typed : {" ", "   ", ".tor", ".TOR", " .tor", "Untitled"})
+    const QStringList refused{
+        " ", "   ", ".tor", ".TOR", " .tor", ".tor.tor", ".Spring Open", "Untitled", "Friday untitled cup"};
+    for (const QString& typed : refused)
         hall.prompts.WillChoose(hall.DataPath(typed));
     hall.prompts.WillChoose(hall.DataPath("Friday"));
 
     ASSERT_TRUE(SaveAsTour(hall.state));
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
-                AllOf(SizeIs(6), Each(QString("Please pick a more meaningfull name then 'Untitled'."))));
+                AllOf(SizeIs(refused.size()), Each(QString("Please pick a more meaningfull name then 'Untitled'."))));
     EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor"}, QDir::Files | QDir::Hidden),
                 ElementsAre("Friday.tor"));
     EXPECT_EQ(hall.Tour().TourName.Trimmed(), "Friday");
