@@ -21,14 +21,21 @@ QString BreaksAsTheBoxHoldsThem(QString text) {
 QString Typed(const QKeyEvent& key, bool tabChangesFocus) {
     if (key.matches(QKeySequence::InsertParagraphSeparator) || key.matches(QKeySequence::InsertLineSeparator))
         return "\n";
-    // Held with Ctrl alone, a key is a shortcut: undo and redo among them.
+    const QString text = key.text();
+    if (text.isEmpty())
+        return {};
+    // As the box itself takes keys: a format character (a soft hyphen, a joiner) is typed whatever is held with it;
+    // held with Ctrl alone, any other key is a shortcut, undo and redo among them.
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return text;
     const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
     if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
         return {};
-    const QString text = key.text();
-    if (text.isEmpty() || !(text.front().isPrint() || (text.front() == u'\t' && !tabChangesFocus)))
-        return {};
-    return text;
+    const bool pair = first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate();
+    if (first.isPrint() || first.category() == QChar::Other_PrivateUse || pair || (first == u'\t' && !tabChangesFocus))
+        return text;
+    return {};
 }
 
 } // namespace

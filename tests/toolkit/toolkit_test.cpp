@@ -449,6 +449,18 @@ TEST(LimitedBox, HoldsNoMoreThanItsRecordHoweverTheTextComesAndWhateverIsUndone)
         EXPECT_EQ(TextIn(*box), kept) << box->objectName().toStdString();
     }
 
+    // A format character, which such a box types whatever is held with it, finds no room in a full box either.
+    for (QAbstractScrollArea* box : std::initializer_list<QAbstractScrollArea*>{story, message}) {
+        for (const Qt::KeyboardModifiers held :
+             std::initializer_list<Qt::KeyboardModifiers>{Qt::NoModifier, Qt::ControlModifier | Qt::ShiftModifier}) {
+            EveryKindOfBox::Put(*box, "Nowakowski");
+            box->setFocus();
+            QKeyEvent softHyphen(QEvent::KeyPress, 0, held, QString(QChar(0xAD)));
+            QApplication::sendEvent(box, &softHyphen);
+            EXPECT_EQ(TextIn(*box), "Nowakowski") << box->objectName().toStdString();
+        }
+    }
+
     // Text moved in from elsewhere that doesn't all fit is copied, so that its source loses nothing.
     EveryKindOfBox::Put(*story, "Nowak");
     QMimeData dragged;
