@@ -73,11 +73,11 @@ struct RecordFile {
 using CloseRecordFile = RecordFile<CloseRecord>;
 CloseRecordFile ReadCloseRecord(const QString& path);
 
-/// Where a close left its record before the records came to lie beside the player file: beside the tournament's
-/// file, "cup.tor.kordavex-close".
+/// Where a close's record of the kind marked "Kordavex close record" lies: beside the tournament's file,
+/// "cup.tor.kordavex-close".
 QString CloseRecordBeside(const QString& tourPath);
 
-/// Such a record, which names how many of its players were written and, for the one in hand, his history just before.
+/// Such a record names how many of its players were written and, for the one in hand, his history just before.
 struct EarlierCloseRecord {
     decltype(TourRecord::TourName) TourName;
     decltype(HistoryEntry::Date) Date;

@@ -363,7 +363,8 @@ TEST(History, AClosedFileWithoutItsCloseRecordOpensWithoutAWrite) {
             hall.Tour().RosterNumbers(TourRecord::FinalPlace, 0) = 0;
             ASSERT_TRUE(tournament::SaveTour(hall.state));
         } else if (file == File::UnderAnotherName) {
-            // An earlier version saved it closed under its new name; the entries carry the old one.
+            // It was saved closed under its new name, as files were before the name at the close was kept; the
+            // entries carry the old one.
             TourRecord renamed = DecodeRecord<TourRecord>(BytesOf(path));
             renamed.TourName = "Spring";
             WriteBytes(path, EncodeRecord(renamed));
