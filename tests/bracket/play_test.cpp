@@ -288,6 +288,7 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
                                                                  Mentions("The file as it was is kept as"))));
             EXPECT_EQ(hall.state.Bracket64(), expected.Bracket64);
             EXPECT_EQ(hall.state.loserOrder, expected.ReadAs.Order);
+            EXPECT_FALSE(hall.state.TourIsOnDisk()) << "the next save, or leaving it, writes the mark that it plays on";
             hall.PlayToClose();
             EXPECT_TRUE(hall.Tour().Closed);
             EXPECT_EQ(hall.Tour().SlotName, readAs.Tour().SlotName) << "every match as under the mark it is read as";
