@@ -7,11 +7,7 @@
 
 #include <QDir>
 
-AppState::AppState(const Platform& platform) : Platform(platform), deployment(folders.ProgramFolder), clocks(clock) {
-    // Connected first, so that it sees the tournament as it was read, before anyone acts on its loading.
-    connect(this, &AppState::TourLoaded, this,
-            [this] { TourOnDisk = IsUntitled(mytour) ? QByteArray() : EncodeRecord(mytour); });
-}
+AppState::AppState(const Platform& platform) : Platform(platform), deployment(folders.ProgramFolder), clocks(clock) {}
 
 int AppState::PlayerIdAt(int position) const {
     return DatabaseSupport ? Binding.PlayerId(mytour, position) : 0;

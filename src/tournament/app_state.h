@@ -68,7 +68,8 @@ public:
 
     /// The whole path of the open tournament's file.
     QString TourPath;
-    /// The open tournament as it stood when its file was last read or written whole; empty while it has no file.
+    /// The open tournament as it stood when its file was last read or written whole; empty while it has no file, or
+    /// while its file was kept as it was on opening, since its next save changes it (an upgrade, another length).
     /// Opening tidies what it reads, so this is the tournament as opened rather than the bytes of the file.
     QByteArray TourOnDisk;
     /// The open tournament as it stood when the disk last refused to save it, which was told: auto-save doesn't try

@@ -92,7 +92,8 @@ RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour) {
 }
 
 /// The record is made ready on the side, so timers that tick behind a message still see the last tournament whole.
-Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
+/// `kept`: the file was kept as it was, since its next save changes it.
+Opening SetTour(AppState& state, TourRecord tour, const QString& path, bool kept = false) {
     const QScopedValueRollback busy(state.Busy, true);
     tour.FileTitle = QFileInfo(path).fileName();
     const auto closedName = tour.Closed ? tour.TourName : decltype(tour.TourName)();
@@ -124,25 +125,37 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path) {
     state.LateEntryId = 0;
     state.clocks.LoadData(tour);
     UpdateTourName(state, path);
+    // Before anyone acts on its loading. What the opening made of a file that was kept as it was is its own until a
+    // save writes it, so the decisions told to the operator are kept, and not made again at the next opening.
+    state.TourOnDisk = IsUntitled(state.mytour) || kept ? QByteArray() : EncodeRecord(state.mytour);
     emit state.TourLoaded();
     emit state.TourChanged();
     return Opening::Opened;
 }
 
+enum class Keeping {
+    /// Its next save changes nothing that the operator didn't, or it can't be saved at all.
+    AsItIs,
+    /// Its next save changes it, and a copy keeps it as it was.
+    Kept,
+    /// It could be saved over, but no copy of it could be made.
+    Refused,
+};
+
 /// A file that its next save would change beyond what the operator did is kept as it was before it is opened, and
 /// told once: one of another length than a tournament's, which the save would cut or fill, and one that an upgrade
-/// changes or whose mark no release wrote. Whether it may be opened: not when it could be saved over but no copy of it
-/// could be made.
-bool KeepBeforeChange(AppState& state, const TourFile& file, const QString& path) {
+/// changes or whose mark no release wrote.
+Keeping KeepBeforeChange(AppState& state, const TourFile& file, const QString& path) {
     constexpr qint64 Length = RecordSize<TourRecord>;
     const std::optional<QString> upgrade = UpgradeNotice(file, path);
     if (!file.WrongLength && !upgrade)
-        return true;
+        return Keeping::AsItIs;
     const auto tell = [&](const QString& text) { state.prompts.Tell(text, {}, Severity::Exclamation); };
     // A file set aside by renaming it is gone from its place once kept, so its length is taken first.
     const qint64 size = QFileInfo(path).size();
     const bool writable = MayReplace(path);
     const std::optional<QString> kept = writable ? KeepBeside(path, Length) : std::nullopt;
+    const Keeping keeping = !writable ? Keeping::AsItIs : kept ? Keeping::Kept : Keeping::Refused;
     if (!file.WrongLength) {
         if (!writable)
             tell(*upgrade + "  It can't be written, so it stays as it is.");
@@ -151,7 +164,7 @@ bool KeepBeforeChange(AppState& state, const TourFile& file, const QString& path
                             "holds now.");
         else
             tell(*upgrade + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
-        return !writable || kept;
+        return keeping;
     }
 
     const QLocale english(QLocale::English);
@@ -169,7 +182,7 @@ bool KeepBeforeChange(AppState& state, const TourFile& file, const QString& path
     else
         tell(told + "  It is kept as it was in " + QDir::toNativeSeparators(*kept) + ", and " + opens +
              "; the next save writes a file of a tournament's length.");
-    return !writable || kept;
+    return keeping;
 }
 
 } // namespace
@@ -195,9 +208,10 @@ Opening OpenTour(AppState& state, const QString& path) {
             state.prompts.Tell(QDir::toNativeSeparators(path) + " is not a tournament file, or is damaged.");
         return Opening::Failed;
     }
-    if (!KeepBeforeChange(state, file, path))
+    const Keeping keeping = KeepBeforeChange(state, file, path);
+    if (keeping == Keeping::Refused)
         return Opening::Failed;
-    const Opening opening = SetTour(state, *file.Tour, path);
+    const Opening opening = SetTour(state, *file.Tour, path, keeping == Keeping::Kept);
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "
                            "current champion as listed on the chart to close the tournament and register results in "

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -26,20 +27,49 @@ LoserOrder OrderOfMark(const Text<2>& mark) {
     return letter > u'N' ? LoserOrder::RevO : letter > u'K' ? LoserOrder::RevL : LoserOrder::Oldest;
 }
 
-/// Whether the tournament could have been played under `mark`: no player of the roster stands in a slot of the losers'
-/// side that its chart and order drop a loser into, unless he played the match that drops there.
-bool SlotsFit(const TourRecord& tour, const char* mark) {
+/// What the draw writes in a slot where nobody plays.
+constexpr auto ByeMark = "Bye";
+
+constexpr int SecondRound = 65, WinnersFinal = 127;
+
+/// The chart and losers' order that a mark gives a tournament.
+struct Drawing {
+    QString Mark;
+    bool Bracket64 = false;
+    LoserOrder Order = LoserOrder::RevO;
+
+    /// Where the loser of the pair at the odd `slot` of the winners' side drops.
+    int Drop(int slot) const { return LoserDrop(slot, Bracket64, Order); }
+};
+
+Drawing DrawingOf(const TourRecord& tour, const QString& mark) {
     TourRecord marked = tour;
     marked.FormatRevision = mark;
-    const bool bracket64 = LaidOutFor64(marked);
-    const LoserOrder order = OrderOfMark(marked.FormatRevision);
-    QSet<QString> players;
-    for (const int position : RosterPositions(tour))
-        players.insert(tour.RosterAlias[position].Trimmed());
-    constexpr int SecondRound = 65, WinnersFinal = 127;
+    return {mark, LaidOutFor64(marked), OrderOfMark(marked.FormatRevision)};
+}
+
+/// Whether the tournament could have been drawn and played under `drawing`. A walkover on the winners' side left a bye
+/// in the slot that its loser would drop into, and nothing plays over a bye, so it is still there; and no player of the
+/// roster stands in a slot that a loser drops into unless he played the match that drops there. A round whose every
+/// drop holds a bye (a mixed format's knock-out) fits every order; single elimination has no losers' side.
+bool SlotsFit(const TourRecord& tour, const Drawing& drawing, const QSet<QString>& players) {
     for (int slot = SecondRound; slot < WinnersFinal; slot += 2) {
-        const QString dropped = tour.NameAt(LoserDrop(slot, bracket64, order));
+        const QString dropped = tour.NameAt(drawing.Drop(slot));
+        const bool walkover = tour.NameAt(slot) == ByeMark || tour.NameAt(slot + 1) == ByeMark;
+        if (walkover && !tour.IsSingle() && dropped != ByeMark)
+            return false;
         if (players.contains(dropped) && dropped != tour.NameAt(slot) && dropped != tour.NameAt(slot + 1))
+            return false;
+    }
+    return true;
+}
+
+/// Whether `other` plays on as `drawing` does: on the same chart, with every loser still to come dropping alike.
+bool PlaysOnAlike(const TourRecord& tour, const Drawing& drawing, const Drawing& other) {
+    if (other.Bracket64 != drawing.Bracket64)
+        return false;
+    for (int slot = SecondRound; slot < WinnersFinal; slot += 2) {
+        if (tour.NameAt(drawing.Drop(slot)).isEmpty() && other.Drop(slot) != drawing.Drop(slot))
             return false;
     }
     return true;
@@ -47,21 +77,31 @@ bool SlotsFit(const TourRecord& tour, const char* mark) {
 
 struct DrawnMark {
     QString Mark;
-    /// Where its players stand rules out another chart or order.
+    /// Every mark that fits where its players stand plays on as this one does.
     bool Shown = false;
+    /// This release's mark doesn't fit where its players stand, so the newest that does is taken.
+    bool TodayRuledOut = false;
 };
 
-/// The mark that a drawn tournament whose own mark is damaged is read under: the newest whose chart and losers' order
-/// fit where its players stand, and today's where they fit every mark or none.
+/// The mark that a drawn tournament whose own mark is damaged is read under: today's where it fits where its players
+/// and byes stand, or where no mark does; else the newest that fits. Any mark that fits takes it to its close, since
+/// it drops each loser still to come where nobody stands yet.
 DrawnMark MarkOfDrawn(const TourRecord& tour) {
-    std::vector<QString> fitting;
+    QSet<QString> players;
+    for (const int position : RosterPositions(tour))
+        players.insert(tour.RosterAlias[position].Trimmed());
+    std::vector<Drawing> fitting;
     for (const char* mark : DrawnMarks) {
-        if (SlotsFit(tour, mark))
-            fitting.emplace_back(mark);
+        if (Drawing drawing = DrawingOf(tour, mark); SlotsFit(tour, drawing, players))
+            fitting.push_back(std::move(drawing));
     }
-    if (fitting.empty() || fitting.size() == DrawnMarks.size())
+    if (fitting.empty())
         return {VersionMark(), false};
-    return {fitting.front(), true};
+    const auto today = std::ranges::find(fitting, VersionMark(), &Drawing::Mark);
+    const Drawing& chosen = today != fitting.end() ? *today : fitting.front();
+    const bool shown =
+        std::ranges::all_of(fitting, [&](const Drawing& other) { return PlaysOnAlike(tour, chosen, other); });
+    return {chosen.Mark, shown, today == fitting.end()};
 }
 
 /// The mark that the record is read under, which its upgrade leaves it with unless it raises it.
@@ -75,25 +115,28 @@ Text<2> MarkReadAs(const TourRecord& tour) {
 /// What the operator is told of the chart and losers' order that a drawn tournament with a damaged mark plays on with.
 QString PlaysOn(const TourRecord& tour) {
     const DrawnMark drawn = MarkOfDrawn(tour);
-    TourRecord marked = tour;
-    marked.FormatRevision = drawn.Mark;
-    const QString chart = LaidOutFor64(marked) ? "the 64-player chart" : "the 32-player chart";
-    const LoserOrder order = OrderOfMark(marked.FormatRevision);
-    const QString drops = order == LoserOrder::RevO   ? "as this release drops them"
-                          : order == LoserOrder::RevL ? "as files marked \".L\" to \".N\" drop them"
-                                                      : "as files marked before \".L\" drop them";
+    const Drawing drawing = DrawingOf(tour, drawn.Mark);
+    const QString chart = drawing.Bracket64 ? "the 64-player chart" : "the 32-player chart";
+    const QString drops = drawing.Order == LoserOrder::RevO   ? "as this release drops them"
+                          : drawing.Order == LoserOrder::RevL ? "as files marked \".L\" to \".N\" drop them"
+                                                              : "as files marked before \".L\" drop them";
     const QString how = ": on " + chart + ", with losers dropping " + drops + ".";
     if (drawn.Shown)
         return "Where its players stand shows how it was drawn, and it plays on so" + how;
+    if (drawn.TodayRuledOut)
+        return "Where its players stand doesn't show how it was drawn, and this release can't have drawn it, so it "
+               "plays on as the newest release that can have drawn it" +
+               how;
     return "Where its players stand doesn't show how it was drawn, so it plays on as this release draws" + how;
 }
 
 } // namespace
 
 LoserOrder LoserOrderOf(const TourRecord& tour) {
-    // A mark that does not begin with a point is damage, and the upgrade gives the file ".F": its losers drop as in
-    // the oldest files at this opening too, or they would drop elsewhere once it is saved. A drawn tournament keeps
-    // the order that its slots show, or it would stop in the middle of play.
+    // A mark that does not begin with a point is damage. Before the draw, the upgrade gives the file ".F": its losers
+    // drop as in the oldest files at this opening too, or they would drop elsewhere once it is saved. A drawn
+    // tournament is read, and saved, under the mark of a release that can have drawn it as its players and byes stand,
+    // today's where it can, or it would stop in the middle of play.
     return OrderOfMark(MarkReadAs(tour));
 }
 

@@ -7,14 +7,14 @@
 
 namespace tournament {
 
-/// By the revision mark as it was read, before any upgrade; a mark without its point as the oldest, as it is once
-/// saved. A drawn tournament whose mark no release wrote keeps the order that its slots show, or this release's.
+/// By the revision mark as it was read, before any upgrade; before the draw, a mark without its point as the oldest, as
+/// it is once saved. A drawn tournament whose mark no release wrote plays on under the mark that its upgrade gives it.
 LoserOrder LoserOrderOf(const TourRecord& tour);
 
 /// Fills the fields that older releases did not write. A mark that no release wrote is read as the oldest, and the
 /// record then carries this release's mark, or the one that the upgrade gives. Of a drawn tournament, such a mark is
-/// replaced by the newest whose chart and losers' order fit where its players stand, and by this release's where they
-/// fit every one or none: it plays on as it was drawn, and clears nothing.
+/// replaced by this release's where its chart and losers' order fit where the players and byes stand, or where no
+/// release's do, and else by the newest release's that fits: it plays on to its close, and clears nothing.
 void Upgrade(TourRecord& tour);
 
 /// The values that `Upgrade` would clear or set of what `tour` holds, named for the operator; empty when it would

@@ -210,41 +210,70 @@ void DrawUnder(PlayingHall& hall, const QString& mark, LoserOrder order, int pla
     hall.Draw();
 }
 
+struct Marked {
+    const char* Mark;
+    LoserOrder Order;
+};
+
 } // namespace
 
 TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
     constexpr int MarkAt = 25467;
     const std::string NoMark("\0\0", 2);
+    constexpr Marked V{".V", LoserOrder::RevO}, N{".N", LoserOrder::RevL}, K{".K", LoserOrder::Oldest},
+        J{".J", LoserOrder::Oldest}, F{".F", LoserOrder::Oldest};
+    constexpr auto Newest = "Where its players stand doesn't show how it was drawn, and this release can't have drawn "
+                            "it, so it plays on as the newest release that can have drawn it: on the ";
+    // Where its players and byes stand shows how it was drawn, it plays on exactly so; where they don't, it plays on
+    // as the mark that it is read as, and every mark that fits them takes it to its close.
     const struct {
-        const char* DrawnUnder;
-        LoserOrder Order;
+        Marked DrawnUnder;
         int Players, Played;
+        Marked ReadAs;
         bool Bracket64;
-        const char* Told;
+        std::string Told;
     } cases[] = {
-        {".V", LoserOrder::RevO, 16, 12, false,
+        {V, 16, 12, V, false,
          "Where its players stand shows how it was drawn, and it plays on so: on the 32-player chart, with losers "
          "dropping as this release drops them."},
-        {".N", LoserOrder::RevL, 16, 24, false,
-         "on the 32-player chart, with losers dropping as files marked \".L\" to "
-         "\".N\" drop them."},
-        {".K", LoserOrder::Oldest, 16, 24, false,
-         "on the 32-player chart, with losers dropping as files marked before "
-         "\".L\" drop them."},
-        {".J", LoserOrder::Oldest, 20, 12, true, "shows how it was drawn, and it plays on so: on the 64-player chart"},
-        {".V", LoserOrder::RevO, 16, 0, false,
+        {N, 16, 24, N, false,
+         "on the 32-player chart, with losers dropping as files marked \".L\" to \".N\" drop them."},
+        {K, 16, 24, K, false,
+         Newest + std::string("32-player chart, with losers dropping as files marked before \".L\" drop them.")},
+        {J, 20, 12, J, true, "shows how it was drawn, and it plays on so: on the 64-player chart"},
+        {V, 16, 0, V, false,
          "Where its players stand doesn't show how it was drawn, so it plays on as this release draws: on the "
          "32-player chart, with losers dropping as this release drops them."},
+        // The byes that the draw carried to the losers' side show the chart and the order.
+        {J, 20, 0, J, true,
+         "Where its players stand shows how it was drawn, and it plays on so: on the 64-player chart, with losers "
+         "dropping as files marked before \".L\" drop them."},
+        {F, 20, 0, J, true, "shows how it was drawn, and it plays on so: on the 64-player chart"},
+        {N, 5, 0, N, false,
+         Newest + std::string("32-player chart, with losers dropping as files marked \".L\" to \".N\" drop them.")},
+        // Where the marks that fit differ in a loser still to drop, or in the chart, nothing shows how it was drawn.
+        {K, 16, 8, N, false, Newest},
+        {J, 6, 0, N, false, Newest},
+        {J, 9, 12, K, false, Newest + std::string("32-player chart")},
+        {J, 16, 12, N, false, Newest},
     };
     for (const auto& expected : cases) {
         PlayingHall undamaged;
-        DrawUnder(undamaged, expected.DrawnUnder, expected.Order, expected.Players);
+        DrawUnder(undamaged, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players);
         undamaged.PlayToClose();
-        for (const std::string& damaged : {NoMark, std::string("xN"), std::string(" V")}) {
-            SCOPED_TRACE(testing::Message() << expected.DrawnUnder << " after " << expected.Played << " results, read "
-                                            << QByteArray::fromStdString(damaged).toHex().toStdString());
+        PlayingHall readAs;
+        DrawUnder(readAs, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players);
+        readAs.Play(expected.Played);
+        readAs.Tour().FormatRevision = expected.ReadAs.Mark;
+        readAs.state.loserOrder = expected.ReadAs.Order;
+        readAs.PlayToClose();
+        const bool shown = expected.Told.find("shows how") != std::string::npos;
+        for (const std::string& damaged : {NoMark, std::string("xN"), std::string(" V"), std::string(" J")}) {
+            SCOPED_TRACE(testing::Message()
+                         << expected.DrawnUnder.Mark << " with " << expected.Players << " after " << expected.Played
+                         << " results, read " << QByteArray::fromStdString(damaged).toHex().toStdString());
             PlayingHall hall;
-            DrawUnder(hall, expected.DrawnUnder, expected.Order, expected.Players);
+            DrawUnder(hall, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players);
             hall.Play(expected.Played);
             ASSERT_TRUE(tournament::SaveTour(hall.state));
             const QString cup = hall.state.TourPath;
@@ -254,17 +283,22 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
 
             ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
 
-            EXPECT_THAT(hall.prompts.TakeTexts(),
-                        Contains(AllOf(Mentions("is damaged: its revision mark reads"), Mentions(expected.Told),
-                                       Mentions("The file as it was is kept as"))));
+            EXPECT_THAT(hall.prompts.TakeTexts(), Contains(AllOf(Mentions("is damaged: its revision mark reads"),
+                                                                 Mentions(QString::fromStdString(expected.Told)),
+                                                                 Mentions("The file as it was is kept as"))));
             EXPECT_EQ(hall.state.Bracket64(), expected.Bracket64);
-            EXPECT_EQ(hall.state.loserOrder, expected.Order);
+            EXPECT_EQ(hall.state.loserOrder, expected.ReadAs.Order);
+            EXPECT_FALSE(hall.state.TourIsOnDisk()) << "the next save, or leaving it, writes the mark that it plays on";
             hall.PlayToClose();
             EXPECT_TRUE(hall.Tour().Closed);
-            EXPECT_EQ(hall.Tour().SlotName, undamaged.Tour().SlotName) << "every match as in the file never damaged";
+            EXPECT_EQ(hall.Tour().SlotName, readAs.Tour().SlotName) << "every match as under the mark it is read as";
+            if (shown) {
+                EXPECT_EQ(hall.Tour().SlotName, undamaged.Tour().SlotName)
+                    << "every match as in the file never damaged";
+            }
             for (const int position : RosterPositions(hall.Tour()))
                 EXPECT_THAT(hall.HistoryOf(hall.Tour().RosterAlias[position].Trimmed()), SizeIs(1)) << position;
-            EXPECT_EQ(BytesOf(cup).mid(MarkAt, 2), expected.DrawnUnder) << "saved with a sound mark";
+            EXPECT_EQ(BytesOf(cup).mid(MarkAt, 2), expected.ReadAs.Mark) << "saved with a sound mark";
             ASSERT_FALSE(HasFailure());
         }
     }

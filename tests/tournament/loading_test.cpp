@@ -131,6 +131,7 @@ TEST(Loading, AFileOfAnotherLengthIsKeptAsItWasBeforeASaveWritesItAnew) {
         EXPECT_EQ(QFileInfo(kept).size(), size);
         EXPECT_EQ(ReadFile(kept, bytes.size()).Bytes, bytes);
         EXPECT_EQ(RosterOf(hall), QStringList({"Ann", "Bob", "Cy"}));
+        EXPECT_FALSE(hall.state.TourIsOnDisk()) << "auto-save, Save or leaving it writes it anew";
 
         ASSERT_TRUE(SaveTour(hall.state));
         EXPECT_EQ(BytesOf(path), EncodeRecord(hall.Tour()));
@@ -313,11 +314,14 @@ TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnc
         EXPECT_EQ(BytesOf(hall.DataPath("cup-kept-1.tor")), bytes);
         EXPECT_EQ(hall.Tour().GreenFee == 5 && hall.Tour().RosterCalcuttaSplit[2], expected.KeepsValues);
         EXPECT_TRUE(IsReleaseMark(hall.Tour().FormatRevision));
+        EXPECT_EQ(BytesOf(cup), bytes);
+        EXPECT_FALSE(hall.state.TourIsOnDisk()) << "auto-save, Save or leaving it writes what the upgrade made of it";
 
         // The draw saves what the upgrade made of it; the next opening has nothing to tell.
         ASSERT_TRUE(SaveTour(hall.state));
         ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_TRUE(hall.state.TourIsOnDisk());
         EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"cup-kept-*"}), SizeIs(1));
     }
 }
@@ -334,6 +338,7 @@ TEST(Loading, AFileThatAnUpgradeWouldChangeOpensUntouchedWhereItCantBeWritten) {
     hall.BreakDisk();
 
     EXPECT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+    EXPECT_TRUE(hall.state.TourIsOnDisk()) << "leaving it tries no save that can't land";
 
     hall.MendDisk();
     EXPECT_THAT(hall.prompts.TakeTexts(),
