@@ -274,8 +274,11 @@ TEST(Reading, OnlyAnOrdinaryFileIsReadOrReplacedAndNothingElseIsWaitedOn) {
         const char* Name;
         const char* Why;
     } refused[] = {
-        {"pipe.hal", "no ordinary file"}, {"pipe-link.hal", "no ordinary file"}, {"/dev/zero", "no ordinary file"},
-        {"folder.hal", "a folder"},       {"loop.hal", "a link that leads round in a loop"},
+        {"pipe.hal", "no ordinary file"},
+        {"pipe-link.hal", "no ordinary file"},
+        {"/dev/zero", "no ordinary file"},
+        {"folder.hal", "a folder"},
+        {"loop.hal", "a link that leads round in a loop"},
     };
     for (const auto& [name, why] : refused) {
         const QString path = QString(name).startsWith('/') ? QString(name) : disk.filePath(name);
