@@ -153,11 +153,11 @@ FileContents ReadFile(const QString& path, qint64 limit) {
     return {.Bytes = bytes};
 }
 
-std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers) {
+Replacement ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers) {
     const QString target = LinkedFile(path);
     const QFileInfo existing(target);
     const auto failure = [&](Failure::Code code, const QString& why) {
-        return Failure(code, QDir::toNativeSeparators(target) + ": " + why);
+        return Replacement{.Failed = Failure(code, QDir::toNativeSeparators(target) + ": " + why)};
     };
     // Opened to be written, a pipe would keep the program waiting for a reader.
     if (const std::optional<QString> why = NoFileAt(target))
@@ -207,7 +207,7 @@ std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
     if (error)
         return discard(QString::fromLocal8Bit(error.message()));
 #endif
-    return FlushFolderOf(target);
+    return {.Unconfirmed = FlushFolderOf(target)};
 }
 
 void RemoveLeftoversOf(const QString& path) {
@@ -313,4 +313,9 @@ QString FileIn(const QString& folder, const QString& name) {
 QString NotAbleToSave(const QString& what, const QString& path) {
     return "Not able to save " + what + ", please verify that the file " + QDir::toNativeSeparators(path) +
            " is not read-only and retry.";
+}
+
+QString SavedUnconfirmed(const QString& what, const QString& path) {
+    return what + " was saved as " + QDir::toNativeSeparators(path) +
+           ", but the disk did not confirm the write: a power cut now may undo it.  Please verify the disk.";
 }

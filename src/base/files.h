@@ -38,15 +38,23 @@ FileContents ReadFile(const QString& path, qint64 limit);
 
 enum class Readers { Anyone, OwnerOnly };
 
-/// Replaces a file atomically: after a failure or a crash it still holds what it held, and once this returns the new
-/// contents and the name survive a power cut. Nothing means success. The failure is `Failure::FileAccess` when the
-/// file could not even be opened, or is read-only; any failure means that nothing was saved, and is told as such.
+/// What a replacement came to.
+struct Replacement {
+    /// Why the file still holds what it held: nothing was saved, and that is told as such. `Failure::FileAccess` when
+    /// the file could not even be opened, or is read-only.
+    std::optional<Failure> Failed;
+    /// Why the disk did not confirm the folder's flush, though the new contents are at the file's name and are what
+    /// every reader finds there: the write counts as done, and the operator is told that a power cut may undo it.
+    std::optional<Failure> Unconfirmed;
+};
+
+/// Replaces a file atomically: after a failure or a crash it still holds what it held, and once this returns without
+/// either failure the new contents and the name survive a power cut.
 /// The new contents go to a temporary beside the file, named after it with ".kordavex-save-" and six letters or
 /// digits, which takes the file's name at the end. Where the folder holds no name that long, the file's name is cut to
 /// fit before the mark (`NameToFit`): any file that a name fits can be replaced. A failure takes the temporary away; a
 /// kill leaves it behind. An existing file keeps its permissions unless `readers` asks for the owner alone.
-[[nodiscard]] std::optional<Failure> ReplaceFile(const QString& path, const QByteArray& bytes,
-                                                 Readers readers = Readers::Anyone);
+[[nodiscard]] Replacement ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers = Readers::Anyone);
 
 /// Removes the temporaries that replacements of `path` left beside it when they were killed, whole or half-written.
 /// Only names that a replacement gives are taken: every other file stays, whatever its name, size or age.
@@ -85,3 +93,5 @@ QString FileIn(const QString& folder, const QString& name);
 
 /// What the operator is told after a failed write; `what` is "Hall", "Tournament" and the like.
 QString NotAbleToSave(const QString& what, const QString& path);
+/// What the operator is told after a write that landed but that the disk did not confirm (`Replacement::Unconfirmed`).
+QString SavedUnconfirmed(const QString& what, const QString& path);

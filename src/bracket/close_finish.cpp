@@ -153,7 +153,7 @@ Finished Finish(AppState& state, const QString& path, const CloseRecord& record)
         if (!RemoveFile(path))
             state.prompts.Tell(NotAbleToSave("Tournament", path));
     } else if (!std::ranges::equal(rest.Players, record.Players, same)) {
-        if (WriteCloseRecord(path, rest))
+        if (WriteCloseRecord(path, rest).Failed)
             state.prompts.Tell(NotAbleToSave("Tournament", path));
     }
     if (finished.Written > 0)
@@ -285,7 +285,7 @@ FinishedCloses FinishCloses(AppState& state, const QString& own) {
                 continue;
             }
             record.Saved = true;
-            if (WriteCloseRecord(path, record))
+            if (WriteCloseRecord(path, record).Failed)
                 all.Told << NotAbleToSave("Tournament", path);
         }
         const Finished finished = Finish(state, path, record);
@@ -371,7 +371,7 @@ void TakeEarlierRecord(AppState& state, QStringList& told) {
         player.Found = &player == &record.Players.front() && earlier.Before ? *earlier.Before : held->History;
     }
     RemoveLeftoversOf(file.Path);
-    if (WriteCloseRecord(NewCloseRecordPath(state.players.Path()), record)) {
+    if (WriteCloseRecord(NewCloseRecordPath(state.players.Path()), record).Failed) {
         told << NotAbleToSave("Tournament", state.players.Path());
         return;
     }

@@ -254,7 +254,7 @@ std::optional<CloseRecord> DecodeCloseRecord(QByteArrayView bytes) {
     return lines ? Parse(*lines) : std::nullopt;
 }
 
-std::optional<Failure> WriteCloseRecord(const QString& path, const CloseRecord& record) {
+Replacement WriteCloseRecord(const QString& path, const CloseRecord& record) {
     return ReplaceFile(path, EncodeCloseRecord(record));
 }
 

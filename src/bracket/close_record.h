@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "base/files.h"
 #include "core/player_record.h"
 #include "tournament/tour_record.h"
 
@@ -58,7 +59,7 @@ QByteArray EncodeCloseRecord(const CloseRecord& record);
 std::optional<CloseRecord> DecodeCloseRecord(QByteArrayView bytes);
 
 /// Replaces the record at `path` atomically.
-[[nodiscard]] std::optional<Failure> WriteCloseRecord(const QString& path, const CloseRecord& record);
+[[nodiscard]] Replacement WriteCloseRecord(const QString& path, const CloseRecord& record);
 
 /// What reading a close's record found.
 template <typename Contents>

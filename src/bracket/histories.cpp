@@ -113,7 +113,7 @@ bool SaveClosed(AppState& state) {
             return false;
         }
         path = NewCloseRecordPath(state.players.Path());
-        if (WriteCloseRecord(path, *record)) {
+        if (WriteCloseRecord(path, *record).Failed) {
             tour = open;
             // The result that decided the champion still wants its file, and one message tells of both.
             const bool saved = !state.AutoSaveActive() || tournament::SaveNamedTourUntold(state);
@@ -130,7 +130,7 @@ bool SaveClosed(AppState& state) {
         if (record) {
             // Without this mark, the next finish learns from the tournament's file that the close was saved.
             record->Saved = true;
-            (void)WriteCloseRecord(path, *record);
+            (void)WriteCloseRecord(path, *record).Failed;
         }
         return true;
     }

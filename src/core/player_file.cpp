@@ -245,7 +245,7 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
         // The first record is the whole file, and makes it: no file of the program's is ever left without a record.
         record.DatabaseId = newDatabaseId;
         record.RecordCount = 1;
-        if (ReplaceFile(path_, EncodeRecord(record))) {
+        if (ReplaceFile(path_, EncodeRecord(record)).Failed) {
             appendLeftTraces_ = !RemoveFile(path_);
             return std::nullopt;
         }
@@ -276,11 +276,11 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
 bool PlayerFile::CopyTo(const QString& path) const {
     // A database without players has no file yet; its copy holds no record either.
     if (count_ == 0 && NothingAt(path_))
-        return !ReplaceFile(path, {});
+        return !ReplaceFile(path, {}).Failed;
     if (!IsOrdinaryFile(path_))
         return false;
     const FileContents contents = ReadFile(path_, count_ * Length);
-    return !contents.Error && contents.Bytes.size() == count_ * Length && !ReplaceFile(path, contents.Bytes);
+    return !contents.Error && contents.Bytes.size() == count_ * Length && !ReplaceFile(path, contents.Bytes).Failed;
 }
 
 bool IsLostPlayer(const PlayerRecord& record) {

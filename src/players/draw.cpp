@@ -46,7 +46,7 @@ bool AcceptsLineUp(AppState& state) {
 
 void BackUp(AppState& state) {
     const QString path = FileIn(state.folders.BackupFolder, "BU" + QFileInfo(state.TourPath).fileName());
-    if (ReplaceFile(path, EncodeRecord(state.mytour)))
+    if (ReplaceFile(path, EncodeRecord(state.mytour)).Failed)
         state.prompts.Tell(NotAbleToSave("Backup", path));
 }
 

@@ -42,7 +42,7 @@ PlacesOnDisk WritePlaces(const TourRecord& tour, const QString& path) {
         stored->RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
     // A compile killed in mid-write left its temporary beside a file that may never be saved again otherwise.
     RemoveLeftoversOf(path);
-    return ReplaceFile(path, EncodeRecord(*stored)) ? PlacesOnDisk::NotWritten : PlacesOnDisk::Written;
+    return ReplaceFile(path, EncodeRecord(*stored)).Failed ? PlacesOnDisk::NotWritten : PlacesOnDisk::Written;
 }
 
 } // namespace

@@ -50,7 +50,7 @@ void WriteAndOpen(AppState& state, const QString& path, const QStringList& lines
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += ToCodePage(line) + EndOfLine;
-    if (ReplaceFile(path, bytes))
+    if (ReplaceFile(path, bytes).Failed)
         state.prompts.Tell(NotAbleToSave("Export", path));
     else
         state.shell.OpenOwnFile(path, state.prompts);

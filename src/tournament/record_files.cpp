@@ -19,7 +19,7 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
           Prompts& prompts) {
     // The preferences hold the remembered publishing password.
     const bool secret = std::is_same_v<Record, SettingsRecord>;
-    const bool saved = !ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone);
+    const bool saved = !ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone).Failed;
     if (!saved)
         prompts.Tell(NotAbleToSave(what, path));
     file.HeldRecord |= saved;

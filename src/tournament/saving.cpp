@@ -20,7 +20,7 @@ bool WriteTour(AppState& state, bool tell = true) {
         written.TourName = state.ClosedName;
     // A save that was killed half-way left its temporary beside the file, wherever the tournament was saved.
     RemoveLeftoversOf(state.TourPath);
-    if (!ReplaceFile(state.TourPath, EncodeRecord(written))) {
+    if (!ReplaceFile(state.TourPath, EncodeRecord(written)).Failed) {
         // What is open is on disk, though its name there may be the one kept.
         state.TourOnDisk = EncodeRecord(state.mytour);
         state.TourRefused.clear();

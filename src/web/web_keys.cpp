@@ -48,7 +48,7 @@ bool RegisterKeys(AppState& state, const TypedKeys& keys) {
         mykeys.Key1 = "Key Not set";
 
     const QString path = FileIn(state.folders.ProgramFolder, HallKeysFile);
-    if (ReplaceFile(path, EncodeRecord(mykeys), Readers::OwnerOnly)) {
+    if (ReplaceFile(path, EncodeRecord(mykeys), Readers::OwnerOnly).Failed) {
         state.prompts.Tell(NotAbleToSave("Web Keys", path));
         return false;
     }

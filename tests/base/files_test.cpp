@@ -196,7 +196,7 @@ TEST(Leftovers, ANameWithoutRoomForTheMarkGivesATemporaryThatFitsAndIsItsOwn) {
 
     // And a replacement that is not killed leaves nothing but the file.
     for (const QString& name : {cup, longest, twin})
-        EXPECT_FALSE(ReplaceFile(folder + name, "new")) << name.toStdString();
+        EXPECT_FALSE(ReplaceFile(folder + name, "new").Failed) << name.toStdString();
     EXPECT_EQ(BytesOf(folder + twin), "new");
     EXPECT_EQ(FilesBelow(folder).size(), operators.size());
 
@@ -223,7 +223,7 @@ TEST(Replacing, KeepsAFilesPermissionsAndItsLinkUnlessItIsForTheOwnerAlone) {
             WriteBytes(path, "old");
             ::chmod(QFile::encodeName(path).constData(), before);
         }
-        EXPECT_EQ(ReplaceFile(path, "new", readers), std::nullopt);
+        EXPECT_EQ(ReplaceFile(path, "new", readers).Failed, std::nullopt);
         EXPECT_EQ(BytesOf(path), "new");
         EXPECT_EQ(ModeOf(path), after) << "case " << n;
     }
@@ -231,7 +231,7 @@ TEST(Replacing, KeepsAFilesPermissionsAndItsLinkUnlessItIsForTheOwnerAlone) {
 
     WriteBytes(disk.filePath("real.tor"), "old");
     QFile::link(disk.filePath("real.tor"), disk.filePath("link.tor"));
-    EXPECT_EQ(ReplaceFile(disk.filePath("link.tor"), "new"), std::nullopt);
+    EXPECT_EQ(ReplaceFile(disk.filePath("link.tor"), "new").Failed, std::nullopt);
     EXPECT_TRUE(QFileInfo(disk.filePath("link.tor")).isSymbolicLink());
     EXPECT_EQ(BytesOf(disk.filePath("real.tor")), "new");
     EXPECT_THAT(QDir(disk.path()).entryList(QDir::Files),
@@ -249,7 +249,7 @@ TEST(Replacing, AReadOnlyFileIsRefusedThoughItsFolderWouldLetItBeReplaced) {
     if (root) {
         ASSERT_EQ(seteuid(65534), 0);
     }
-    const std::optional<Failure> failure = ReplaceFile(path, "new");
+    const std::optional<Failure> failure = ReplaceFile(path, "new").Failed;
     if (root) {
         ASSERT_EQ(seteuid(0), 0);
     }
@@ -291,7 +291,7 @@ TEST(Reading, OnlyAnOrdinaryFileIsReadOrReplacedAndNothingElseIsWaitedOn) {
         EXPECT_FALSE(IsOrdinaryFile(path)) << name;
         if (!path.startsWith("/dev/")) {
             EXPECT_FALSE(MayReplace(path)) << name;
-            const std::optional<Failure> failure = ReplaceFile(path, "new");
+            const std::optional<Failure> failure = ReplaceFile(path, "new").Failed;
             ASSERT_TRUE(failure) << name;
             EXPECT_THAT(failure->Description, Mentions(why)) << name;
         }

@@ -423,7 +423,7 @@ TEST(History, ARecordOfAnotherDatabaseIsLeftForIt) {
     hall.PlayToChampion();
     CloseRecord record = CutShort(hall, 0);
     record.Database = "ELSEWHER";
-    ASSERT_FALSE(WriteCloseRecord(RecordOf(hall), record));
+    ASSERT_FALSE(WriteCloseRecord(RecordOf(hall), record).Failed);
     const QByteArray players = BytesOf(hall.state.players.Path()), bytes = BytesOf(RecordOf(hall));
     Open(hall, hall.state.TourPath);
 
@@ -448,7 +448,7 @@ TEST(History, ACloseCutShortAroundItsClosedSaveIsDecidedByTheFileWhereverItLies)
         const QByteArray open = BytesOf(path);
         CloseRecord record = CutShort(hall, 0);
         record.Saved = false;
-        ASSERT_FALSE(WriteCloseRecord(RecordOf(hall), record));
+        ASSERT_FALSE(WriteCloseRecord(RecordOf(hall), record).Failed);
         if (file == File::StillOpen)
             WriteBytes(path, open);
         const QString moved = hall.DataPath("kept.tor");
