@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
@@ -29,7 +30,8 @@ void ReleaseAbandonedButton(QAbstractButton* button) {
 } // namespace
 
 EntryField::EntryField(Keys keys, Prompts& prompts, QWidget* parent)
-    : QLineEdit(parent), keys_(keys), prompts_(prompts), selectsOnEntry_(keys != Keys::Any) {
+    : QLineEdit(parent), keys_(keys), prompts_(prompts), selectsOnEntry_(keys != Keys::Any),
+      selectsOnClick_(keys != Keys::Any) {
     KeepToCodePage(this, prompts);
     if (keys == Keys::Any)
         return;
@@ -106,8 +108,16 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
 }
 
 void EntryField::mousePressEvent(QMouseEvent* event) {
+    const bool entered = std::exchange(enteredByMouse_, false);
     QLineEdit::mousePressEvent(event);
-    if (std::exchange(enteredByMouse_, false) && selectsOnEntry_)
+    clickSelects_ = event->button() == Qt::LeftButton && (selectsOnClick_ || (entered && selectsOnEntry_));
+}
+
+void EntryField::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    // On the release, as a click ends: the press placed the cursor, and a hand that moves a pixel while it clicks
+    // would have selected from there.
+    if (std::exchange(clickSelects_, false) && rect().contains(event->position().toPoint()))
         selectAll();
 }
 

@@ -32,8 +32,12 @@ public:
     /// Makes Esc a key like any other: refused in a number field.
     void SetEscapeCommits(bool commits) { escapeCommits_ = commits; }
     void SetRefusal(const QString& message) { refusal_ = message; }
-    /// Number fields do so from the start.
+    /// The whole text is selected as the focus comes, by the click that brings it too. Number fields do so from the
+    /// start.
     void SetSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
+    /// ... and on every click, however the focus came: the operator's next key replaces the text. Number fields do so
+    /// from the start.
+    void SetSelectsOnClick(bool selects) { selectsOnClick_ = selects; }
 
 signals:
     /// Once per edit, and on every Enter or Esc. The handler may show messages and `Show` a corrected value.
@@ -46,6 +50,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void EmitCommitted();
@@ -55,7 +60,9 @@ private:
     QString refusal_;
     bool escapeCommits_ = true;
     bool selectsOnEntry_;
+    bool selectsOnClick_;
     bool enteredByMouse_ = false;
+    bool clickSelects_ = false;
     bool committing_ = false;
 };
 

@@ -489,6 +489,20 @@ TEST_F(RealSetup, LeavingAFieldCommitsItOnce) {
     EXPECT_EQ(saved.ProExtraFee, 9999);
 }
 
+// Enter hands the keyboard to the green fee; the click that the operator gives it then selects the fee all the same,
+// and the 5 that he types replaces it.
+TEST_F(RealSetup, AClickInTheFeeThatEnterMovedToSelectsItWhole) {
+    ASSERT_TRUE(desktop.Click(*window, places["txtFee"]));
+    ASSERT_TRUE(desktop.Press({"ctrl+a"}) && desktop.Type("20") && desktop.Press({"Return"}));
+    ASSERT_TRUE(desktop.Click(*window, places["txtGreen"]));
+    ASSERT_TRUE(desktop.Type("5") && desktop.Press({"Return"}));
+    ASSERT_TRUE(CloseByKeys(SetupTitle));
+
+    const TourRecord saved = Saved();
+    EXPECT_EQ(saved.EntryFee, 20);
+    EXPECT_EQ(saved.GreenFee, 5);
+}
+
 // The button that took the operator out of the field looks as it does after a plain click, once he has read why the
 // fee was not taken.
 TEST_F(RealSetup, AButtonClickedOutOfAFieldIsNotLeftPressed) {

@@ -119,6 +119,21 @@ TEST_F(SetupWindow, PayoutTableFollowsFeesAndRegistrations) {
     EXPECT_FALSE(IsShown("optDP_5") || IsShown("lblNoPrize"));
 }
 
+// Enter in the entry fee hands the keyboard to the green fee; a click there selects it all the same, and the fee typed
+// next replaces it.
+TEST_F(SetupWindow, AClickInTheFeeThatEnterMovedToSelectsItWhole) {
+    Enter(window, "txtFee", "20");
+    auto& green = Find(window, "txtGreen");
+    ASSERT_TRUE(green.hasFocus());
+
+    Click(green);
+    QTest::keyClick(&green, Qt::Key_5);
+    QTest::keyClick(&green, Qt::Key_Return);
+
+    EXPECT_EQ(TextOf(window, "txtGreen"), "5.00");
+    EXPECT_EQ(Tour().GreenFee, 5);
+}
+
 TEST_F(SetupWindow, RefusedEntriesAreToldOnce) {
     Enter(window, "txtFee", "");
     EXPECT_FALSE(Find(window, "txtGreen").isEnabled());

@@ -73,6 +73,42 @@ TEST(EntryField, CommitsOncePerEditAndNeverClosesItsWindow) {
     EXPECT_EQ(commits.size(), 2);
 }
 
+// A number box selects its whole text on every click, so that the next key replaces it; a box that selects only as the
+// focus comes leaves a later click to place the cursor.
+TEST(EntryField, AClickSelectsTheWholeNumberHoweverTheFocusCame) {
+    ScriptedPrompts prompts;
+    Dialog window("window", {}, nullptr);
+    auto* fee = Make<EntryField>("fee", &window, Keys::Money, prompts);
+    auto* name = Make<EntryField>("name", &window, Keys::Any, prompts);
+    name->SetSelectsOnEntry(true);
+    name->move(0, 40);
+    ShowWindow(window);
+
+    const QString byKey = "by key", byThisClick = "by this click", byAnEarlierClick = "by an earlier click";
+    const struct {
+        EntryField* Box;
+        QString FocusCame;
+        bool SelectsAll;
+    } cases[]{
+        {fee, byKey, true},   {fee, byThisClick, true},  {fee, byAnEarlierClick, true},
+        {name, byKey, false}, {name, byThisClick, true}, {name, byAnEarlierClick, false},
+    };
+    for (const auto& [box, came, selectsAll] : cases) {
+        SCOPED_TRACE((box->objectName() + " " + came).toStdString());
+        window.setFocus();
+        box->setText(box == fee ? "0.00" : "Joe Smith");
+        if (came == byKey)
+            box->setFocus(Qt::TabFocusReason);
+        if (came == byAnEarlierClick)
+            Click(*box);
+
+        Click(*box);
+
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText() == box->text(), selectsAll) << box->selectedText().toStdString();
+    }
+}
+
 TEST(EntryField, NoButtonStaysPressedAfterAMessageRaisedByClickingIt) {
     MessageBoxes prompts("Kordavex");
     Dialog window("window", {}, nullptr);

@@ -75,12 +75,6 @@ void WagerFrame::AddFields() {
                amount->text().size() - amount->selectedText().size() >= TypedAmountLength;
     });
     amount->Show(FormatMoney(0));
-    // A new bid replaces the old one: typed after its cents, it would be rounded away unnoticed.
-    Intercept(fields_[Amount], QEvent::MouseButtonRelease, [amount = fields_[Amount]](QEvent&) {
-        if (amount->hasFocus())
-            amount->selectAll();
-        return false;
-    });
 }
 
 void WagerFrame::AddWagerField(Field index, int row, const QString& caption, int width) {
@@ -88,6 +82,9 @@ void WagerFrame::AddWagerField(Field index, int row, const QString& caption, int
     EntryField* field = fields_[index] =
         AddField(Indexed("txtWager", index), row, FieldLeft, width, index == Amount ? Keys::Digits : Keys::Any);
     field->setReadOnly(true);
+    // A click selects what a box holds, so that a new bid replaces the old one: typed after its cents, it would be
+    // rounded away unnoticed. The name's click places the cursor.
+    field->SetSelectsOnClick(index != Name);
     connect(field, &EntryField::textEdited, this, [this] { changed_ = true; });
     connect(field, &EntryField::Committed, this, [this, index] { CommitField(index); });
     connect(field, &EntryField::Confirmed, this, [this, index] { ConfirmField(index); });

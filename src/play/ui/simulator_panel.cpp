@@ -177,6 +177,7 @@ void SimulatorPanel::AddRaces() {
         auto* race = form.Put<EntryField>(Indexed("txtOF", index), {2025, top, 360, 225}, Keys::Any, state_.prompts);
         races_[index] = race;
         race->SetSelectsOnEntry(true);
+        race->SetSelectsOnClick(true);
         race->setFrame(false);
         race->setAlignment(Qt::AlignCenter);
         connect(race, &QLineEdit::textEdited, this, [this, race, index](const QString& typed) {

@@ -74,6 +74,7 @@ QLayout* RosterCard::MakeMoney() {
     tickets_ = Make<EntryField>("txtED", this, Keys::Any, state_.prompts);
     tickets_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]{0,4}"), this));
     tickets_->SetSelectsOnEntry(true);
+    tickets_->SetSelectsOnClick(true);
     connect(tickets_, &EntryField::Committed, this, Command("WrapBreakBought", [this](int position) {
                 setup::WrapBreakBought(state_, position, tickets_->text());
             }));
