@@ -43,6 +43,7 @@ void Simulator::Open() {
 }
 
 void Simulator::CloseSim() {
+    emit Closing();
     // No tick may come while the question is open.
     Forget();
     emit state_.TourChanged();
@@ -97,6 +98,9 @@ void Simulator::ChooseOpenTables(int count) {
 }
 
 void Simulator::TypeRace(int round, const QString& typed) {
+    // A key may still reach a race box of the simulation that has gone.
+    if (!state_.simulation)
+        return;
     if (LeadingNumber(typed) != state_.mytour.RaceTable[round]) {
         state_.simulation->RacesChanged = true;
         state_.mytour.RaceTable[round] = setup::CheckRace(state_.prompts, typed);

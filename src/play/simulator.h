@@ -30,7 +30,7 @@ public:
     void ChooseFormat(EliminationFormat format);
     void ChoosePlayers(int players);
     void ChooseOpenTables(int count);
-    /// `round` is 1 to 6. A race outside 1 to 25 becomes the nearest one.
+    /// `round` is 1 to 6. A race outside 1 to 25 becomes the nearest one. Without a simulation it does nothing.
     void TypeRace(int round, const QString& typed);
     /// Resets, and has the chart show each slot's race in place of the players.
     void ShowRaces();
@@ -64,6 +64,8 @@ signals:
     /// The made-up players are on the chart, and play has started.
     void Assigned();
     void RunEnded();
+    /// The simulation is being left, and whatever the operator types next is not for it.
+    void Closing();
 
 private:
     void PlayGame();

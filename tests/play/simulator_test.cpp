@@ -5,6 +5,7 @@
 #include "play/ui/simulator_panel.h"
 #include "support/playing_hall.h"
 #include "support/timers.h"
+#include "tournament/loading.h"
 #include "tournament/state_line.h"
 
 #include <QDir>
@@ -126,24 +127,47 @@ TEST_F(SimulatorTest, SteppingAsksNoConfirmationAndLeavesTheKeyboardOffTheRaces)
     EXPECT_FALSE(Find(window, "txtOF_0").hasFocus());
 }
 
-TEST_F(SimulatorTest, AssigningAndRunningTakeTheKeyboardOffARaceThatWasClicked) {
+TEST_F(SimulatorTest, AssigningRunningAndLeavingTakeTheKeyboardOffARaceThatWasClicked) {
     const auto strayDigit = [this] {
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : &window, Qt::Key_7);
     };
+    // The file commands leave the simulation as the panel's own Close does, after their own question.
+    const auto leaveByFileCommand = [this] {
+        simulator.CloseSim();
+        tournament::LoadTour(hall.state);
+    };
+    const std::vector<std::pair<QString, std::function<void()>>> commands = {
+        {"cmdSimAssign", [this] { Click(window, "cmdSimAssign"); }},
+        {"cmdFake_2", [this] { Click(window, "cmdFake_2"); }},
+        {"cmdSTP", [this] { Click(window, "cmdSTP"); }},
+        {"Command4",
+         [this] {
+             hall.prompts.WillAnswer(Answer::Yes);
+             Click(window, "Command4");
+         }},
+        {"Open", leaveByFileCommand},
+    };
     Click(window, "OptSim_1");
     Choose(window, "cmbTable", "2 table");
-    for (const QString command : {"cmdSimAssign", "cmdFake_2", "cmdSTP"}) {
+    for (const auto& [command, give] : commands) {
+        SCOPED_TRACE(command.toStdString());
+        if (!hall.state.IsSimulation())
+            simulator.Open();
         Click(window, "txtOF_0");
         ASSERT_TRUE(Find(window, "txtOF_0").hasFocus());
-        Click(window, command);
+        give();
         strayDigit();
 
-        EXPECT_FALSE(Find(window, "txtOF_0").hasFocus()) << command.toStdString();
+        EXPECT_FALSE(Find(window, "txtOF_0").hasFocus());
         EXPECT_EQ(TextOf(window, "txtOF_0"), "2");
+        EXPECT_EQ(hall.Tour().RaceTable[1], 2);
     }
+    // A key that reaches a race box of the simulation that has gone changes nothing.
+    QTest::keyClick(&Find(window, "txtOF_0"), Qt::Key_9);
     EXPECT_EQ(hall.Tour().RaceTable[1], 2);
-    EXPECT_FALSE(hall.state.simulation->RacesChanged);
+    EXPECT_EQ(hall.state.myhall.DefaultRace[1], 2);
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit simulation?"));
 }
 
 TEST_F(SimulatorTest, SwitchFollowsTheNumberOfPlayers) {

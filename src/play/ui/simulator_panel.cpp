@@ -47,6 +47,7 @@ SimulatorPanel::SimulatorPanel(AppState& state, Simulator& simulator, QWidget* p
         control->setFocusPolicy(qobject_cast<QLineEdit*>(control) ? Qt::ClickFocus : Qt::NoFocus);
     connect(&simulator, &Simulator::Assigned, this, &SimulatorPanel::LeaveRaces);
     connect(&simulator, &Simulator::RunEnded, this, &SimulatorPanel::LeaveRaces);
+    connect(&simulator, &Simulator::Closing, this, &SimulatorPanel::LeaveRaces);
 
     connect(&state, &AppState::TourChanged, this, &SimulatorPanel::Refresh);
     Refresh();
