@@ -52,7 +52,10 @@ Drawing DrawingOf(const TourRecord& tour, const QString& mark) {
 /// in the slot that its loser would drop into, and nothing plays over a bye, so it is still there; and no player of the
 /// roster stands in a slot that a loser drops into unless he played the match that drops there. A round whose every
 /// drop holds a bye (a mixed format's knock-out) fits every order; single elimination has no losers' side.
-bool SlotsFit(const TourRecord& tour, const Drawing& drawing, const QSet<QString>& players) {
+bool SlotsFit(const TourRecord& tour, const Drawing& drawing) {
+    QSet<QString> players;
+    for (const int position : RosterPositions(tour))
+        players.insert(tour.RosterAlias[position].Trimmed());
     for (int slot = SecondRound; slot < WinnersFinal; slot += 2) {
         const QString dropped = tour.NameAt(drawing.Drop(slot));
         const bool walkover = tour.NameAt(slot) == ByeMark || tour.NameAt(slot + 1) == ByeMark;
@@ -77,50 +80,59 @@ bool PlaysOnAlike(const TourRecord& tour, const Drawing& drawing, const Drawing&
 
 struct DrawnMark {
     QString Mark;
+    /// Read by where its players and byes stand, not by what its mark says: no release wrote the mark, or its chart
+    /// and losers' order don't fit them.
+    bool BySlots = false;
     /// Every mark that fits where its players stand plays on as this one does.
     bool Shown = false;
     /// This release's mark doesn't fit where its players stand, so the newest that does is taken.
     bool TodayRuledOut = false;
 };
 
-/// The mark that a drawn tournament whose own mark is damaged is read under: today's where it fits where its players
-/// and byes stand, or where no mark does; else the newest that fits. Any mark that fits takes it to its close, since
-/// it drops each loser still to come where nobody stands yet.
+/// The mark that a drawn tournament is read under: its own where its chart and losers' order fit where its players and
+/// byes stand. A mark that no release wrote, or whose order they don't fit, gives way to today's where that fits, else
+/// to the newest that fits; where none fits, the slots show nothing, and a release's mark stands, a damaged one reads
+/// as today's. Any mark that fits takes the tournament to its close, since it drops each loser still to come where
+/// nobody stands yet.
 DrawnMark MarkOfDrawn(const TourRecord& tour) {
-    QSet<QString> players;
-    for (const int position : RosterPositions(tour))
-        players.insert(tour.RosterAlias[position].Trimmed());
+    const Text<2>& own = tour.FormatRevision;
+    const bool release = IsReleaseMark(own);
+    if (release && SlotsFit(tour, DrawingOf(tour, own.Raw())))
+        return {own.Raw()};
     std::vector<Drawing> fitting;
     for (const char* mark : DrawnMarks) {
-        if (Drawing drawing = DrawingOf(tour, mark); SlotsFit(tour, drawing, players))
+        if (Drawing drawing = DrawingOf(tour, mark); SlotsFit(tour, drawing))
             fitting.push_back(std::move(drawing));
     }
     if (fitting.empty())
-        return {VersionMark(), false};
+        return release ? DrawnMark{own.Raw()} : DrawnMark{VersionMark(), true};
     const auto today = std::ranges::find(fitting, VersionMark(), &Drawing::Mark);
     const Drawing& chosen = today != fitting.end() ? *today : fitting.front();
     const bool shown =
         std::ranges::all_of(fitting, [&](const Drawing& other) { return PlaysOnAlike(tour, chosen, other); });
-    return {chosen.Mark, shown, today == fitting.end()};
+    return {chosen.Mark, true, shown, today == fitting.end()};
 }
 
 /// The mark that the record is read under, which its upgrade leaves it with unless it raises it.
 Text<2> MarkReadAs(const TourRecord& tour) {
     Text<2> mark = tour.FormatRevision;
-    if (tour.IsDrawn() && !IsReleaseMark(mark))
+    if (tour.IsDrawn())
         mark = MarkOfDrawn(tour).Mark;
     return mark;
 }
 
-/// What the operator is told of the chart and losers' order that a drawn tournament with a damaged mark plays on with.
-QString PlaysOn(const TourRecord& tour) {
-    const DrawnMark drawn = MarkOfDrawn(tour);
-    const Drawing drawing = DrawingOf(tour, drawn.Mark);
+/// A chart and its losers' order, as the operator is told them.
+QString Described(const Drawing& drawing) {
     const QString chart = drawing.Bracket64 ? "the 64-player chart" : "the 32-player chart";
     const QString drops = drawing.Order == LoserOrder::RevO   ? "as this release drops them"
                           : drawing.Order == LoserOrder::RevL ? "as files marked \".L\" to \".N\" drop them"
                                                               : "as files marked before \".L\" drop them";
-    const QString how = ": on " + chart + ", with losers dropping " + drops + ".";
+    return chart + ", with losers dropping " + drops;
+}
+
+/// What the operator is told of the chart and losers' order that a drawn tournament read by its slots plays on with.
+QString PlaysOn(const TourRecord& tour, const DrawnMark& drawn) {
+    const QString how = ": on " + Described(DrawingOf(tour, drawn.Mark)) + ".";
     if (drawn.Shown)
         return "Where its players stand shows how it was drawn, and it plays on so" + how;
     if (drawn.TodayRuledOut)
@@ -136,7 +148,7 @@ LoserOrder LoserOrderOf(const TourRecord& tour) {
     // A mark that does not begin with a point is damage. Before the draw, the upgrade gives the file ".F": its losers
     // drop as in the oldest files at this opening too, or they would drop elsewhere once it is saved. A drawn
     // tournament is read, and saved, under the mark of a release that can have drawn it as its players and byes stand,
-    // today's where it can, or it would stop in the middle of play.
+    // its own where it can, or it would stop in the middle of play.
     return OrderOfMark(MarkReadAs(tour));
 }
 
@@ -186,27 +198,31 @@ std::optional<QString> UpgradeNotice(const TourFile& file, const QString& path) 
     const TourRecord& tour = *file.Tour;
     const QStringList changes = UpgradeChanges(tour);
     const bool markDamaged = !IsReleaseMark(tour.FormatRevision);
-    if (changes.isEmpty() && !markDamaged)
+    const DrawnMark drawn = tour.IsDrawn() ? MarkOfDrawn(tour) : DrawnMark{};
+    if (changes.isEmpty() && !markDamaged && !drawn.BySlots)
         return std::nullopt;
 
     // Of a file of another length, the length is told where it is read; a file cut before its mark has none.
     constexpr qint64 EndOfMark = 25469;
     const QString name = "The tournament file " + QDir::toNativeSeparators(path);
+    const QString mark = ShownMark(tour.FormatRevision);
     QString told;
-    if (!markDamaged)
-        told = name + " was saved by an earlier release";
-    else if (file.WrongLength && QFileInfo(path).size() < EndOfMark)
+    if (markDamaged && file.WrongLength && QFileInfo(path).size() < EndOfMark)
         told = name + " ends before its revision mark";
+    else if (markDamaged)
+        told = name + " is damaged: its revision mark reads " + mark + ", which no release wrote";
+    else if (drawn.BySlots)
+        told = name + " is damaged: its revision mark reads " + mark + ", which would put it on " +
+               Described(DrawingOf(tour, tour.FormatRevision.Raw())) + ", but its players and byes don't stand so";
     else
-        told = name + " is damaged: its revision mark reads " + ShownMark(tour.FormatRevision) +
-               ", which no release wrote";
+        told = name + " was saved by an earlier release";
     if (!changes.isEmpty())
         told += QString(markDamaged ? ".  It is read as a file of the oldest kind, which does not keep "
                                     : ", whose files do not keep ") +
                 Listed(changes) + ": the values found there are cleared";
     told += ".";
-    if (markDamaged && tour.IsDrawn())
-        told += "  " + PlaysOn(tour);
+    if (drawn.BySlots)
+        told += "  " + PlaysOn(tour, drawn);
     return told;
 }
 

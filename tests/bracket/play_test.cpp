@@ -6,6 +6,7 @@
 #include "support/playing_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/upgrades.h"
 
 #include <map>
 
@@ -27,6 +28,7 @@ public:
             if (random_.Between(0, 2) == 0)
                 HaveSecondThoughts();
             ExpectEverybodyOnceOrOut();
+            ExpectReadAsItsOwnMark();
         }
         EXPECT_EQ(tour_.State, TournamentState::Completed);
         EXPECT_THAT(tour_.RackShown, testing::Each(false));
@@ -76,6 +78,13 @@ private:
         }
     }
 
+    /// Its chart and losers' order fit where its players and byes stand, so its file opens under its own mark.
+    void ExpectReadAsItsOwnMark() const {
+        TourRecord opened = tour_;
+        tournament::Upgrade(opened);
+        ASSERT_EQ(opened.FormatRevision, tour_.FormatRevision);
+    }
+
     void ExpectFullPlaceGroups() const {
         const std::vector<Placing> placings = Placings(tour_);
         ASSERT_EQ(std::ssize(placings), players_);
@@ -115,15 +124,22 @@ TEST(Bracket, RandomTournamentsOfEverySizeAndFormatEndSoundly) {
                                              {Mixed, false, 2},
                                              {Mixed, false, 3},
                                              {Mixed, false, 4}}};
+    // Sizes take turns at the files of the releases that gave them their chart and losers' order.
+    const std::array<std::pair<const char*, LoserOrder>, 4> Marks{
+        {{".V", LoserOrder::RevO}, {".N", LoserOrder::RevL}, {".K", LoserOrder::Oldest}, {".J", LoserOrder::Oldest}}};
     TestHall hall;
     TourRecord& tour = hall.Tour();
     hall.Register(1);
     for (int players = 2; players <= MaxPlayers; ++players) {
         hall.Register(1);
+        const auto& [mark, order] = Marks[players % Marks.size()];
+        tour.FormatRevision = mark;
+        hall.state.loserOrder = order;
         for (const Format& format : Formats) {
             if (format.MixedSwitch > 0 && !setup::SwitchOffered(format.MixedSwitch - 1, players))
                 continue;
-            SCOPED_TRACE(testing::Message() << players << " players, format " << &format - Formats.data());
+            SCOPED_TRACE(testing::Message()
+                         << players << " players, format " << &format - Formats.data() << ", " << mark);
             tour.Elimination = format.Elimination;
             tour.SingleFinal = format.SingleFinal;
             tour.MixedSwitch = format.MixedSwitch;
@@ -201,9 +217,11 @@ TEST(Correction, FollowsTheWinnerThroughByesToTheMatchHeHasSinceFinished) {
 
 namespace {
 
-/// A tournament drawn in a file of `mark`, which decides its chart and where its losers drop.
-void DrawUnder(PlayingHall& hall, const QString& mark, LoserOrder order, int players) {
-    hall.SetUpEvent(EliminationFormat::Double);
+/// A tournament drawn in a file of `mark`, which decides its chart and where its losers drop; a mixed knock-out from
+/// its switch point on, where one is given.
+void DrawUnder(PlayingHall& hall, const QString& mark, LoserOrder order, int players, std::int16_t mixedSwitch = 0) {
+    hall.SetUpEvent(mixedSwitch > 0 ? EliminationFormat::Mixed : EliminationFormat::Double);
+    hall.Tour().MixedSwitch = mixedSwitch;
     hall.Register(players);
     hall.Tour().FormatRevision = mark;
     hall.state.loserOrder = order;
@@ -215,6 +233,17 @@ struct Marked {
     LoserOrder Order;
 };
 
+/// The place and prize that each player's history holds, by alias.
+std::map<QString, std::pair<QString, double>> PlacesAndPrizes(PlayingHall& hall) {
+    std::map<QString, std::pair<QString, double>> found;
+    for (const int position : RosterPositions(hall.Tour())) {
+        const QString alias = hall.Tour().RosterAlias[position].Trimmed();
+        for (const HistoryEntry& entry : hall.HistoryOf(alias))
+            found[alias] = {entry.Place.Trimmed(), entry.Prize};
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
@@ -224,14 +253,24 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         J{".J", LoserOrder::Oldest}, F{".F", LoserOrder::Oldest};
     constexpr auto Newest = "Where its players stand doesn't show how it was drawn, and this release can't have drawn "
                             "it, so it plays on as the newest release that can have drawn it: on the ";
+    const std::string ShownAsToday = "Where its players stand shows how it was drawn, and it plays on so: on the "
+                                     "32-player chart, with losers dropping as this release drops them.";
+    const std::string SaysN = "\".N\", which would put it on the 32-player chart, with losers dropping as files marked "
+                              "\".L\" to \".N\" drop them, but its players and byes don't stand so.  ";
+    const std::string SaysJ = "\".J\", which would put it on the 64-player chart, with losers dropping as files marked "
+                              "before \".L\" drop them, but its players and byes don't stand so.  ";
     // Where its players and byes stand shows how it was drawn, it plays on exactly so; where they don't, it plays on
-    // as the mark that it is read as, and every mark that fits them takes it to its close.
+    // as the mark that it is read as, and every mark that fits them takes it to its close. A mark that names another
+    // release whose chart or losers' order they don't fit is damaged too; one that they fit is read as it says.
     const struct {
         Marked DrawnUnder;
         int Players, Played;
         Marked ReadAs;
         bool Bracket64;
         std::string Told;
+        /// Another release's mark, in place of the marks that no release wrote.
+        const char* Written = nullptr;
+        std::int16_t MixedSwitch = 0;
     } cases[] = {
         {V, 16, 12, V, false,
          "Where its players stand shows how it was drawn, and it plays on so: on the 32-player chart, with losers "
@@ -256,24 +295,44 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         {J, 6, 0, N, false, Newest},
         {J, 9, 12, K, false, Newest + std::string("32-player chart")},
         {J, 16, 12, N, false, Newest},
+        // Another release's mark on a tournament that this release drew, double and mixed, results in or none.
+        {V, 16, 12, V, false, SaysN + ShownAsToday, ".N"},
+        {V, 32, 40, V, false, SaysJ + ShownAsToday, ".J"},
+        {V, 20, 0, V, false, SaysJ + "Where its players stand doesn't show how it was drawn, so it plays on as this",
+         ".J"},
+        {V, 16, 10, V, false, SaysN + ShownAsToday, ".N", 2},
+        {V, 32, 20, V, false, SaysJ + ShownAsToday, ".J", 1},
+        {N, 32, 40, N, false,
+         "\".V\", which would put it on the 32-player chart, with losers dropping as this release drops them, but its "
+         "players and byes don't stand so.  " +
+             std::string(Newest) + "32-player chart, with losers dropping as files marked \".L\" to \".N\" drop them.",
+         ".V"},
+        // Another release's mark that they fit is read as it says, and nothing is told.
+        {N, 16, 24, N, false, "", ".N"},
+        {J, 20, 12, J, true, "", ".G"},
     };
     for (const auto& expected : cases) {
         PlayingHall undamaged;
-        DrawUnder(undamaged, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players);
+        DrawUnder(undamaged, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players,
+                  expected.MixedSwitch);
         undamaged.PlayToClose();
         PlayingHall readAs;
-        DrawUnder(readAs, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players);
+        DrawUnder(readAs, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players, expected.MixedSwitch);
         readAs.Play(expected.Played);
         readAs.Tour().FormatRevision = expected.ReadAs.Mark;
         readAs.state.loserOrder = expected.ReadAs.Order;
         readAs.PlayToClose();
-        const bool shown = expected.Told.find("shows how") != std::string::npos;
-        for (const std::string& damaged : {NoMark, std::string("xN"), std::string(" V"), std::string(" J")}) {
-            SCOPED_TRACE(testing::Message()
-                         << expected.DrawnUnder.Mark << " with " << expected.Players << " after " << expected.Played
-                         << " results, read " << QByteArray::fromStdString(damaged).toHex().toStdString());
+        const bool shown = expected.Told.empty() || expected.Told.find("shows how") != std::string::npos;
+        std::vector<std::string> marks{NoMark, "xN", " V", " J"};
+        if (expected.Written)
+            marks = {expected.Written};
+        for (const std::string& damaged : marks) {
+            SCOPED_TRACE(testing::Message() << expected.DrawnUnder.Mark << " with " << expected.Players << " after "
+                                            << expected.Played << " results, switch " << expected.MixedSwitch
+                                            << ", read " << QByteArray::fromStdString(damaged).toHex().toStdString());
             PlayingHall hall;
-            DrawUnder(hall, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players);
+            DrawUnder(hall, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players,
+                      expected.MixedSwitch);
             hall.Play(expected.Played);
             ASSERT_TRUE(tournament::SaveTour(hall.state));
             const QString cup = hall.state.TourPath;
@@ -283,22 +342,31 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
 
             ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
 
-            EXPECT_THAT(hall.prompts.TakeTexts(), Contains(AllOf(Mentions("is damaged: its revision mark reads"),
-                                                                 Mentions(QString::fromStdString(expected.Told)),
-                                                                 Mentions("The file as it was is kept as"))));
+            if (expected.Told.empty()) {
+                EXPECT_THAT(hall.prompts.TakeTexts(), Each(Not(Mentions("revision mark"))));
+                EXPECT_TRUE(hall.state.TourIsOnDisk());
+            } else {
+                EXPECT_THAT(hall.prompts.TakeTexts(), Contains(AllOf(Mentions("is damaged: its revision mark reads"),
+                                                                     Mentions(QString::fromStdString(expected.Told)),
+                                                                     Mentions("The file as it was is kept as"))));
+                EXPECT_FALSE(hall.state.TourIsOnDisk())
+                    << "the next save, or leaving it, writes the mark that it plays on";
+            }
             EXPECT_EQ(hall.state.Bracket64(), expected.Bracket64);
             EXPECT_EQ(hall.state.loserOrder, expected.ReadAs.Order);
-            EXPECT_FALSE(hall.state.TourIsOnDisk()) << "the next save, or leaving it, writes the mark that it plays on";
             hall.PlayToClose();
             EXPECT_TRUE(hall.Tour().Closed);
             EXPECT_EQ(hall.Tour().SlotName, readAs.Tour().SlotName) << "every match as under the mark it is read as";
+            EXPECT_EQ(PlacesAndPrizes(hall), PlacesAndPrizes(readAs));
             if (shown) {
                 EXPECT_EQ(hall.Tour().SlotName, undamaged.Tour().SlotName)
                     << "every match as in the file never damaged";
+                EXPECT_EQ(PlacesAndPrizes(hall), PlacesAndPrizes(undamaged)) << "every place and prize as drawn";
             }
             for (const int position : RosterPositions(hall.Tour()))
                 EXPECT_THAT(hall.HistoryOf(hall.Tour().RosterAlias[position].Trimmed()), SizeIs(1)) << position;
-            EXPECT_EQ(BytesOf(cup).mid(MarkAt, 2), expected.ReadAs.Mark) << "saved with a sound mark";
+            const char* savedAs = expected.Told.empty() && expected.Written ? expected.Written : expected.ReadAs.Mark;
+            EXPECT_EQ(BytesOf(cup).mid(MarkAt, 2), savedAs) << "saved with a sound mark";
             ASSERT_FALSE(HasFailure());
         }
     }
