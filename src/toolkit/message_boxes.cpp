@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTreeView>
 
@@ -61,6 +65,49 @@ QString NameFilter(const QString& filter) {
     return filter.section(u'|', 0, 0).replace(u';', u' ');
 }
 
+/// Qt's own file dialog, except that a name to save under that Qt's would not take as typed comes back whole, for the
+/// caller to judge: Qt's reads text with a double quote in it as a list of quoted names and saves under the first
+/// (`Joe's "Big" Cup` would be "Big"), and its button does nothing for a name that begins with a point.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void TakeTypedNameWhole() {
+        typed_ = findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = findChild<QDialogButtonBox*>();
+        QPushButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (!typed_ || !save)
+            return;
+        // Connected after the dialog's own, this has the last word.
+        connect(typed_, &QLineEdit::textChanged, save, [this, save] {
+            if (IsTakenWhole())
+                save->setEnabled(true);
+        });
+    }
+
+    QString Chosen() const { return typedPath_.isEmpty() ? selectedFiles().value(0) : typedPath_; }
+
+    void accept() override {
+        if (!IsTakenWhole())
+            return QFileDialog::accept();
+        typedPath_ = directory().filePath(typed_->text());
+        QDialog::accept();
+    }
+
+private:
+    bool IsTakenWhole() const {
+        if (!typed_ || acceptMode() != AcceptSave)
+            return false;
+        const QString typed = typed_->text();
+        // "." and ".." are the folder and the one above it, where the dialog goes.
+        const QString name = QFileInfo(typed).fileName();
+        return typed.contains(u'"') || (name.startsWith(u'.') && name != "." && name != "..");
+    }
+
+    QLineEdit* typed_ = nullptr;
+    QString typedPath_;
+};
+
 } // namespace
 
 Answer MessageBoxes::Show(const Message& message) {
@@ -80,13 +127,14 @@ Answer MessageBoxes::Show(const Message& message) {
 }
 
 std::optional<QString> MessageBoxes::ChooseFile(const FileRequest& request) {
-    QFileDialog dialog(FrontWindow(), request.Title, request.Folder, NameFilter(request.Filter));
+    FileDialog dialog(FrontWindow(), request.Title, request.Folder, NameFilter(request.Filter));
     // Qt's own dialog matches the patterns in any letter case; a desktop's may not.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     const bool saving = request.For == FileRequest::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.selectFile(request.FileName);
+    dialog.TakeTypedNameWhole();
     // Left alone, the columns are too narrow for a long name, a size or a date.
     if (auto* details = dialog.findChild<QTreeView*>()) {
         constexpr int TypeColumn = 2;
@@ -95,9 +143,9 @@ std::optional<QString> MessageBoxes::ChooseFile(const FileRequest& request) {
         details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front();
+    return dialog.Chosen();
 }
 
 std::optional<Color> MessageBoxes::ChooseColor(Color current) {

@@ -61,10 +61,22 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
         const QString title = file.fileName();
         // "St.Toronto Open" is no tournament file yet: only a name that ends so is one.
         const QString name = title.endsWith(".tor", Qt::CaseInsensitive) ? title : title + ".tor";
-        // A name of blanks, of the extension alone or that begins with a point would save a file that File > Open
-        // doesn't show, and might leave the chart without a name; one that says "untitled" would never be auto-saved.
-        if (IsUntitledName(title) || DisplayName(title).isEmpty() || title.trimmed().startsWith(u'.')) {
+        // A file whose name begins with a point is hidden, and File > Open doesn't show it.
+        if (title.trimmed().startsWith(u'.')) {
+            state.prompts.Tell("A tournament's name can't begin with a point, which hides its file from File > Open on "
+                               "some computers.  Please pick another name.");
+            continue;
+        }
+        // A name of blanks or of the extension alone might leave the chart without a name; one that says "untitled"
+        // would never be auto-saved.
+        if (IsUntitledName(title) || DisplayName(title).isEmpty()) {
             state.prompts.Tell("Please pick a more meaningfull name then 'Untitled'.");
+            continue;
+        }
+        // Windows takes no double quote in a file's name: the tournament could not be copied there as it is.
+        if (title.contains(u'"')) {
+            state.prompts.Tell("A tournament's name can't hold a double quote (\"), which a file's name can't hold on "
+                               "every computer.  Please pick another name.");
             continue;
         }
         // The record, the players' histories and every window show the name as the record holds it.

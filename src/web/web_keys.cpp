@@ -1,6 +1,7 @@
 #include "web/web_keys.h"
 
 #include "base/files.h"
+#include "core/kept_files.h"
 #include "web/cipher.h"
 
 #include <QDir>
@@ -13,14 +14,57 @@ namespace {
 constexpr auto HallKeysFile = "KVV2.kvw";
 constexpr auto LocalKeysFile = "KVV2L.kvw";
 
-WebKeysRecord ReadKeys(const Folders& folders, const QString& fileName) {
-    const FileContents file = ReadFile(FileIn(folders.ProgramFolder, fileName), RecordSize<WebKeysRecord>);
+constexpr std::array KeyFields{&WebKeysRecord::Key1, &WebKeysRecord::Key2, &WebKeysRecord::Key3, &WebKeysRecord::Key4};
+
+/// What a file of keys holds, and a byte more, so that one too long shows. Throws when it is there but can't be read.
+FileContents ReadKeysFile(const QString& path) {
+    FileContents file = ReadFile(path, RecordSize<WebKeysRecord> + 1);
     if (file.IsUnreadable())
         throw *file.Error;
+    return file;
+}
+
+/// The keys of the local test server, from a file that the program never writes.
+WebKeysRecord LocalKeys(const Folders& folders) {
+    const FileContents file = ReadKeysFile(FileIn(folders.ProgramFolder, LocalKeysFile));
     // Part of a record is no key at all: what it would give is a fragment of one.
-    if (static_cast<std::size_t>(file.Bytes.size()) < RecordSize<WebKeysRecord>)
+    if (file.Bytes.size() < qsizetype{RecordSize<WebKeysRecord>})
         return {};
-    return DecodeRecord<WebKeysRecord>(file.Bytes);
+    return DecodeRecord<WebKeysRecord>(file.Bytes.left(RecordSize<WebKeysRecord>));
+}
+
+QString HallKeysPath(const Folders& folders) {
+    return FileIn(folders.ProgramFolder, HallKeysFile);
+}
+
+/// The hall's keys: blank ones when there is no file. A file that holds none is kept beside itself, the operator is
+/// told, and it gives nothing. Throws when the file is there but can't be read.
+std::optional<WebKeysRecord> HallKeys(AppState& state) {
+    const QString path = HallKeysPath(state.folders);
+    const FileContents file = ReadKeysFile(path);
+    if (file.Error)
+        return WebKeysRecord{};
+    if (std::optional<WebKeysRecord> keys = KeysIn(file.Bytes))
+        return keys;
+    const QString told = "The file " + QDir::toNativeSeparators(path) + " does not hold Web Keys";
+    if (const std::optional<QString> kept = KeepBeside(path, RecordSize<WebKeysRecord>)) {
+        state.prompts.Tell(told + ".  It is kept as " + QDir::toNativeSeparators(*kept) +
+                               "; please register your keys again.",
+                           {}, Severity::Exclamation);
+    } else {
+        state.prompts.Tell(told + ", and no copy of it could be made.  It is left as it is.", {},
+                           Severity::Exclamation);
+    }
+    return std::nullopt;
+}
+
+/// Whether a registration may replace the hall's file: it holds keys, or is missing, or is kept beside itself now.
+bool MayRegisterOver(const Folders& folders) {
+    const QString path = HallKeysPath(folders);
+    const FileContents file = ReadFile(path, RecordSize<WebKeysRecord> + 1);
+    if (file.IsUnreadable())
+        return false;
+    return file.Error || KeysIn(file.Bytes) || KeepBeside(path, RecordSize<WebKeysRecord>);
 }
 
 QString ThankYou(const QString& supportAddress) {
@@ -33,12 +77,46 @@ QString ThankYou(const QString& supportAddress) {
 
 } // namespace
 
-TypedKeys RegisteredKeys(const Folders& folders) {
-    const WebKeysRecord mykeys = ReadKeys(folders, HallKeysFile);
+bool IsTypedKey(const QString& key) {
+    // What a box takes from the keyboard: no control character, and none of the bytes that the code page leaves
+    // unassigned, which read as control characters.
+    return std::ranges::all_of(
+        key, [](QChar character) { return character.isPrint() || character.category() == QChar::Other_Format; });
+}
+
+std::optional<WebKeysRecord> KeysIn(const QByteArray& bytes) {
+    if (bytes.size() != qsizetype{RecordSize<WebKeysRecord>})
+        return std::nullopt;
+    const auto stored = DecodeRecord<WebKeysRecord>(bytes);
+    WebKeysRecord registered;
+    for (const auto field : KeyFields) {
+        if (!IsTypedKey((stored.*field).Trimmed()))
+            return std::nullopt;
+        registered.*field = (stored.*field).Trimmed();
+    }
+    if (stored.Key1.IsBlank() || EncodeRecord(registered) != bytes)
+        return std::nullopt;
+    return stored;
+}
+
+TypedKeys RegisteredKeys(AppState& state) {
+    const WebKeysRecord mykeys = HallKeys(state).value_or(WebKeysRecord{});
     return {mykeys.Key1.Trimmed(), mykeys.Key2.Trimmed(), mykeys.Key3.Trimmed(), mykeys.Key4.Trimmed()};
 }
 
 bool RegisterKeys(AppState& state, const TypedKeys& keys) {
+    for (int n = 0; n < WebKeyCount; ++n) {
+        if (!IsTypedKey(TrimBlanks(keys[n]))) {
+            state.prompts.Tell(QString("Web Key #%1 holds a character that can't be typed.  Please enter the keys "
+                                       "exactly as supplied.")
+                                   .arg(n + 1));
+            return false;
+        }
+    }
+    if (!MayRegisterOver(state.folders)) {
+        state.prompts.Tell(NotAbleToSave("Web Keys", HallKeysPath(state.folders)));
+        return false;
+    }
     WebKeysRecord mykeys;
     mykeys.Key1 = TrimBlanks(keys[0]);
     mykeys.Key2 = TrimBlanks(keys[1]);
@@ -61,7 +139,10 @@ std::optional<DatabaseLogin> ReadDatabaseLogin(AppState& state) {
     if (!key)
         return std::nullopt;
     const QString fileName = state.LocalServer ? LocalKeysFile : HallKeysFile;
-    const WebKeysRecord mykeys = ReadKeys(state.folders, fileName);
+    const std::optional<WebKeysRecord> stored = state.LocalServer ? LocalKeys(state.folders) : HallKeys(state);
+    if (!stored)
+        return std::nullopt;
+    const WebKeysRecord& mykeys = *stored;
     for (const auto* field : {&mykeys.Key1, &mykeys.Key2, &mykeys.Key4}) {
         if (!Deciphers(field->Trimmed(), *key)) {
             state.prompts.Tell("The Web Keys in " +

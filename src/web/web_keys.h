@@ -36,14 +36,25 @@ struct DatabaseLogin {
     QString Database;
 };
 
-/// The hall's keys, blank until some are registered. Throws when the file is there but can't be read.
-TypedKeys RegisteredKeys(const Folders& folders);
+/// Whether a registration may store `key`: only what a key box takes when typed, no control character.
+bool IsTypedKey(const QString& key);
 
-/// Stores the hall's keys and tells the operator how that went.
+/// The keys that `bytes` hold when they are what a registration writes: one record, whose first key is never blank,
+/// each key trimmed, made of characters that can be typed and padded with blanks. Nothing for any other bytes, which
+/// no registration wrote.
+std::optional<WebKeysRecord> KeysIn(const QByteArray& bytes);
+
+/// The hall's keys, blank until some are registered. A file that holds none is told of and kept beside itself, and
+/// gives blank keys. Throws when the file is there but can't be read.
+TypedKeys RegisteredKeys(AppState& state);
+
+/// Stores the hall's keys and tells the operator how that went. A file that holds no keys is kept beside itself first;
+/// one that can't be kept is not written over.
 bool RegisterKeys(AppState& state, const TypedKeys& keys);
 
 /// The deciphered keys of the server in use, the hall's or the local one. Nothing, after a message, when there is no
-/// cipher key. Throws when the file is there but can't be read.
+/// cipher key, or the hall's file holds no keys (it is then kept beside itself). Throws when the file is there but
+/// can't be read.
 std::optional<DatabaseLogin> ReadDatabaseLogin(AppState& state);
 
 /// Key 0 to 3 of the same, as the maintenance panel shows it: the password reads backwards.

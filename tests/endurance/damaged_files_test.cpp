@@ -101,6 +101,10 @@ bool IsUnusable(const QString& path, const QByteArray& bytes, const Folders& fol
     // A player file is, once it holds bytes but not one whole record.
     if (path == folders.PlayerPath())
         return !bytes.isEmpty() && bytes.size() < qsizetype{RecordSize<PlayerRecord>};
+    // Keys are typed: a control character is none, and they fill one record.
+    if (path == folders.ProgramFolder + "KVV2.kvw")
+        return bytes.size() != RecordSize<web::WebKeysRecord> ||
+               std::ranges::any_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < ' '; });
     if (path == folders.SettingsPath())
         return bytes.size() != RecordSize<SettingsRecord> ||
                DecodeRecord<SettingsRecord>(bytes).Marker != SettingsRecord::Initialised;
@@ -260,8 +264,9 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
     ShowWindow(*hall.program->pool);
 
     QMap<QString, QByteArray> sound;
-    for (const QString& path : {state.folders.SettingsPath(), state.folders.HallPath(), state.folders.PlayerPath(),
-                                state.folders.ProgramFolder + "KVV2.kvw"})
+    const QString keysPath = state.folders.ProgramFolder + "KVV2.kvw";
+    for (const QString& path :
+         {state.folders.SettingsPath(), state.folders.HallPath(), state.folders.PlayerPath(), keysPath})
         sound[path] = BytesOf(path);
     for (const QString& name : RandomHall::Tournaments)
         sound[hall.disk.DataPath(name)] = BytesOf(hall.disk.DataPath(name));
@@ -303,6 +308,8 @@ TEST(DamagedFiles, LoadLayOutPrintAndCompileWithoutHarm) {
             tournament::OpenTour(state, hall.disk.DataPath(hall.Any(RandomHall::Tournaments)));
         }
         web::ReadDatabaseLogin(state);
+        const QStringList toldOfKeys = std::exchange(hall.prompts.Told, {}).filter("does not hold Web Keys");
+        ExpectToldOnceAndKept(toldOfKeys, keysPath, victim, damaged, state.folders, false);
         PrintSomething(hall);
         if (round % 10 == 0)
             LookAround(hall);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -679,4 +680,30 @@ TEST(Art, EveryPictureRenders) {
     EXPECT_THAT(files, Not(IsEmpty()));
     for (const QFileInfo& file : files)
         EXPECT_FALSE(Art(file.baseName()).isNull()) << file.baseName().toStdString();
+}
+
+TEST(FileDialog, ANameToSaveUnderComesBackAsTypedForTheCallerToJudge) {
+    MessageBoxes prompts("Kordavex");
+    QTemporaryDir disk;
+    QDir(disk.path()).mkdir("Big");
+    // Qt's own dialog would save the first as "Big", and do nothing for the second.
+    for (const QString typed : {"Joe's \"Big\" Cup", ".Spring Open", "Spring Open"}) {
+        SCOPED_TRACE(typed.toStdString());
+        std::optional<QString> chosen;
+        WithModal(
+            [&] {
+                chosen = prompts.ChooseFile({.For = FileRequest::Save,
+                                             .Title = "Save",
+                                             .Folder = disk.path(),
+                                             .FileName = "Untitled.tor",
+                                             .Filter = "Tournament File (*.tor)|*.tor"});
+            },
+            [&](QWidget& dialog) {
+                auto& name = Find<QLineEdit>(dialog, "fileNameEdit");
+                name.selectAll();
+                QTest::keyClicks(&name, typed);
+                QTest::keyClick(&name, Qt::Key_Return);
+            });
+        EXPECT_EQ(chosen, QDir(disk.path()).filePath(typed));
+    }
 }

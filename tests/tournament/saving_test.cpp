@@ -56,21 +56,41 @@ TEST(Saving, ANameGetsTheExtensionUnlessItEndsSo) {
     }
 }
 
-TEST(Saving, ANameThatOpenCouldNotListOrThatReadsAsUntitledIsRefusedAsUntitledIs) {
+TEST(Saving, ANameThatOpenCouldNotListThatReadsAsUntitledOrThatNotEveryComputerTakesIsRefusedWithItsReason) {
+    const QString untitled = "Please pick a more meaningfull name then 'Untitled'.";
+    const QString point = "A tournament's name can't begin with a point, which hides its file from File > Open on some "
+                          "computers.  Please pick another name.";
+    const QString quote = "A tournament's name can't hold a double quote (\"), which a file's name can't hold on every "
+                          "computer.  Please pick another name.";
+    const struct {
+        QString Typed, Told;
+    } cases[]{
+        {" ", untitled},
+        {"   ", untitled},
+        {".tor", point},
+        {".TOR", point},
+        {" .tor", point},
+        {".tor.tor", point},
+        {".Spring Open", point},
+        {"Untitled", untitled},
+        {"Friday untitled cup", untitled},
+        {"Joe's \"Big\" Cup", quote},
+        {"\"Big\"", quote},
+    };
     TestHall hall;
-    const QStringList refused{
-        " ", "   ", ".tor", ".TOR", " .tor", ".tor.tor", ".Spring Open", "Untitled", "Friday untitled cup"};
-    for (const QString& typed : refused)
-        hall.prompts.WillChoose(hall.DataPath(typed));
-    hall.prompts.WillChoose(hall.DataPath("Friday"));
+    for (const auto& refused : cases)
+        hall.prompts.WillChoose(hall.DataPath(refused.Typed));
+    hall.prompts.WillChoose(hall.DataPath("Joe's Big Cup"));
 
     ASSERT_TRUE(SaveAsTour(hall.state));
 
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                AllOf(SizeIs(refused.size()), Each(QString("Please pick a more meaningfull name then 'Untitled'."))));
+    QStringList told;
+    for (const auto& refused : cases)
+        told << refused.Told;
+    EXPECT_EQ(hall.prompts.TakeTexts(), told);
     EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor"}, QDir::Files | QDir::Hidden),
-                ElementsAre("Friday.tor"));
-    EXPECT_EQ(hall.Tour().TourName.Trimmed(), "Friday");
+                ElementsAre("Joe's Big Cup.tor"));
+    EXPECT_EQ(hall.Tour().TourName.Trimmed(), "Joe's Big Cup");
 }
 
 TEST(Saving, ALongNameIsToldOnlyWithASaveThatLands) {

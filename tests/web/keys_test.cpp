@@ -1,4 +1,6 @@
+#include "base/files.h"
 #include "support/gestures.h"
+#include "support/odd_files.h"
 #include "support/test_hall.h"
 #include "web/cipher.h"
 #include "web/remembered_password.h"
@@ -7,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace web::test {
@@ -40,6 +43,7 @@ TEST(WebKeys, AreStoredAsTypedForTheOwnersEyesOnly) {
     frmAccess dialog(hall.state, nullptr);
     ShowWindow(dialog);
     EXPECT_EQ(TextOf(dialog, "txtKey_0"), "");
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("does not hold Web Keys")));
 
     Type(dialog, "txtKey_1", "  Z[\\ ");
     // A key that the file can't hold would be stored with a '?' in it.
@@ -98,17 +102,115 @@ TEST(WebKeys, TheMaintenanceDisplayDeciphersTheKeysOfTheServerInUse) {
     EXPECT_THAT(hall.LastMessage(), Mentions("CipherKey"));
 }
 
-TEST(WebKeys, AShortFileGivesEmptyKeysAndOneThatDoesNotDecipherIsToldPlainly) {
+TEST(WebKeys, AShortLocalFileGivesEmptyKeysAndOneThatDoesNotDecipherIsToldPlainly) {
     TestHall hall;
-    WriteBytes(KeysPath(hall), "ab^lm^lmcd");
+    hall.state.LocalServer = true;
+    WriteBytes(KeysPath(hall, "KVV2L.kvw"), "ab^lm^lmcd");
     EXPECT_EQ(ReadWebKey(hall.state, 0), "");
     EXPECT_EQ(ReadWebKey(hall.state, 2), "");
-    EXPECT_EQ(TextOf(frmAccess(hall.state, nullptr), "txtKey_0"), "");
+    hall.state.LocalServer = false;
 
-    WriteBytes(KeysPath(hall), QByteArray(20, ' ') + QByteArray("Z[\\\xfe").leftJustified(60, ' '));
+    // As a registration may write it: the key is typed, but the cipher can't take it back.
+    WriteBytes(KeysPath(hall), QByteArray("Z[\\\xfe").leftJustified(80, ' '));
     EXPECT_EQ(ReadWebKey(hall.state, 0), std::nullopt);
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(AllOf(Mentions(QDir::toNativeSeparators(KeysPath(hall))),
                                                             Mentions("cannot be deciphered"))));
+}
+
+TEST(WebKeys, WhatARegistrationWritesIsReadBackWithoutAWordAndNothingElseIsWritten) {
+    TestHall hall;
+    const TypedKeys keys{"Z[\\ \u00a0\u00fe\u00ad", "abcdefghijklmnopqrst", "db.example.com", ""};
+    ASSERT_TRUE(RegisterKeys(hall.state, keys));
+    hall.prompts.TakeTexts();
+    EXPECT_EQ(RegisteredKeys(hall.state), keys);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+
+    // A control character can be pasted into a box, but is no key as supplied; no registration writes one.
+    const QByteArray stored = BytesOf(KeysPath(hall));
+    for (const QString pasted : {"ab\tc", "a\nb", "\u0081x"}) {
+        EXPECT_FALSE(RegisterKeys(hall.state, {"Z[\\", pasted, "db.example.com", ""})) << pasted.toStdString();
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Web Key #2 holds a character that can't")));
+    }
+    EXPECT_EQ(BytesOf(KeysPath(hall)), stored);
+}
+
+TEST(WebKeys, AFileThatNoRegistrationWroteIsToldAndKeptBesideItselfBeforeNewKeysReplaceIt) {
+    Random random(11);
+    QByteArray noise(RecordSize<WebKeysRecord>, 0);
+    for (char& byte : noise)
+        byte = static_cast<char>(random.Between(0, 255));
+    const QByteArray sound =
+        QByteArray("Z[\\").leftJustified(40, ' ') + QByteArray("db.example.com").leftJustified(40, ' ');
+    const struct {
+        const char* What;
+        QByteArray Bytes;
+        qint64 Size; // where it is no record at all
+    } cases[] = {
+        {"cut short", sound.left(50), 0},
+        {"empty", {}, 0},
+        {"longer", sound + "\r\n", 0},
+        {"huge", {}, FortyGiB},
+        {"random bytes", noise, 0},
+        {"NULs", QByteArray(RecordSize<WebKeysRecord>, '\0'), 0},
+        {"first key blank", QByteArray(20, ' ') + sound.mid(20), 0},
+        {"key not trimmed", " " + sound.left(79), 0},
+    };
+    for (const auto& [what, bytes, size] : cases) {
+        SCOPED_TRACE(what);
+        TestHall hall;
+        const QString path = KeysPath(hall);
+        const QString kept = KeysPath(hall, "KVV2-kept-1.kvw");
+        if (size > 0)
+            MakeSparseFile(path, size);
+        else
+            WriteBytes(path, bytes);
+        const QString told = "The file " + QDir::toNativeSeparators(path) + " does not hold Web Keys.  It is kept as " +
+                             QDir::toNativeSeparators(kept) + "; please register your keys again.";
+
+        {
+            frmAccess dialog(hall.state, nullptr);
+            EXPECT_EQ(TextOf(dialog, "txtKey_0"), "");
+            EXPECT_EQ(TextOf(dialog, "txtKey_2"), "");
+        }
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(told));
+        EXPECT_FALSE(QFile::permissions(kept) & (QFile::ReadGroup | QFile::ReadOther));
+        if (size > 0) {
+            EXPECT_EQ(QFileInfo(kept).size(), size);
+            EXPECT_FALSE(QFile::exists(path));
+        } else {
+            EXPECT_EQ(BytesOf(kept), bytes);
+            EXPECT_EQ(BytesOf(path), bytes);
+            // Publishing is told the same, and gains no second copy.
+            EXPECT_EQ(ReadDatabaseLogin(hall.state), std::nullopt);
+            EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(told));
+        }
+
+        ASSERT_TRUE(RegisterKeys(hall.state, {"Z[\\", "", "db.example.com", ""}));
+        EXPECT_EQ(BytesOf(path), sound);
+        EXPECT_THAT(QDir(hall.state.folders.ProgramFolder).entryList({"KVV2-kept-*"}), ElementsAre("KVV2-kept-1.kvw"));
+        EXPECT_EQ(QFileInfo(kept).size(), size > 0 ? size : bytes.size());
+    }
+}
+
+TEST(WebKeys, ARegistrationKeepsAFileThatHoldsNoKeysAndWritesNotOverOneThatCantBeKept) {
+    TestHall hall;
+    const QString path = KeysPath(hall);
+    WriteBytes(path, "torn");
+    ASSERT_TRUE(RegisterKeys(hall.state, {"Z[\\", "", "db.example.com", ""}));
+    EXPECT_EQ(BytesOf(KeysPath(hall, "KVV2-kept-1.kvw")), "torn");
+
+    WriteBytes(path, "torn again");
+    hall.prompts.TakeTexts();
+    hall.BreakDisk();
+    EXPECT_EQ(TextOf(frmAccess(hall.state, nullptr), "txtKey_0"), "");
+    EXPECT_FALSE(RegisterKeys(hall.state, {"Z[\\", "", "db.example.com", ""}));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(Mentions("does not hold Web Keys, and no copy of it could be made.  It is left as it is."),
+                            NotAbleToSave("Web Keys", path)));
+    hall.MendDisk();
+    EXPECT_EQ(BytesOf(path), "torn again");
+    EXPECT_THAT(QDir(hall.state.folders.ProgramFolder).entryList({"KVV2-kept-*"}), ElementsAre("KVV2-kept-1.kvw"));
 }
 
 TEST(RememberedPassword, ComesBackWholeOrNotAtAll) {

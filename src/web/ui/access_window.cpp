@@ -50,7 +50,7 @@ void frmAccess::AddKeyBox(int index) {
 }
 
 void frmAccess::ShowRegisteredKeys() {
-    const TypedKeys keys = RegisteredKeys(state_.folders);
+    const TypedKeys keys = RegisteredKeys(state_);
     for (int index = 0; index < WebKeyCount; ++index)
         keyBoxes_[index]->setText(keys[index]);
 }
