@@ -221,7 +221,7 @@ QString KeepAside(const QString& path, const QString& why) {
 /// in which case the close never happened; or it is not that tournament, or can't be read, and tells nothing.
 enum class Landed { Yes, No, Unknown };
 
-Landed SaveLanded(const auto& record, const QString& tourPath) {
+Landed SaveLanded(const CloseRecord& record, const QString& tourPath) {
     const std::optional<TourRecord> stored = tournament::ReadTourFile(tourPath).Tour;
     if (!stored)
         return Landed::Unknown;
@@ -307,76 +307,6 @@ bool Retrying(AppState& state, const QString& failed, const std::function<bool()
             return false;
     }
     return true;
-}
-
-void TakeEarlierRecord(AppState& state, QStringList& told) {
-    if (state.TourPath.isEmpty())
-        return;
-    const EarlierCloseRecordFile file = ReadEarlierCloseRecord(state.TourPath);
-    if (!file.Exists)
-        return;
-    const QString shown = QDir::toNativeSeparators(file.Path);
-    if (file.Error) {
-        told << shown + " could not be read (" + file.Error->Description +
-                    ").  It lists the players' histories that a close cut short has still to write: they will be "
-                    "written when it can be read.";
-        return;
-    }
-    if (!file.Record) {
-        told << KeepAside(file.Path, "is damaged, or is not the record of this tournament's close");
-        return;
-    }
-    const EarlierCloseRecord& earlier = *file.Record;
-    const QString name = earlier.TourName.Trimmed();
-    const Landed landed = SaveLanded(earlier, state.TourPath);
-    if (landed == Landed::Unknown) {
-        told << KeepAside(file.Path, "is damaged, or is not the record of this tournament's close");
-        return;
-    }
-    if (landed == Landed::No) {
-        // Its close never saved the file as closed; one that wrote nothing goes with it.
-        if (earlier.Done == 0 && !earlier.Before)
-            (void)RemoveFile(file.Path);
-        else
-            told << KeepAside(file.Path, "records histories written for " + name + ", whose file is not closed");
-        return;
-    }
-    // Only the database that the tournament was played with holds its players as they stood, and each of them must be
-    // found in it as his own.
-    const QString waits = "The results of " + name +
-                          " are still missing from some players' records.  They will be recorded when the tournament "
-                          "is opened with the player database that it was played with.";
-    if (!state.DatabaseSupport) {
-        told << waits;
-        return;
-    }
-    CloseRecord record{.TourName = earlier.TourName,
-                       .Date = earlier.Date,
-                       .EntryName = earlier.EntryName,
-                       .TourPath = state.TourPath,
-                       .Saved = true};
-    record.Database = state.players.DatabaseId();
-    record.Players.assign(earlier.Players.begin() + earlier.Done, earlier.Players.end());
-    const std::optional<std::vector<bool>> bound = BoundPlayers(record, state.players);
-    if (!bound || std::ranges::find(*bound, false) != bound->end()) {
-        told << waits;
-        return;
-    }
-    for (CloseRecord::Player& player : record.Players) {
-        const std::optional<PlayerRecord> held = state.players.Read(player.Id);
-        if (!held) {
-            told << waits;
-            return;
-        }
-        player.Found = &player == &record.Players.front() && earlier.Before ? *earlier.Before : held->History;
-    }
-    RemoveLeftoversOf(file.Path);
-    if (WriteCloseRecord(NewCloseRecordPath(state.players.Path()), record).Failed) {
-        told << NotAbleToSave("Tournament", state.players.Path());
-        return;
-    }
-    if (!RemoveFile(file.Path))
-        told << NotAbleToSave("Tournament", file.Path);
 }
 
 } // namespace bracket

@@ -26,10 +26,4 @@ struct FinishedCloses {
 /// hand, if any, of which only what went wrong is told.
 FinishedCloses FinishCloses(AppState& state, const QString& own = {});
 
-/// Takes over a close's record of the kind that lies beside the open tournament's file, as a record beside
-/// the player file: the players that it names as written are done, the one in hand was found as it held before his
-/// write, and the others, which no write of that close reached, as they stand now, once each is found in the player
-/// file as his own. Until then it is left as it is, and told.
-void TakeEarlierRecord(AppState& state, QStringList& told);
-
 } // namespace bracket

@@ -157,12 +157,9 @@ void RecordResults(AppState& state) {
 int CompleteResults(AppState& state) {
     if (state.IsSimulation())
         return 0;
-    QStringList told;
-    TakeEarlierRecord(state, told);
     const FinishedCloses all = FinishCloses(state);
-    told << all.Told;
-    if (!told.isEmpty())
-        state.prompts.Tell(told.join("  "));
+    if (!all.Told.isEmpty())
+        state.prompts.Tell(all.Told.join("  "));
     return all.Written;
 }
 

@@ -7,7 +7,6 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -536,48 +535,6 @@ TEST(History, EveryHistoryIsDecidedByWhatTheCloseFoundWhateverCameBack) {
         }
         EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
     }
-}
-
-TEST(History, ARecordLeftBesideTheTournamentByAnEarlierVersionIsFinishedOnceEachPlayerIsFoundAsHisOwn) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
-    hall.PlayToChampion();
-    // Cut with the first player written and the second in hand, his write not landed.
-    const CloseRecord record = CutShort(hall, 1);
-    QFile::remove(RecordOf(hall));
-    const auto hex = [](const auto& field) { return EncodeRecord(field).toHex(); };
-    QByteArray bytes = "Kordavex close record\nTournament " + hex(record.TourName) + "\nDate " + hex(record.Date) +
-                       "\nName " + hex(record.EntryName) + "\nDone 1\nBefore ";
-    for (const HistoryEntry& entry : record.Players[1].Found)
-        bytes += hex(entry);
-    bytes += '\n';
-    for (const CloseRecord::Player& player : record.Players) {
-        bytes += "Player " + QByteArray::number(player.Position) + ' ' + QByteArray::number(player.Id) + ' ' +
-                 hex(player.Alias) + ' ' + hex(player.Entry) + '\n';
-    }
-    bytes += "Check " + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\n';
-    const QString earlier = hall.state.TourPath + ".kordavex-close";
-    WriteBytes(earlier, bytes);
-    // The last player's Id# holds somebody else in the database in place: nothing is taken over or written.
-    const CloseRecord::Player& last = record.Players[2];
-    ASSERT_TRUE(hall.state.ChangePlayer(last.Id, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
-    const QByteArray players = BytesOf(hall.state.players.Path());
-    Open(hall, hall.state.TourPath);
-
-    EXPECT_EQ(CompleteResults(hall.state), 0);
-
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("are still missing from some players' records")));
-    EXPECT_EQ(BytesOf(earlier), bytes);
-    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-
-    ASSERT_TRUE(hall.state.ChangePlayer(last.Id, [&](PlayerRecord& back) { back.Alias = last.Alias; }));
-    Open(hall, hall.state.TourPath);
-    EXPECT_EQ(CompleteResults(hall.state), 2);
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("were missing from 2 players' records")));
-    for (const CloseRecord::Player& player : record.Players)
-        EXPECT_THAT(TournamentsOf(hall, player.Alias.Trimmed()), ElementsAre("Cup"));
-    EXPECT_FALSE(QFileInfo::exists(earlier));
-    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
 }
 
 TEST(History, APlayerFileThatCantBeReadDecidesNothingAndIsTold) {
