@@ -222,6 +222,23 @@ Replacement WriteCloseRecord(const QString& path, const CloseRecord& record) {
     return ReplaceFile(path, EncodeCloseRecord(record));
 }
 
+namespace {
+
+/// The lines of a damaged record that are whole as lines of their kind, whatever the rest holds.
+CloseRecordFile::Remains RemainsOf(QByteArrayView bytes) {
+    CloseRecordFile::Remains remains;
+    for (const QByteArray& line : bytes.toByteArray().split('\n')) {
+        if (!remains.TourName)
+            remains.TourName = FieldIn<decltype(CloseRecord::TourName)>(line, "Tournament");
+        const std::optional<CloseRecord::Player> player = PlayerIn(line);
+        if (player && std::ranges::find(remains.Players, player->Id, &CloseRecord::Player::Id) == remains.Players.end())
+            remains.Players.push_back(*player);
+    }
+    return remains;
+}
+
+} // namespace
+
 CloseRecordFile ReadCloseRecord(const QString& path) {
     CloseRecordFile file{.Path = path};
     const QFileInfo info(path);
@@ -233,6 +250,8 @@ CloseRecordFile ReadCloseRecord(const QString& path) {
         file.Error = contents.Error;
     else if (contents.Bytes.size() <= Largest)
         file.Record = DecodeCloseRecord(contents.Bytes);
+    if (!file.Error && !file.Record)
+        file.Legible = RemainsOf(QByteArrayView(contents.Bytes).first(std::min(contents.Bytes.size(), Largest)));
     return file;
 }
 

@@ -69,6 +69,11 @@ struct CloseRecordFile {
     std::optional<Failure> Error;
     /// Nothing when the file is not a close's record, or is damaged.
     std::optional<CloseRecord> Record;
+    /// Of a damaged record, what its whole lines still tell: whose results it held, and for whom.
+    struct Remains {
+        std::optional<decltype(CloseRecord::TourName)> TourName;
+        std::vector<CloseRecord::Player> Players;
+    } Legible;
 };
 CloseRecordFile ReadCloseRecord(const QString& path);
 
