@@ -274,6 +274,12 @@ QString KeepAside(const QString& path, const CloseRecordFile::Remains& legible) 
            "  No player's history was written from it, and it could not be moved aside.";
 }
 
+/// Why a file could not be read, without its path, which the message names already.
+QString Why(const Failure& error, const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path) + ": ";
+    return error.Description.startsWith(shown) ? error.Description.sliced(shown.size()) : error.Description;
+}
+
 /// The folder out of which a record is moved to give its results up.
 QString FolderOf(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
@@ -286,7 +292,7 @@ QString SaysNothing(const CloseRecord& record) {
     if (!info.exists() && !info.isSymLink())
         return file + " is no longer there";
     if (const std::optional<Failure> error = tournament::ReadTourFile(record.TourPath).Error)
-        return file + " could not be read (" + error->Description + ")";
+        return file + " could not be read (" + Why(*error, record.TourPath) + ")";
     return file + " no longer holds that tournament";
 }
 
@@ -306,13 +312,13 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
             continue;
         // A record that can't be finished holds up every later close, and is told with what lets it go on.
         if (file.Error) {
-            all.Told << shown + " could not be read (" + file.Error->Description +
+            all.Told << shown + " could not be read (" + Why(*file.Error, path) +
                             ").  It lists the players' histories that a close cut short has still to write: they will "
                             "be written once it can be read, and no tournament is closed before that.  Moving it out "
                             "of the folder " +
                             FolderOf(path) + " gives up the results that it lists.";
             all.GaveUp = true;
-            all.Until = shown + " can be read, or has been moved out of its folder";
+            all.Until = "that record can be read, or has been moved out of its folder";
             break;
         }
         if (!file.Record) {
@@ -341,8 +347,8 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
                             "and no tournament is closed before that.  Moving " + shown + " out of the folder " +
                             FolderOf(path) + " gives up the results of " + name + ".";
             all.GaveUp = true;
-            all.Until = QDir::toNativeSeparators(record.TourPath) + " is back, or " + shown +
-                        " has been moved out of its folder";
+            all.Until =
+                QDir::toNativeSeparators(record.TourPath) + " is back, or that record has been moved out of its folder";
             break;
         }
         if (!record.Saved) {
@@ -357,7 +363,7 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         // Nothing else is written while a close has failed to write.
         if (finished.GaveUp) {
             all.GaveUp = true;
-            all.Until = "the player database can be written";
+            all.Until = finished.Unreadable ? "the player database can be read" : "the player database can be written";
             break;
         }
     }

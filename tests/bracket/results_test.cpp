@@ -352,19 +352,19 @@ TEST(History, NoCloseIsMadeWhileAnEarlierCloseCantBeFinished) {
             told = ElementsAre(
                 AllOf(BeginsWith(shownRecord + " could not be read ("),
                       Mentions("Moving it out of the folder " + QDir::toNativeSeparators(hall.DataPath("")).chopped(1)),
-                      FinishesWith(refused + shownRecord + " can be read, or has been moved out of its folder.")));
+                      FinishesWith(refused + "that record can be read, or has been moved out of its folder.")));
         } else if (cause == Cause::TournamentFileMissing) {
             // Cut before the record said that its file was saved closed, which was then moved away.
             earlier.Saved = false;
             ASSERT_FALSE(WriteCloseRecord(recordPath, earlier).Failed);
             ASSERT_TRUE(QFile::rename(openPath, away + "/Wednesday Open.tor"));
             const QString shownFile = QDir::toNativeSeparators(openPath);
-            told = ElementsAre(AllOf(BeginsWith("The results of Wednesday Open have not been recorded in the players' "
-                                                "records: " +
-                                                shownFile + " is no longer there"),
-                                     Mentions("gives up the results of Wednesday Open."),
-                                     FinishesWith(refused + shownFile + " is back, or " + shownRecord +
-                                                  " has been moved out of its folder.")));
+            told = ElementsAre(AllOf(
+                BeginsWith("The results of Wednesday Open have not been recorded in the players' "
+                           "records: " +
+                           shownFile + " is no longer there"),
+                Mentions("gives up the results of Wednesday Open."),
+                FinishesWith(refused + shownFile + " is back, or that record has been moved out of its folder.")));
         } else {
             QByteArray bytes = BytesOf(recordPath);
             bytes[bytes.size() - 2] = bytes[bytes.size() - 2] == '0' ? '1' : '0';
