@@ -6,6 +6,7 @@
 #include "tournament/tour_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +16,9 @@
 
 namespace bracket {
 namespace {
+
+// Deciding: where each player's history stands against what his close found, whether the record at his Id# is his,
+// and whether the close happened at all.
 
 using History = CloseRecord::History;
 
@@ -67,6 +71,45 @@ std::optional<std::vector<bool>> BoundPlayers(const CloseRecord& record, const P
         bound.push_back(findings.Binding.PlayerId(*roster, player.Position) == player.Id);
     return bound;
 }
+
+/// What the file at `tourPath` says of a record's close: it holds the record's tournament saved closed, or still open,
+/// in which case the close never happened; or it tells nothing, being another tournament or none that can be read. A
+/// file under a name other than the close's (`renamed`) is that tournament only if it holds the name that it had then.
+Landed FileSays(const CloseRecord& record, const QString& tourPath, bool renamed) {
+    const std::optional<TourRecord> stored = tournament::ReadTourFile(tourPath).Tour;
+    if (!stored)
+        return Landed::Unknown;
+    decltype(record.Date) date;
+    date = ShortDrawDate(*stored);
+    // A closed file holds the name that its close gave it. An open one holds the name that it was last saved with,
+    // which its close would replace: at the close's own path that is the close's own file, while a file under another
+    // name must still hold that name to be the one that was moved.
+    const bool named = (!stored->Closed && !renamed) || stored->TourName == record.TourName;
+    const bool isOf =
+        named && date == record.Date && std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
+            return std::abs(stored->RosterPlayerId[player.Position]) == player.Id;
+        });
+    if (!isOf)
+        return Landed::Unknown;
+    return stored->Closed ? Landed::Yes : Landed::No;
+}
+
+} // namespace
+
+Landed CloseLanded(const CloseRecord& record, const QString& openPath) {
+    if (record.Saved)
+        return Landed::Yes;
+    const Landed landed = FileSays(record, record.TourPath, false);
+    const QFileInfo own(record.TourPath);
+    if (landed != Landed::Unknown || own.exists() || own.isSymLink() || openPath.isEmpty() ||
+        QFileInfo(openPath) == own)
+        return landed;
+    return FileSays(record, openPath, true);
+}
+
+namespace {
+
+// Writing: the histories of a record's players, and the record that is left.
 
 struct Finished {
     /// The entries that this finish wrote.
@@ -161,6 +204,8 @@ Finished Finish(AppState& state, const QString& path, const CloseRecord& record)
     return finished;
 }
 
+// Telling: what the operator learns of a finish, and of a record that can't be finished.
+
 QString LeftOut(const QString& tourName, int written) {
     return "The results of " + tourName + " could not be recorded in " +
            (written > 0 ? QString("some players' records") : QString("the players' records")) +
@@ -206,56 +251,78 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
 }
 
 /// A record that the program can't act on is moved out of the way under another name, lest it be taken for the
-/// record of a later close.
-QString KeepAside(const QString& path, const QString& why) {
+/// record of a later close; the operator learns whose results it held, as far as its whole lines tell.
+QString KeepAside(const QString& path, const CloseRecordFile::Remains& legible) {
     const QString shown = QDir::toNativeSeparators(path);
+    QString held;
+    if (!legible.Players.empty()) {
+        QStringList named;
+        for (const CloseRecord::Player& player : legible.Players)
+            named << Named(player);
+        held = "  What can be read of it lists the results of " +
+               (legible.TourName ? legible.TourName->Trimmed() : QString("a tournament")) + " for " + named.join(", ") +
+               ": please check " + (named.size() > 1 ? "these histories" : "this history") + " in the player database.";
+    } else if (legible.TourName) {
+        held = "  What can be read of it names the results of " + legible.TourName->Trimmed() + ".";
+    }
     const std::optional<QString> kept = KeepBeside(path);
     if (kept && RemoveFile(path)) {
-        return shown + " " + why + ".  It has been moved to " + QDir::toNativeSeparators(*kept) +
+        return shown + " is damaged." + held + "  It has been moved to " + QDir::toNativeSeparators(*kept) +
                ", and no player's history was written from it.";
     }
-    return shown + " " + why + ".  No player's history was written from it, and it could not be moved aside.";
+    return shown + " is damaged." + held +
+           "  No player's history was written from it, and it could not be moved aside.";
 }
 
-/// What a tournament's file says of the close of a record: it is the record's tournament saved closed, or still open,
-/// in which case the close never happened; or it is not that tournament, or can't be read, and tells nothing.
-enum class Landed { Yes, No, Unknown };
+/// Why a file could not be read, without its path, which the message names already.
+QString Why(const Failure& error, const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path) + ": ";
+    return error.Description.startsWith(shown) ? error.Description.sliced(shown.size()) : error.Description;
+}
 
-Landed SaveLanded(const auto& record, const QString& tourPath) {
-    const std::optional<TourRecord> stored = tournament::ReadTourFile(tourPath).Tour;
-    if (!stored)
-        return Landed::Unknown;
-    decltype(record.Date) date;
-    date = ShortDrawDate(*stored);
-    // An open file holds the name that it was last saved with, which its close would replace.
-    const bool isOf = (!stored->Closed || stored->TourName == record.TourName) && date == record.Date &&
-                      std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
-                          return std::abs(stored->RosterPlayerId[player.Position]) == player.Id;
-                      });
-    if (!isOf)
-        return Landed::Unknown;
-    return stored->Closed ? Landed::Yes : Landed::No;
+/// The folder out of which a record is moved to give its results up.
+QString FolderOf(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+/// Why the file where a record's tournament lay tells nothing of its close.
+QString SaysNothing(const CloseRecord& record) {
+    const QString file = QDir::toNativeSeparators(record.TourPath);
+    const QFileInfo info(record.TourPath);
+    if (!info.exists() && !info.isSymLink())
+        return file + " is no longer there";
+    if (const std::optional<Failure> error = tournament::ReadTourFile(record.TourPath).Error)
+        return file + " could not be read (" + Why(*error, record.TourPath) + ")";
+    return file + " no longer holds that tournament";
 }
 
 } // namespace
 
-FinishedCloses FinishCloses(AppState& state, const QString& own) {
+FinishedCloses FinishCloses(AppState& state, const QString& only) {
     FinishedCloses all;
     if (state.players.Path().isEmpty())
         return all;
     const QString database = state.players.DatabaseId();
-    for (const QString& path : CloseRecordsOf(state.players.Path())) {
+    const QStringList paths = only.isEmpty() ? CloseRecordsOf(state.players.Path()) : QStringList{only};
+    for (const QString& path : paths) {
         RemoveLeftoversOf(path);
         const QString shown = QDir::toNativeSeparators(path);
         CloseRecordFile file = ReadCloseRecord(path);
-        if (file.Error) {
-            all.Told << shown + " could not be read (" + file.Error->Description +
-                            ").  It lists the players' histories that a close cut short has still to write: they "
-                            "will be written when it can be read.";
+        if (!file.Exists)
             continue;
+        // A record that can't be finished holds up every later close, and is told with what lets it go on.
+        if (file.Error) {
+            all.Told << shown + " could not be read (" + Why(*file.Error, path) +
+                            ").  It lists the players' histories that a close cut short has still to write: they will "
+                            "be written once it can be read, and no tournament is closed before that.  Moving it out "
+                            "of the folder " +
+                            FolderOf(path) + " gives up the results that it lists.";
+            all.GaveUp = true;
+            all.Until = "that record can be read, or has been moved out of its folder";
+            break;
         }
         if (!file.Record) {
-            all.Told << KeepAside(path, "is damaged");
+            all.Told << KeepAside(path, file.Legible);
             continue;
         }
         CloseRecord& record = *file.Record;
@@ -265,36 +332,38 @@ FinishedCloses FinishCloses(AppState& state, const QString& own) {
                             "recorded when a tournament is opened with the player database that it was played with.";
             continue;
         }
+        const Landed landed = CloseLanded(record, state.TourPath);
+        if (landed == Landed::No) {
+            // Its close never saved the file as closed, so it wrote no history: the record goes with it.
+            if (!RemoveFile(path))
+                all.Told << NotAbleToSave("Tournament", path);
+            continue;
+        }
+        if (landed == Landed::Unknown) {
+            all.Told << "The results of " + name +
+                            " have not been recorded in the players' records: " + SaysNothing(record) +
+                            ", so whether it was closed can't be told.  " + shown +
+                            " is kept: they will be recorded once the file is back, or is opened where it now lies, " +
+                            "and no tournament is closed before that.  Moving " + shown + " out of the folder " +
+                            FolderOf(path) + " gives up the results of " + name + ".";
+            all.GaveUp = true;
+            all.Until =
+                QDir::toNativeSeparators(record.TourPath) + " is back, or that record has been moved out of its folder";
+            break;
+        }
         if (!record.Saved) {
-            Landed landed = SaveLanded(record, record.TourPath);
-            // The tournament may have been renamed, and opened under its new name: a closed file of it settles it.
-            if (landed == Landed::Unknown && !state.TourPath.isEmpty() && state.TourPath != record.TourPath &&
-                SaveLanded(record, state.TourPath) == Landed::Yes)
-                landed = Landed::Yes;
-            if (landed == Landed::No) {
-                // Its close never saved the file as closed, so it wrote no history: the record goes with it.
-                if (!RemoveFile(path))
-                    all.Told << NotAbleToSave("Tournament", path);
-                continue;
-            }
-            if (landed == Landed::Unknown) {
-                all.Told << "The results of " + name + " have not been recorded in the players' records: " +
-                                QDir::toNativeSeparators(record.TourPath) +
-                                " no longer holds that tournament, so whether it was closed can't be told.  " + shown +
-                                " is kept, and they will be recorded when the file is back.";
-                continue;
-            }
             record.Saved = true;
             if (WriteCloseRecord(path, record).Failed)
                 all.Told << NotAbleToSave("Tournament", path);
         }
         const Finished finished = Finish(state, path, record);
         all.Written += finished.Written;
-        if (const QString told = Told(name, finished, path == own, state.players.Path()); !told.isEmpty())
+        if (const QString told = Told(name, finished, !only.isEmpty(), state.players.Path()); !told.isEmpty())
             all.Told << told;
         // Nothing else is written while a close has failed to write.
         if (finished.GaveUp) {
             all.GaveUp = true;
+            all.Until = finished.Unreadable ? "the player database can be read" : "the player database can be written";
             break;
         }
     }
@@ -307,76 +376,6 @@ bool Retrying(AppState& state, const QString& failed, const std::function<bool()
             return false;
     }
     return true;
-}
-
-void TakeEarlierRecord(AppState& state, QStringList& told) {
-    if (state.TourPath.isEmpty())
-        return;
-    const EarlierCloseRecordFile file = ReadEarlierCloseRecord(state.TourPath);
-    if (!file.Exists)
-        return;
-    const QString shown = QDir::toNativeSeparators(file.Path);
-    if (file.Error) {
-        told << shown + " could not be read (" + file.Error->Description +
-                    ").  It lists the players' histories that a close cut short has still to write: they will be "
-                    "written when it can be read.";
-        return;
-    }
-    if (!file.Record) {
-        told << KeepAside(file.Path, "is damaged, or is not the record of this tournament's close");
-        return;
-    }
-    const EarlierCloseRecord& earlier = *file.Record;
-    const QString name = earlier.TourName.Trimmed();
-    const Landed landed = SaveLanded(earlier, state.TourPath);
-    if (landed == Landed::Unknown) {
-        told << KeepAside(file.Path, "is damaged, or is not the record of this tournament's close");
-        return;
-    }
-    if (landed == Landed::No) {
-        // Its close never saved the file as closed; one that wrote nothing goes with it.
-        if (earlier.Done == 0 && !earlier.Before)
-            (void)RemoveFile(file.Path);
-        else
-            told << KeepAside(file.Path, "records histories written for " + name + ", whose file is not closed");
-        return;
-    }
-    // Only the database that the tournament was played with holds its players as they stood, and each of them must be
-    // found in it as his own.
-    const QString waits = "The results of " + name +
-                          " are still missing from some players' records.  They will be recorded when the tournament "
-                          "is opened with the player database that it was played with.";
-    if (!state.DatabaseSupport) {
-        told << waits;
-        return;
-    }
-    CloseRecord record{.TourName = earlier.TourName,
-                       .Date = earlier.Date,
-                       .EntryName = earlier.EntryName,
-                       .TourPath = state.TourPath,
-                       .Saved = true};
-    record.Database = state.players.DatabaseId();
-    record.Players.assign(earlier.Players.begin() + earlier.Done, earlier.Players.end());
-    const std::optional<std::vector<bool>> bound = BoundPlayers(record, state.players);
-    if (!bound || std::ranges::find(*bound, false) != bound->end()) {
-        told << waits;
-        return;
-    }
-    for (CloseRecord::Player& player : record.Players) {
-        const std::optional<PlayerRecord> held = state.players.Read(player.Id);
-        if (!held) {
-            told << waits;
-            return;
-        }
-        player.Found = &player == &record.Players.front() && earlier.Before ? *earlier.Before : held->History;
-    }
-    RemoveLeftoversOf(file.Path);
-    if (WriteCloseRecord(NewCloseRecordPath(state.players.Path()), record).Failed) {
-        told << NotAbleToSave("Tournament", state.players.Path());
-        return;
-    }
-    if (!RemoveFile(file.Path))
-        told << NotAbleToSave("Tournament", file.Path);
 }
 
 } // namespace bracket

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bracket/close_record.h"
 #include "tournament/app_state.h"
 
 #include <QString>
@@ -15,21 +16,24 @@ bool Retrying(AppState& state, const QString& failed, const std::function<bool()
 struct FinishedCloses {
     /// The entries written.
     int Written = 0;
-    /// A write was given up, or the player file could not be read: the closes from there on were not finished.
+    /// A close could not be finished (a write given up, a record or the player file that can't be read, a tournament
+    /// whose file can't tell whether it closed): the closes from there on were not finished, and none is made.
     bool GaveUp = false;
+    /// What lets a close go on when one could not be finished.
+    QString Until;
     /// What the operator is to be told, a text to a close.
     QStringList Told;
 };
 
-/// Finishes every close of the player file that is not finished, oldest first, from their records alone (see
-/// `CloseRecord`): each player is decided by his history as the close found it. `own` is the record of the close in
-/// hand, if any, of which only what went wrong is told.
-FinishedCloses FinishCloses(AppState& state, const QString& own = {});
+/// Whether a close happened: a record marked `Saved` did; else the file where its tournament lay tells, saved closed
+/// or still open, and where no file lies there any more, the tournament open at `openPath` if it is that one, renamed.
+/// Unknown when no file tells.
+enum class Landed { Yes, No, Unknown };
+Landed CloseLanded(const CloseRecord& record, const QString& openPath);
 
-/// Takes over a close's record of the kind that lies beside the open tournament's file, as a record beside
-/// the player file: the players that it names as written are done, the one in hand was found as it held before his
-/// write, and the others, which no write of that close reached, as they stand now, once each is found in the player
-/// file as his own. Until then it is left as it is, and told.
-void TakeEarlierRecord(AppState& state, QStringList& told);
+/// Finishes every close of the player file that is not finished, oldest first, from their records alone (see
+/// `CloseRecord`): each player is decided by his history as the close found it. `only` is the record of the close in
+/// hand, which alone is then finished, and of which only what went wrong is told.
+FinishedCloses FinishCloses(AppState& state, const QString& only = {});
 
 } // namespace bracket

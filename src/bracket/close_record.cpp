@@ -15,7 +15,6 @@ namespace bracket {
 namespace {
 
 constexpr QByteArrayView Heading = "Kordavex close record 2";
-constexpr QByteArrayView EarlierHeading = "Kordavex close record";
 constexpr QLatin1StringView Mark(".kordavex-close-");
 /// Far more than 64 players with their entries and their histories take.
 constexpr qint64 Largest = 512 * 1024;
@@ -87,19 +86,19 @@ std::optional<CloseRecord::History> HistoryIn(QByteArrayView hex) {
     return history;
 }
 
-std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line, bool withHistory) {
+std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line) {
     const std::optional<QByteArrayView> value = ValueOf(line, "Player");
     if (!value)
         return std::nullopt;
     const QList<QByteArray> parts = value->toByteArray().split(' ');
-    const bool apart = withHistory && parts.size() == 6 && parts[5] == "apart";
-    if (parts.size() != (withHistory ? 5 : 4) + (apart ? 1 : 0))
+    const bool apart = parts.size() == 6 && parts[5] == "apart";
+    if (parts.size() != 5 + (apart ? 1 : 0))
         return std::nullopt;
     const auto position = NumberIn(parts[0], 1, MaxPlayers);
     const auto id = NumberIn(parts[1], 1, std::numeric_limits<std::int16_t>::max());
     const auto alias = FromHex<Text<8>>(parts[2]);
     const auto entry = FromHex<HistoryEntry>(parts[3]);
-    const auto found = withHistory ? HistoryIn(parts[4]) : CloseRecord::History{};
+    const auto found = HistoryIn(parts[4]);
     if (!position || !id || !alias || !entry || !found)
         return std::nullopt;
     return CloseRecord::Player{
@@ -107,7 +106,7 @@ std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line, bool withHistor
 }
 
 /// Every entry is of the close, as the close wrote it.
-bool EntryIsOf(const HistoryEntry& entry, const auto& record) {
+bool EntryIsOf(const HistoryEntry& entry, const CloseRecord& record) {
     return entry.Used && entry.Date == record.Date && entry.Tournament == record.EntryName;
 }
 
@@ -132,7 +131,7 @@ std::optional<CloseRecord> Parse(const QList<QByteArray>& lines) {
     record.Saved = at < lines.size() && lines[at] == "Saved";
     at += record.Saved ? 1 : 0;
     for (; at < lines.size(); ++at) {
-        const auto player = PlayerIn(lines[at], true);
+        const auto player = PlayerIn(lines[at]);
         if (!player || !EntryIsOf(player->Entry, record) ||
             std::ranges::any_of(record.Players, [&](const CloseRecord::Player& other) {
                 return other.Id == player->Id || other.Position == player->Position;
@@ -181,41 +180,6 @@ std::vector<std::pair<int, QString>> Numbered(const QString& playerPath) {
     return records;
 }
 
-std::optional<EarlierCloseRecord> ParseEarlier(const QList<QByteArray>& lines) {
-    // Heading, tournament, date, name, done, an optional history, the players.
-    if (lines.size() < 5 || lines[0] != EarlierHeading)
-        return std::nullopt;
-    EarlierCloseRecord record;
-    const auto tourName = FieldIn<decltype(record.TourName)>(lines[1], "Tournament");
-    const auto date = FieldIn<decltype(record.Date)>(lines[2], "Date");
-    const auto name = FieldIn<decltype(record.EntryName)>(lines[3], "Name");
-    const auto doneText = ValueOf(lines[4], "Done");
-    const auto done = doneText ? NumberIn(*doneText, 0, 999) : std::nullopt;
-    if (!tourName || !date || !name || !done)
-        return std::nullopt;
-    record.TourName = *tourName;
-    record.Date = *date;
-    record.EntryName = *name;
-    record.Done = *done;
-    qsizetype at = 5;
-    if (const auto before = at < lines.size() ? ValueOf(lines[at], "Before") : std::nullopt) {
-        record.Before = HistoryIn(*before);
-        if (!record.Before)
-            return std::nullopt;
-        ++at;
-    }
-    for (; at < lines.size(); ++at) {
-        const auto player = PlayerIn(lines[at], false);
-        if (!player || !EntryIsOf(player->Entry, record))
-            return std::nullopt;
-        record.Players.push_back(*player);
-    }
-    const int count = static_cast<int>(record.Players.size());
-    if (record.Done > count || (record.Before && record.Done == count))
-        return std::nullopt;
-    return record;
-}
-
 } // namespace
 
 QStringList CloseRecordsOf(const QString& playerPath) {
@@ -260,10 +224,23 @@ Replacement WriteCloseRecord(const QString& path, const CloseRecord& record) {
 
 namespace {
 
-/// The bytes of the file at `path`, or why they can't be had; nothing when there is no file or it is too large.
-template <typename Found>
-Found ReadRecordFile(const QString& path, auto&& decode) {
-    Found file{.Path = path};
+/// The lines of a damaged record that are whole as lines of their kind, whatever the rest holds.
+CloseRecordFile::Remains RemainsOf(QByteArrayView bytes) {
+    CloseRecordFile::Remains remains;
+    for (const QByteArray& line : bytes.toByteArray().split('\n')) {
+        if (!remains.TourName)
+            remains.TourName = FieldIn<decltype(CloseRecord::TourName)>(line, "Tournament");
+        const std::optional<CloseRecord::Player> player = PlayerIn(line);
+        if (player && std::ranges::find(remains.Players, player->Id, &CloseRecord::Player::Id) == remains.Players.end())
+            remains.Players.push_back(*player);
+    }
+    return remains;
+}
+
+} // namespace
+
+CloseRecordFile ReadCloseRecord(const QString& path) {
+    CloseRecordFile file{.Path = path};
     const QFileInfo info(path);
     file.Exists = info.exists() || info.isSymLink();
     if (!file.Exists)
@@ -272,28 +249,10 @@ Found ReadRecordFile(const QString& path, auto&& decode) {
     if (contents.Error)
         file.Error = contents.Error;
     else if (contents.Bytes.size() <= Largest)
-        file.Record = decode(contents.Bytes);
+        file.Record = DecodeCloseRecord(contents.Bytes);
+    if (!file.Error && !file.Record)
+        file.Legible = RemainsOf(QByteArrayView(contents.Bytes).first(std::min(contents.Bytes.size(), Largest)));
     return file;
-}
-
-} // namespace
-
-CloseRecordFile ReadCloseRecord(const QString& path) {
-    return ReadRecordFile<CloseRecordFile>(path, DecodeCloseRecord);
-}
-
-QString CloseRecordBeside(const QString& tourPath) {
-    const QFileInfo tour(tourPath);
-    return FileIn(tour.absolutePath() + u'/', tour.fileName() + ".kordavex-close");
-}
-
-std::optional<EarlierCloseRecord> DecodeEarlierCloseRecord(QByteArrayView bytes) {
-    const std::optional<QList<QByteArray>> lines = CheckedLines(bytes);
-    return lines ? ParseEarlier(*lines) : std::nullopt;
-}
-
-EarlierCloseRecordFile ReadEarlierCloseRecord(const QString& tourPath) {
-    return ReadRecordFile<EarlierCloseRecordFile>(CloseRecordBeside(tourPath), DecodeEarlierCloseRecord);
 }
 
 } // namespace bracket

@@ -62,33 +62,19 @@ std::optional<CloseRecord> DecodeCloseRecord(QByteArrayView bytes);
 [[nodiscard]] Replacement WriteCloseRecord(const QString& path, const CloseRecord& record);
 
 /// What reading a close's record found.
-template <typename Contents>
-struct RecordFile {
+struct CloseRecordFile {
     QString Path;
     bool Exists = false;
     /// Why a file there could not be read.
     std::optional<Failure> Error;
     /// Nothing when the file is not a close's record, or is damaged.
-    std::optional<Contents> Record;
+    std::optional<CloseRecord> Record;
+    /// Of a damaged record, what its whole lines still tell: whose results it held, and for whom.
+    struct Remains {
+        std::optional<decltype(CloseRecord::TourName)> TourName;
+        std::vector<CloseRecord::Player> Players;
+    } Legible;
 };
-using CloseRecordFile = RecordFile<CloseRecord>;
 CloseRecordFile ReadCloseRecord(const QString& path);
-
-/// Where a close's record of the kind marked "Kordavex close record" lies: beside the tournament's file,
-/// "cup.tor.kordavex-close".
-QString CloseRecordBeside(const QString& tourPath);
-
-/// Such a record names how many of its players were written and, for the one in hand, his history just before.
-struct EarlierCloseRecord {
-    decltype(TourRecord::TourName) TourName;
-    decltype(HistoryEntry::Date) Date;
-    decltype(HistoryEntry::Tournament) EntryName;
-    std::vector<CloseRecord::Player> Players;
-    int Done = 0;
-    std::optional<CloseRecord::History> Before;
-};
-std::optional<EarlierCloseRecord> DecodeEarlierCloseRecord(QByteArrayView bytes);
-using EarlierCloseRecordFile = RecordFile<EarlierCloseRecord>;
-EarlierCloseRecordFile ReadEarlierCloseRecord(const QString& tourPath);
 
 } // namespace bracket

@@ -98,8 +98,8 @@ bool SaveClosed(AppState& state) {
             tour = open;
             QStringList told = earlier.Told;
             told << "The tournament is not closed, since the histories of an earlier close must be written first.  "
-                    "Right click the tournament champion's position to close it once the player database can be "
-                    "written.";
+                    "Right click the tournament champion's position to close it once " +
+                        earlier.Until + ".";
             state.prompts.Tell(told.join("  "));
             return false;
         }
@@ -137,8 +137,7 @@ bool SaveClosed(AppState& state) {
     tour = open;
     state.TourRefused = EncodeRecord(tour);
     // A file that says closed after all, though its save failed late, keeps the record that it needs.
-    const std::optional<TourRecord> onDisk = tournament::ReadTourFile(state.TourPath).Tour;
-    if (record && onDisk && !onDisk->Closed)
+    if (record && CloseLanded(*record, state.TourPath) == Landed::No)
         (void)RemoveFile(path);
     return false;
 }
@@ -148,8 +147,11 @@ void RecordResults(AppState& state) {
         state.prompts.Tell("Original database missing, cannot record player's history.");
         return;
     }
+    // Every earlier close was finished before this one was made, or told as it stays: only its own is left to do.
     const QStringList records = CloseRecordsOf(state.players.Path());
-    const FinishedCloses all = FinishCloses(state, records.isEmpty() ? QString() : records.back());
+    if (records.isEmpty())
+        return;
+    const FinishedCloses all = FinishCloses(state, records.back());
     if (!all.Told.isEmpty())
         state.prompts.Tell(all.Told.join("  "));
 }
@@ -157,12 +159,9 @@ void RecordResults(AppState& state) {
 int CompleteResults(AppState& state) {
     if (state.IsSimulation())
         return 0;
-    QStringList told;
-    TakeEarlierRecord(state, told);
     const FinishedCloses all = FinishCloses(state);
-    told << all.Told;
-    if (!told.isEmpty())
-        state.prompts.Tell(told.join("  "));
+    if (!all.Told.isEmpty())
+        state.prompts.Tell(all.Told.join("  "));
     return all.Written;
 }
 

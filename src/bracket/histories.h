@@ -18,10 +18,9 @@ bool SaveClosed(AppState& state);
 /// record for a later close or opening.
 void RecordResults(AppState& state);
 
-/// When a tournament is opened: takes over a close's record of the kind that lies beside its file, then
-/// finishes every close of the player file that is not finished, from their records alone, and tells the operator.
-/// A record that is damaged is kept aside and told, and nothing is written from it. Gives how many entries were
-/// written; none in a simulation.
+/// When a tournament is opened: finishes every close of the player file that is not finished, from their records alone,
+/// and tells the operator. A record that is damaged is kept aside and told, and nothing is written from it. Gives how
+/// many entries were written; none in a simulation.
 int CompleteResults(AppState& state);
 
 } // namespace bracket

@@ -57,10 +57,10 @@ TEST(Leftovers, OnlyTheTemporariesOfReplacementsAreTakenAway) {
     const Files othersTemporaries{{"spring.tor.kordavex-save-Ab12Cd", Record},
                                   {".hidden.kordavex-save-Ab12Cd", Record},
                                   {"notes.txt.kordavex-save-QwErTy", "notes"},
-                                  {"cup.tor.kordavex-close.kordavex-save-Ab12Cd", Record}};
+                                  {"Player.plr.kordavex-close-1.kordavex-save-Ab12Cd", Record}};
     const Files belowTemporaries{{"Tourney2013/cup.tor.kordavex-save-Ab12Cd", Record}};
     // The record of a close cut short is work to finish, and one kept aside is the operator's to look at.
-    const Files closeRecords{{"cup.tor.kordavex-close", Record}, {"cup.tor-kept-1.kordavex-close", Record}};
+    const Files closeRecords{{"Player.plr.kordavex-close-1", Record}, {"Player.plr-kept-1.kordavex-close-1", Record}};
     const Files theOperators{
         {"cup.tor", Record},
         {"cup.tor.Sqlycx", Record},

@@ -7,7 +7,6 @@
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -318,34 +317,93 @@ TEST(History, TwoEventsOfOneEveningLeaveOneEntryOfEachWhateverWasCutAndWhichever
     }
 }
 
-TEST(History, NoCloseIsMadeWhileAnEarlierCloseCantWriteItsHistories) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
-    hall.PlayToChampion();
-    const QString cupPath = hall.state.TourPath, leaguePath = hall.DataPath("League.tor");
-    ASSERT_TRUE(QFile::copy(cupPath, leaguePath));
-    Open(hall, leaguePath);
-    CutShort(hall, 0);
-    Open(hall, cupPath);
-    hall.BreakDisk();
-    hall.prompts.WillAnswer(Answer::Cancel);
+TEST(History, NoCloseIsMadeWhileAnEarlierCloseCantBeFinished) {
+    // Two events of one evening, named alike, so that their entries are alike to the byte: the earlier one's close is
+    // cut short before its first history, and then something keeps it from being finished. The later close waits for
+    // it, unless it is damaged, and so given up and told, until it can be finished or is given up by moving it out.
+    enum class Cause { WriteRefused, RecordUnreadable, TournamentFileMissing, RecordDamaged };
+    for (const Cause cause :
+         {Cause::WriteRefused, Cause::RecordUnreadable, Cause::TournamentFileMissing, Cause::RecordDamaged}) {
+        SCOPED_TRACE(static_cast<int>(cause));
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+        hall.PlayToChampion();
+        const QString ladiesPath = hall.SaveAs("Wednesday Ladies.tor"), openPath = hall.DataPath("Wednesday Open.tor");
+        ASSERT_TRUE(QFile::copy(ladiesPath, openPath));
+        Open(hall, openPath);
+        CloseRecord earlier = CutShort(hall, 0);
+        const QString recordPath = RecordOf(hall), shownRecord = QDir::toNativeSeparators(recordPath);
+        const QString away = QDir(hall.DataPath("")).absoluteFilePath("../away");
+        ASSERT_TRUE(QDir().mkpath(away));
+        Open(hall, ladiesPath);
+        const QString refused = "The tournament is not closed, since the histories of an earlier close must be "
+                                "written first.  Right click the tournament champion's position to close it once ";
+        testing::Matcher<QStringList> told;
+        if (cause == Cause::WriteRefused) {
+            hall.BreakDisk();
+            hall.prompts.WillAnswer(Answer::Cancel);
+            told = ElementsAre(BeginsWith("Not able to save player tournament date"),
+                               AllOf(BeginsWith("The results of Wednesday Open could not be recorded"),
+                                     FinishesWith(refused + "the player database can be written.")));
+        } else if (cause == Cause::RecordUnreadable) {
+            // A folder at its name, as an I/O error or a permission would leave it unread.
+            ASSERT_TRUE(QFile::rename(recordPath, away + "/record"));
+            ASSERT_TRUE(QDir().mkdir(recordPath));
+            told = ElementsAre(
+                AllOf(BeginsWith(shownRecord + " could not be read ("),
+                      Mentions("Moving it out of the folder " + QDir::toNativeSeparators(hall.DataPath("")).chopped(1)),
+                      FinishesWith(refused + "that record can be read, or has been moved out of its folder.")));
+        } else if (cause == Cause::TournamentFileMissing) {
+            // Cut before the record said that its file was saved closed, which was then moved away.
+            earlier.Saved = false;
+            ASSERT_FALSE(WriteCloseRecord(recordPath, earlier).Failed);
+            ASSERT_TRUE(QFile::rename(openPath, away + "/Wednesday Open.tor"));
+            const QString shownFile = QDir::toNativeSeparators(openPath);
+            told = ElementsAre(AllOf(
+                BeginsWith("The results of Wednesday Open have not been recorded in the players' "
+                           "records: " +
+                           shownFile + " is no longer there"),
+                Mentions("gives up the results of Wednesday Open."),
+                FinishesWith(refused + shownFile + " is back, or that record has been moved out of its folder.")));
+        } else {
+            QByteArray bytes = BytesOf(recordPath);
+            bytes[bytes.size() - 2] = bytes[bytes.size() - 2] == '0' ? '1' : '0';
+            WriteBytes(recordPath, bytes);
+            QStringList named;
+            for (const CloseRecord::Player& player : earlier.Players)
+                named << player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
+            told = ElementsAre(BeginsWith(shownRecord +
+                                          " is damaged.  What can be read of it lists the results of "
+                                          "Wednesday Open for " +
+                                          named.join(", ") + ": please check these histories"));
+        }
+        const QByteArray players = BytesOf(hall.state.players.Path());
 
-    EXPECT_FALSE(SaveClosed(hall.state));
+        EXPECT_EQ(SaveClosed(hall.state), cause == Cause::RecordDamaged);
 
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(BeginsWith("Not able to save player tournament date"),
-                            AllOf(BeginsWith("The results of League could not be recorded"),
-                                  FinishesWith("The tournament is not closed, since the histories of an earlier close "
-                                               "must be written first.  Right click the tournament champion's "
-                                               "position to close it once the player database can be written."))));
-    EXPECT_FALSE(hall.Tour().Closed);
-    hall.MendDisk();
-    EXPECT_FALSE(DecodeRecord<TourRecord>(BytesOf(cupPath)).Closed);
-    ASSERT_TRUE(SaveClosed(hall.state));
-    RecordResults(hall.state);
-    for (const char* alias : {"Ann", "Bob", "Cy"})
-        EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("League", "Cup")) << alias;
-    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+        EXPECT_THAT(hall.prompts.TakeTexts(), told);
+        if (cause != Cause::RecordDamaged) {
+            EXPECT_FALSE(hall.Tour().Closed);
+            hall.MendDisk();
+            EXPECT_FALSE(DecodeRecord<TourRecord>(BytesOf(ladiesPath)).Closed);
+            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+            EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), ElementsAre(recordPath));
+            // What lets the close go on: the file back, or the record moved out of its folder, which gives it up.
+            if (cause == Cause::RecordUnreadable) {
+                ASSERT_TRUE(QDir().rmdir(recordPath));
+            } else if (cause == Cause::TournamentFileMissing) {
+                ASSERT_TRUE(QFile::rename(away + "/Wednesday Open.tor", openPath));
+            }
+            ASSERT_TRUE(SaveClosed(hall.state));
+        }
+        RecordResults(hall.state);
+        const bool givenUp = cause == Cause::RecordUnreadable || cause == Cause::RecordDamaged;
+        for (const char* alias : {"Ann", "Bob", "Cy"}) {
+            EXPECT_THAT(TournamentsOf(hall, alias), SizeIs(givenUp ? 1 : 2)) << alias;
+            EXPECT_THAT(TournamentsOf(hall, alias), Each(QString("Wednesday..."))) << alias;
+        }
+        EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    }
 }
 
 TEST(History, AClosedFileWithoutItsCloseRecordOpensWithoutAWrite) {
@@ -421,6 +479,8 @@ TEST(History, ARecordOfAnotherDatabaseIsLeftForIt) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
+    const QString leaguePath = hall.DataPath("League.tor");
+    ASSERT_TRUE(QFile::copy(hall.state.TourPath, leaguePath));
     CloseRecord record = CutShort(hall, 0);
     record.Database = "ELSEWHER";
     ASSERT_FALSE(WriteCloseRecord(RecordOf(hall), record).Failed);
@@ -429,18 +489,28 @@ TEST(History, ARecordOfAnotherDatabaseIsLeftForIt) {
 
     EXPECT_EQ(CompleteResults(hall.state), 0);
 
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The results of Cup are still missing from some players' records.  They will be recorded "
-                            "when a tournament is opened with the player database that it was played with."));
+    const QStringList waits = {
+        "The results of Cup are still missing from some players' records.  They will be "
+        "recorded when a tournament is opened with the player database that it was played with."};
+    EXPECT_EQ(hall.prompts.TakeTexts(), waits);
     EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+    EXPECT_EQ(BytesOf(RecordOf(hall)), bytes);
+    // It holds up no close of this database, which tells it once.
+    Open(hall, leaguePath);
+    hall.PlayToClose();
+    EXPECT_EQ(hall.prompts.TakeTexts(), waits);
+    EXPECT_THAT(hall.HistoryOf("Ann"), SizeIs(1));
     EXPECT_EQ(BytesOf(RecordOf(hall)), bytes);
 }
 
 TEST(History, ACloseCutShortAroundItsClosedSaveIsDecidedByTheFileWhereverItLies) {
-    // Killed before the record said that the file was saved closed: the file tells.
-    enum class File { StillOpen, Closed, Renamed };
-    for (const File file : {File::StillOpen, File::Closed, File::Renamed}) {
-        SCOPED_TRACE(static_cast<int>(file));
+    // Killed before the record said that the file was saved closed: the file tells, where the close left it or, once
+    // it has been renamed, when it is opened under its new name.
+    struct Case {
+        bool Closed, Renamed;
+    };
+    for (const Case cut : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(QString("closed %1, renamed %2").arg(cut.Closed).arg(cut.Renamed).toStdString());
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
         hall.PlayToChampion();
@@ -449,32 +519,48 @@ TEST(History, ACloseCutShortAroundItsClosedSaveIsDecidedByTheFileWhereverItLies)
         CloseRecord record = CutShort(hall, 0);
         record.Saved = false;
         ASSERT_FALSE(WriteCloseRecord(RecordOf(hall), record).Failed);
-        if (file == File::StillOpen)
+        if (!cut.Closed)
             WriteBytes(path, open);
         const QString moved = hall.DataPath("kept.tor");
-        if (file == File::Renamed) {
+        if (cut.Renamed) {
             ASSERT_TRUE(QFile::rename(path, moved));
         }
         const QByteArray players = BytesOf(hall.state.players.Path());
         tournament::LoadTour(hall.state);
 
-        EXPECT_EQ(CompleteResults(hall.state), file == File::Closed ? 3 : 0);
+        EXPECT_EQ(CompleteResults(hall.state), cut.Closed && !cut.Renamed ? 3 : 0);
 
         const QStringList told = hall.prompts.TakeTexts();
-        if (file == File::StillOpen) {
-            EXPECT_THAT(told, IsEmpty());
-            EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+        const QStringList recorded = {"The results of Cup were missing from 3 players' records.  They have now been "
+                                      "recorded."};
+        if (cut.Renamed) {
+            EXPECT_THAT(told, ElementsAre(Mentions(QDir::toNativeSeparators(path) + " is no longer there")));
             EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-        } else if (file == File::Closed) {
-            EXPECT_THAT(told, ElementsAre(Mentions("were missing from 3 players' records")));
-            EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
-        } else {
-            EXPECT_THAT(told, ElementsAre(Mentions("no longer holds that tournament")));
-            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-            // Opened under its new name, the tournament settles it.
+            // Opened under its new name, the tournament settles it, open or closed, and says nothing more.
             Open(hall, moved);
-            EXPECT_EQ(CompleteResults(hall.state), 3);
-            EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+            EXPECT_EQ(CompleteResults(hall.state), cut.Closed ? 3 : 0);
+            EXPECT_EQ(hall.prompts.TakeTexts(), cut.Closed ? recorded : QStringList());
+        } else {
+            EXPECT_EQ(told, cut.Closed ? recorded : QStringList());
+        }
+        EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+        if (!cut.Closed) {
+            EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
+            if (cut.Renamed) {
+                // The close made again writes each entry once.
+                ASSERT_TRUE(SaveClosed(hall.state));
+                RecordResults(hall.state);
+                EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+            }
+        }
+        Open(hall, cut.Renamed ? moved : path);
+        EXPECT_EQ(CompleteResults(hall.state), 0);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        if (cut.Closed || cut.Renamed) {
+            // Closed again after the rename, it carries its new name.
+            const QString name = cut.Closed ? "Cup" : "Kept";
+            for (const char* alias : {"Ann", "Bob", "Cy"})
+                EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre(name)) << alias;
         }
     }
 }
@@ -536,48 +622,6 @@ TEST(History, EveryHistoryIsDecidedByWhatTheCloseFoundWhateverCameBack) {
         }
         EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
     }
-}
-
-TEST(History, ARecordLeftBesideTheTournamentByAnEarlierVersionIsFinishedOnceEachPlayerIsFoundAsHisOwn) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
-    hall.PlayToChampion();
-    // Cut with the first player written and the second in hand, his write not landed.
-    const CloseRecord record = CutShort(hall, 1);
-    QFile::remove(RecordOf(hall));
-    const auto hex = [](const auto& field) { return EncodeRecord(field).toHex(); };
-    QByteArray bytes = "Kordavex close record\nTournament " + hex(record.TourName) + "\nDate " + hex(record.Date) +
-                       "\nName " + hex(record.EntryName) + "\nDone 1\nBefore ";
-    for (const HistoryEntry& entry : record.Players[1].Found)
-        bytes += hex(entry);
-    bytes += '\n';
-    for (const CloseRecord::Player& player : record.Players) {
-        bytes += "Player " + QByteArray::number(player.Position) + ' ' + QByteArray::number(player.Id) + ' ' +
-                 hex(player.Alias) + ' ' + hex(player.Entry) + '\n';
-    }
-    bytes += "Check " + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\n';
-    const QString earlier = hall.state.TourPath + ".kordavex-close";
-    WriteBytes(earlier, bytes);
-    // The last player's Id# holds somebody else in the database in place: nothing is taken over or written.
-    const CloseRecord::Player& last = record.Players[2];
-    ASSERT_TRUE(hall.state.ChangePlayer(last.Id, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
-    const QByteArray players = BytesOf(hall.state.players.Path());
-    Open(hall, hall.state.TourPath);
-
-    EXPECT_EQ(CompleteResults(hall.state), 0);
-
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("are still missing from some players' records")));
-    EXPECT_EQ(BytesOf(earlier), bytes);
-    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-
-    ASSERT_TRUE(hall.state.ChangePlayer(last.Id, [&](PlayerRecord& back) { back.Alias = last.Alias; }));
-    Open(hall, hall.state.TourPath);
-    EXPECT_EQ(CompleteResults(hall.state), 2);
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("were missing from 2 players' records")));
-    for (const CloseRecord::Player& player : record.Players)
-        EXPECT_THAT(TournamentsOf(hall, player.Alias.Trimmed()), ElementsAre("Cup"));
-    EXPECT_FALSE(QFileInfo::exists(earlier));
-    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
 }
 
 TEST(History, APlayerFileThatCantBeReadDecidesNothingAndIsTold) {
