@@ -9,6 +9,7 @@
 #include "bracket/results.h"
 #include "core/kept_files.h"
 #include "setup/ratings.h"
+#include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "tournament/tour_file.h"
 
@@ -22,6 +23,12 @@ QString EntryName(const QString& tourName) {
     constexpr int Room = decltype(HistoryEntry::Tournament)::Capacity;
     const QString name = TrimBlanks(tourName);
     return name.size() > Room ? name.left(Room - 3) + "..." : name;
+}
+
+QString HistoriesUnread(const AppState& state) {
+    return "The player database " + QDir::toNativeSeparators(state.players.Path()) +
+           " could not be read, so the players' histories can't be found.  Please verify that the file is in place and "
+           "retry.";
 }
 
 void NotePlace(TourRecord& tour, int position, int group) {
@@ -63,10 +70,7 @@ std::optional<CloseRecord> NoteResults(AppState& state) {
             if (state.players.IsLost(id))
                 continue;
             std::optional<PlayerRecord> held;
-            const QString unread = "The player database " + QDir::toNativeSeparators(state.players.Path()) +
-                                   " could not be read, so the players' histories can't be found.  Please verify "
-                                   "that the file is in place and retry.";
-            if (!Retrying(state, unread, [&] { return (held = state.players.Read(id)).has_value(); }))
+            if (!Retrying(state, HistoriesUnread(state), [&] { return (held = state.players.Read(id)).has_value(); }))
                 return std::nullopt;
             NoteLevel(state, *position, id);
             CloseRecord::Player player{
@@ -87,6 +91,12 @@ std::optional<CloseRecord> NoteResults(AppState& state) {
 bool SaveClosed(AppState& state) {
     if (IsUntitled(state.mytour) && !tournament::SaveTour(state))
         return false;
+    // A line whose record could not be read when the tournament was opened is decided now, and told, for good.
+    if (!Retrying(state, HistoriesUnread(state), [&] { return tournament::DecideUndecidedLines(state); })) {
+        state.prompts.Tell("The tournament is not closed.  Right click the tournament champion's position to close it "
+                           "once the player database can be read.");
+        return false;
+    }
     TourRecord& tour = state.mytour;
     const TourRecord open = tour;
     std::optional<CloseRecord> record;

@@ -65,22 +65,13 @@ QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
            them + ".";
 }
 
-/// Renames the lines whose record the editor renamed, and keeps apart those whose record the player file doesn't
-/// prove to be theirs, told in one message at each opening. The file keeps their Id#s and, from its next save, that
-/// they are kept apart, so a database put back from a copy binds them again and a later rename doesn't.
-RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour) {
-    const RosterFindings findings = BindRoster(tour, state.players);
-    KeepDecisions(tour, findings);
-    if (!findings.Apart.isEmpty())
-        state.prompts.Tell(LostPlayers(state.players, findings.Apart), {}, Severity::Exclamation);
-    if (findings.Unreadable) {
-        state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from the "
-                           "upcoming window and include the tournament file (xxx.tor) as an attachment.  We will "
-                           "investigate the problem promptly.");
-        state.errors.ReportError(*findings.Unreadable, "SetTour");
-    }
+/// Tells the lines kept apart in one message, then each rename, and renames those lines.
+void TellAndRename(AppState& state, TourRecord& tour, const QStringList& apart,
+                   const std::vector<std::pair<QString, QString>>& renamed) {
+    if (!apart.isEmpty())
+        state.prompts.Tell(LostPlayers(state.players, apart), {}, Severity::Exclamation);
     QHash<QString, QString> renames;
-    for (const auto& [before, now] : findings.Renames) {
+    for (const auto& [before, now] : renamed) {
         state.prompts.Tell("Please take note that Alias " + before + " has been changed to " + now +
                            " since the last time this tournament was loaded.  This tournament will now reflect the "
                            "new ID " +
@@ -88,6 +79,21 @@ RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour) {
         renames[before] = now;
     }
     RenamePlayers(tour, renames);
+}
+
+/// Renames the lines whose record the editor renamed, and keeps apart those whose record the player file doesn't
+/// prove to be theirs, told in one message at each opening. The file keeps their Id#s and that they are kept apart, so
+/// a database put back from a copy binds them again and a later rename doesn't.
+RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour) {
+    const RosterFindings findings = BindRoster(tour, state.players);
+    KeepDecisions(tour, findings);
+    if (findings.Unreadable) {
+        state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from the "
+                           "upcoming window and include the tournament file (xxx.tor) as an attachment.  We will "
+                           "investigate the problem promptly.");
+        state.errors.ReportError(*findings.Unreadable, "SetTour");
+    }
+    TellAndRename(state, tour, findings.Apart, findings.Renames);
     return findings.Binding;
 }
 
@@ -212,12 +218,82 @@ Opening OpenTour(AppState& state, const QString& path) {
     if (keeping == Keeping::Refused)
         return Opening::Failed;
     const Opening opening = SetTour(state, *file.Tour, path, keeping == Keeping::Kept);
+    if (opening == Opening::Opened && state.DatabaseSupport && keeping != Keeping::Refused)
+        KeepDecisionsOnDisk(state, keeping == Keeping::Kept);
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "
                            "current champion as listed on the chart to close the tournament and register results in "
                            "individual player's record.");
     }
     return opening;
+}
+
+bool DecideUndecidedLines(AppState& state) {
+    TourRecord& tour = state.mytour;
+    const std::vector<int> undecided = state.Binding.Undecided(tour);
+    if (!state.DatabaseSupport || undecided.empty())
+        return true;
+    const RosterFindings findings = BindRoster(tour, state.players);
+    if (findings.Unreadable)
+        return false;
+    QStringList apart;
+    std::vector<std::pair<QString, QString>> renames;
+    for (const int position : undecided) {
+        const int id = tour.RosterPlayerId[position];
+        const QString alias = tour.RosterAlias[position].Trimmed();
+        if (findings.Binding.PlayerId(tour, position) == id) {
+            state.Binding.Bind(id, alias);
+            if (const auto rename = std::ranges::find(findings.Renames, alias, &std::pair<QString, QString>::first);
+                rename != findings.Renames.end())
+                renames.push_back(*rename);
+        } else {
+            state.Binding.KeepApart(id, alias);
+            SetKeptApart(tour, position, true);
+            apart << alias;
+        }
+    }
+    TellAndRename(state, tour, apart, renames);
+    if (!apart.isEmpty())
+        KeepDecisionsOnDisk(state);
+    return true;
+}
+
+void KeepDecisionsOnDisk(AppState& state, bool kept) {
+    const TourRecord& tour = state.mytour;
+    if (IsUntitled(tour) || state.TourPath.isEmpty())
+        return;
+    const TourFile file = ReadTourFile(state.TourPath);
+    if (!file.Tour)
+        return;
+    TourRecord stored = *file.Tour;
+    bool changed = false;
+    for (const int position : RosterPositions(tour)) {
+        const bool apart = IsKeptApart(tour, position);
+        auto& id = stored.RosterPlayerId[position];
+        if (apart == (IsKeptApart(stored, position) || id < 0))
+            continue;
+        // The line's own Id# in the roster, where an earlier release made it negative.
+        id = tour.RosterPlayerId[position];
+        SetKeptApart(stored, position, apart);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    if (file.WrongLength) {
+        // Its opening told that its next save writes a tournament's length, and kept it as it was first.
+        if (kept && !SaveNamedTourUntold(state))
+            state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+        return;
+    }
+    RemoveLeftoversOf(state.TourPath);
+    const Replacement replaced = ReplaceFile(state.TourPath, EncodeRecord(stored));
+    if (replaced.Failed) {
+        // The next save writes them, and leaving asks for it.
+        state.TourOnDisk.clear();
+        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+    } else if (replaced.Unconfirmed) {
+        state.prompts.Tell(SavedUnconfirmed("Tournament", state.TourPath));
+    }
 }
 
 } // namespace tournament

@@ -19,4 +19,15 @@ enum class Opening {
 /// Makes the tournament in the file at `path` the open one, and tells the operator what he needs to know of it.
 Opening OpenTour(AppState& state, const QString& path);
 
+/// Decides the lines of the open tournament whose record could not be read when it was opened, over its whole roster,
+/// and tells the lines that it keeps apart, and the renames, as an opening does; the decisions are in its file at once.
+/// False, with nothing decided, while a record or the player file still can't be read.
+bool DecideUndecidedLines(AppState& state);
+
+/// Puts into the open tournament's file which of its lines are kept apart, as the tournament in memory holds it, and
+/// nothing else: a closed file too, since a decision told to the operator is not made again on later data. A file of
+/// another length than a tournament's gets the whole tournament, as its next save would, once it has been kept as it
+/// was (`kept`); one that was not is left as it is. A failed write is told.
+void KeepDecisionsOnDisk(AppState& state, bool kept = false);
+
 } // namespace tournament

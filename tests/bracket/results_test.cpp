@@ -6,6 +6,7 @@
 #include "support/playing_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/tour_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,6 +241,63 @@ TEST(History, APlayerKeptApartWaitsInTheRecordForHisDatabaseThroughACancelledWri
     EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
+TEST(History, ALineWhoseRecordCouldNotBeReadAtTheOpeningIsDecidedAtTheClose) {
+    const struct {
+        const char* What;
+        /// What the player file holds at Di's Id# by the close; nothing while it still can't be read.
+        std::optional<QString> AliasAtTheClose;
+    } cases[] = {
+        {"her record back", "Di"},
+        {"a stranger's record in its place", "Zed"},
+        {"still unreadable", std::nullopt},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+        hall.PlayToChampion();
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        const QString path = hall.state.players.Path(), cup = hall.state.TourPath;
+        const QByteArray whole = BytesOf(path);
+        const int di = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Di")];
+        WriteBytes(path, whole.left(di * RecordSize<PlayerRecord> - 100));
+        ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+        EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("cannot be read")));
+        hall.prompts.TakeTexts();
+        const int position = *PositionOfAlias(hall.Tour(), "Di");
+        EXPECT_EQ(hall.state.PlayerIdAt(position), 0) << "nothing is read or written for her meanwhile";
+        EXPECT_FALSE(IsKeptApart(*tournament::ReadTourFile(cup).Tour, position)) << "nor is anything decided";
+        if (expected.AliasAtTheClose) {
+            WriteBytes(path, whole);
+            ASSERT_TRUE(
+                hall.state.ChangePlayer(di, [&](PlayerRecord& player) { player.Alias = *expected.AliasAtTheClose; }));
+        } else {
+            hall.prompts.WillAnswer(Answer::Cancel);
+        }
+
+        const bool closed = SaveClosed(hall.state);
+        RecordResults(hall.state);
+
+        const QStringList told = hall.prompts.TakeTexts();
+        EXPECT_EQ(closed, expected.AliasAtTheClose.has_value());
+        EXPECT_EQ(tournament::ReadTourFile(cup).Tour->Closed, closed);
+        if (!closed) {
+            EXPECT_THAT(told, ElementsAre(Mentions("could not be read"), BeginsWith("The tournament is not closed.")));
+            continue;
+        }
+        const bool hers = expected.AliasAtTheClose == "Di";
+        EXPECT_EQ(hall.state.PlayerIdAt(position), hers ? di : 0);
+        EXPECT_EQ(IsKeptApart(*tournament::ReadTourFile(cup).Tour, position), !hers);
+        if (hers)
+            EXPECT_THAT(told, IsEmpty());
+        else
+            EXPECT_THAT(told, ElementsAre(Mentions("no longer holds the record of Di.")));
+        EXPECT_EQ(std::ranges::count_if(hall.state.players.Read(di)->History, &HistoryEntry::Used), hers ? 1 : 0);
+        for (const char* alias : {"Ann", "Bob", "Cy"})
+            EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+    }
 }
 
 TEST(History, TwoEventsOfOneEveningLeaveOneEntryOfEachWhateverWasCutAndWhicheverClosedFirst) {
