@@ -142,7 +142,9 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         const CloseRecord::Player& player = record.Players[at];
         if (!bound[at]) {
-            finished.Apart << player.Alias.Trimmed();
+            // Told once, when he is first found apart; the close in hand keeps apart whom its opening told.
+            if (!player.KeptApart)
+                finished.Apart << player.Alias.Trimmed();
             continue;
         }
         const std::optional<PlayerRecord> held = state.players.Read(player.Id);

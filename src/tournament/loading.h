@@ -24,10 +24,4 @@ Opening OpenTour(AppState& state, const QString& path);
 /// False, with nothing decided, while a record or the player file still can't be read.
 bool DecideUndecidedLines(AppState& state);
 
-/// Puts into the open tournament's file which of its lines are kept apart, as the tournament in memory holds it, and
-/// nothing else: a closed file too, since a decision told to the operator is not made again on later data. A file of
-/// another length than a tournament's gets the whole tournament, as its next save would, once it has been kept as it
-/// was (`kept`); one that was not is left as it is. A failed write is told.
-void KeepDecisionsOnDisk(AppState& state, bool kept = false);
-
 } // namespace tournament

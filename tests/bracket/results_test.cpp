@@ -293,9 +293,7 @@ TEST(History, ALineWhoseRecordCouldNotBeReadAtTheOpeningIsDecidedAtTheClose) {
         if (hers)
             EXPECT_THAT(told, IsEmpty());
         else
-            EXPECT_THAT(told, ElementsAre(Mentions("no longer holds the record of Di."),
-                                          Mentions("for Di will be recorded when a tournament is opened with a player "
-                                                   "database that holds that record.")));
+            EXPECT_THAT(told, ElementsAre(Mentions("no longer holds the record of Di.")));
         EXPECT_EQ(std::ranges::count_if(hall.state.players.Read(di)->History, &HistoryEntry::Used), hers ? 1 : 0);
         for (const char* alias : {"Ann", "Bob", "Cy"})
             EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
