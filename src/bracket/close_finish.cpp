@@ -49,9 +49,10 @@ Standing StandingOf(const History& held, const CloseRecord::Player& player) {
 
 /// The open tournament is the record's, its lines where the record's players stand.
 bool IsOpen(const AppState& state, const CloseRecord& record) {
+    decltype(record.Date) date;
+    date = ShortDrawDate(state.mytour);
     return !state.TourPath.isEmpty() && QFileInfo(state.TourPath) == QFileInfo(record.TourPath) &&
-           ShortDrawDate(state.mytour) == record.Date.Raw() &&
-           std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
+           date == record.Date && std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
                return state.mytour.RosterPlayerId[player.Position] == player.Id;
            });
 }
