@@ -50,9 +50,21 @@ Standing StandingOf(const History& held, const CloseRecord::Player& player) {
     return Same(held, after) ? Standing::WithEntry : Standing::Changed;
 }
 
+/// The open tournament is the record's, its lines where the record's players stand.
+bool IsOpen(const AppState& state, const CloseRecord& record) {
+    decltype(record.Date) date;
+    date = ShortDrawDate(state.mytour);
+    return !state.TourPath.isEmpty() && QFileInfo(state.TourPath) == QFileInfo(record.TourPath) &&
+           date == record.Date && std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
+               return state.mytour.RosterPlayerId[player.Position] == player.Id;
+           });
+}
+
 /// Whether the record at each player's Id# is his, decided as an opening decides it for the roster that the close's
-/// players stand on; nothing when the player file could not be read to decide it.
-std::optional<std::vector<bool>> BoundPlayers(const CloseRecord& record, const PlayerFile& players) {
+/// players stand on, every line that the close ranked with an Id# among them; a line that the open tournament, if it
+/// is the record's, keeps apart is apart here too. Nothing when the player file could not be read to decide it.
+std::optional<std::vector<bool>> BoundPlayers(const CloseRecord& record, const AppState& state) {
+    const PlayerFile& players = state.players;
     const auto roster = std::make_unique<TourRecord>();
     for (const CloseRecord::Player& player : record.Players) {
         for (int position = 1; position <= player.Position; ++position) {
@@ -66,9 +78,14 @@ std::optional<std::vector<bool>> BoundPlayers(const CloseRecord& record, const P
     const tournament::RosterFindings findings = tournament::BindRoster(*roster, players);
     if (findings.Unreadable)
         return std::nullopt;
+    const bool open = IsOpen(state, record);
+    const std::vector<int> undecided = state.Binding.Undecided(state.mytour);
     std::vector<bool> bound;
-    for (const CloseRecord::Player& player : record.Players)
-        bound.push_back(findings.Binding.PlayerId(*roster, player.Position) == player.Id);
+    for (const CloseRecord::Player& player : record.Players) {
+        const bool apartInOpen =
+            open && state.PlayerIdAt(player.Position) == 0 && !std::ranges::binary_search(undecided, player.Position);
+        bound.push_back(findings.Binding.PlayerId(*roster, player.Position) == player.Id && !apartInOpen);
+    }
     return bound;
 }
 
@@ -130,15 +147,37 @@ QString Named(const CloseRecord::Player& player) {
 
 /// Writes every player of the record whose history stands as the close found it, names those whose history changed
 /// otherwise, and keeps in the record only those it can't decide yet; the record goes once nobody is left.
-Finished Finish(AppState& state, const QString& path, const CloseRecord& record) {
+Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     Finished finished;
     // What can't be read decides nothing: the record stays as it is.
-    const std::optional<std::vector<bool>> bindings = BoundPlayers(record, state.players);
+    const std::optional<std::vector<bool>> bindings = BoundPlayers(record, state);
     if (!bindings) {
         finished.GaveUp = finished.Unreadable = true;
         return finished;
     }
     const std::vector<bool>& bound = *bindings;
+    // A line that the close kept apart and that his own record now binds: his history as it stands is the one before
+    // his entry, since nothing else writes it, and it is in the record before the entry is written.
+    bool found = false;
+    for (std::size_t at = 0; at < record.Players.size(); ++at) {
+        CloseRecord::Player& player = record.Players[at];
+        if (!bound[at] || player.HistoryRead)
+            continue;
+        const std::optional<PlayerRecord> held = state.players.Read(player.Id);
+        if (!held) {
+            finished.GaveUp = finished.Unreadable = true;
+            return finished;
+        }
+        player.Found = held->History;
+        player.HistoryRead = true;
+        player.KeptApart = false;
+        found = true;
+    }
+    if (found && WriteCloseRecord(path, record).Failed) {
+        state.prompts.Tell(NotAbleToSave("Tournament", path));
+        finished.GaveUp = true;
+        return finished;
+    }
     // Each player is decided on the first look at his history; only those who take the entry are written, so a
     // record whose players all hold it, or are all apart, needs no write.
     std::map<int, Standing> standings;
@@ -146,7 +185,9 @@ Finished Finish(AppState& state, const QString& path, const CloseRecord& record)
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         const CloseRecord::Player& player = record.Players[at];
         if (!bound[at]) {
-            finished.Apart << player.Alias.Trimmed();
+            // Told once, when he is first found apart; the close in hand keeps apart whom its opening told.
+            if (!player.KeptApart)
+                finished.Apart << player.Alias.Trimmed();
             continue;
         }
         const std::optional<PlayerRecord> held = state.players.Read(player.Id);

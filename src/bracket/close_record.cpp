@@ -16,6 +16,8 @@ namespace {
 
 constexpr QByteArrayView Heading = "Kordavex close record 2";
 constexpr QLatin1StringView Mark(".kordavex-close-");
+/// In place of the history of a player whose history was never read.
+constexpr QByteArrayView Unread = "unread";
 /// Far more than 64 players with their entries and their histories take.
 constexpr qint64 Largest = 512 * 1024;
 constexpr qsizetype LongestPath = 16 * 1024;
@@ -98,11 +100,18 @@ std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line) {
     const auto id = NumberIn(parts[1], 1, std::numeric_limits<std::int16_t>::max());
     const auto alias = FromHex<Text<8>>(parts[2]);
     const auto entry = FromHex<HistoryEntry>(parts[3]);
-    const auto found = HistoryIn(parts[4]);
+    // Only a line kept apart may have a history that was never read.
+    const bool read = !(apart && parts[4] == Unread);
+    const auto found = read ? HistoryIn(parts[4]) : CloseRecord::History{};
     if (!position || !id || !alias || !entry || !found)
         return std::nullopt;
-    return CloseRecord::Player{
-        .Position = *position, .Id = *id, .Alias = *alias, .Entry = *entry, .Found = *found, .KeptApart = apart};
+    return CloseRecord::Player{.Position = *position,
+                               .Id = *id,
+                               .Alias = *alias,
+                               .Entry = *entry,
+                               .Found = *found,
+                               .KeptApart = apart,
+                               .HistoryRead = read};
 }
 
 /// Every entry is of the close, as the close wrote it.
@@ -207,7 +216,8 @@ QByteArray EncodeCloseRecord(const CloseRecord& record) {
         bytes += "Saved\n";
     for (const CloseRecord::Player& player : record.Players) {
         bytes += "Player " + QByteArray::number(player.Position) + ' ' + QByteArray::number(player.Id) + ' ' +
-                 Hex(player.Alias) + ' ' + Hex(player.Entry) + ' ' + HistoryHex(player.Found) +
+                 Hex(player.Alias) + ' ' + Hex(player.Entry) + ' ' +
+                 (player.HistoryRead ? HistoryHex(player.Found) : Unread.toByteArray()) +
                  (player.KeptApart ? " apart" : "") + '\n';
     }
     return bytes + "Check " + CheckOf(bytes) + '\n';

@@ -28,8 +28,12 @@ struct CloseRecord {
         /// His history as the close found it. Held so, it takes the entry; held with the entry, it has it; held in any
         /// other way, it was changed since and is left to the operator.
         History Found;
-        /// A finish found the record at his Id# not his: only a record that holds his own alias is his again.
+        /// The close, or a finish, found the record at his Id# not his: only a record that holds his own alias is his
+        /// again.
         bool KeptApart = false;
+        /// False for a line that the close kept apart, whose history it did not read: once his own record binds him,
+        /// his history as it stands then is kept as found, before any entry is written.
+        bool HistoryRead = true;
     };
 
     /// The identity of the player file whose histories these are.

@@ -9,6 +9,7 @@
 #include "bracket/results.h"
 #include "core/kept_files.h"
 #include "setup/ratings.h"
+#include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "tournament/tour_file.h"
 
@@ -22,6 +23,12 @@ QString EntryName(const QString& tourName) {
     constexpr int Room = decltype(HistoryEntry::Tournament)::Capacity;
     const QString name = TrimBlanks(tourName);
     return name.size() > Room ? name.left(Room - 3) + "..." : name;
+}
+
+QString HistoriesUnread(const AppState& state) {
+    return "The player database " + QDir::toNativeSeparators(state.players.Path()) +
+           " could not be read, so the players' histories can't be found.  Please verify that the file is in place and "
+           "retry.";
 }
 
 void NotePlace(TourRecord& tour, int position, int group) {
@@ -42,8 +49,9 @@ void NoteLevel(AppState& state, int position, int id) {
 }
 
 /// Notes the places and levels on the roster, and gives the entry and the history as found of every ranked player who
-/// has a record, in the order of the places. The entries carry the name that the file is to hold. Nothing when a
-/// history could not be read and the operator gave up.
+/// has a record, in the order of the places. A line kept apart goes in too, as the opening decided it, with no history
+/// read, so that a finish with the database that holds him writes his entry. The entries carry the name that the file
+/// is to hold. Nothing when a history could not be read and the operator gave up.
 std::optional<CloseRecord> NoteResults(AppState& state) {
     TourRecord& tour = state.mytour;
     CloseRecord record;
@@ -52,30 +60,39 @@ std::optional<CloseRecord> NoteResults(AppState& state) {
     record.Date = ShortDrawDate(tour);
     record.EntryName = EntryName(record.TourName.Raw());
     record.TourPath = state.TourPath;
+    const auto listed = [&](int id) { return std::ranges::find(record.Players, id, &CloseRecord::Player::Id); };
     for (const ResultGroup& group : ListResults(state)) {
         for (const QString& alias : group.Aliases) {
             const std::optional<int> position = PositionOfAlias(tour, alias);
             if (!position)
                 continue;
             NotePlace(tour, *position, group.Group);
-            // A line kept apart, an Id# beyond the file and the placeholder of a lost player take no history.
-            const int id = state.PlayerIdAt(*position);
-            if (state.players.IsLost(id))
-                continue;
-            std::optional<PlayerRecord> held;
-            const QString unread = "The player database " + QDir::toNativeSeparators(state.players.Path()) +
-                                   " could not be read, so the players' histories can't be found.  Please verify "
-                                   "that the file is in place and retry.";
-            if (!Retrying(state, unread, [&] { return (held = state.players.Read(id)).has_value(); }))
-                return std::nullopt;
-            NoteLevel(state, *position, id);
-            CloseRecord::Player player{
-                .Position = *position, .Id = id, .Alias = tour.RosterAlias[*position], .Found = held->History};
+            CloseRecord::Player player{.Position = *position, .Alias = tour.RosterAlias[*position]};
             player.Entry.Used = true;
             player.Entry.Date = record.Date;
             player.Entry.Prize = group.Prize;
             player.Entry.Place = group.Label;
             player.Entry.Tournament = record.EntryName;
+            // Nothing is read for a line kept apart; an Id# that another line holds too is nobody's.
+            if (const int own = tour.RosterPlayerId[*position]; state.PlayerIdAt(*position) == 0) {
+                if (own > 0 && listed(own) == record.Players.end()) {
+                    player.Id = own;
+                    player.KeptApart = true;
+                    player.HistoryRead = false;
+                    record.Players.push_back(player);
+                }
+                continue;
+            }
+            // An Id# beyond the file and the placeholder of a lost player take no history.
+            player.Id = state.PlayerIdAt(*position);
+            if (state.players.IsLost(player.Id) || listed(player.Id) != record.Players.end())
+                continue;
+            std::optional<PlayerRecord> held;
+            if (!Retrying(state, HistoriesUnread(state),
+                          [&] { return (held = state.players.Read(player.Id)).has_value(); }))
+                return std::nullopt;
+            NoteLevel(state, *position, player.Id);
+            player.Found = held->History;
             record.Players.push_back(player);
         }
     }
@@ -87,6 +104,12 @@ std::optional<CloseRecord> NoteResults(AppState& state) {
 bool SaveClosed(AppState& state) {
     if (IsUntitled(state.mytour) && !tournament::SaveTour(state))
         return false;
+    // A line whose record could not be read when the tournament was opened is decided now, and told, for good.
+    if (!Retrying(state, HistoriesUnread(state), [&] { return tournament::DecideUndecidedLines(state); })) {
+        state.prompts.Tell("The tournament is not closed.  Right click the tournament champion's position to close it "
+                           "once the player database can be read.");
+        return false;
+    }
     TourRecord& tour = state.mytour;
     const TourRecord open = tour;
     std::optional<CloseRecord> record;

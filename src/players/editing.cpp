@@ -1,5 +1,6 @@
 #include "players/editing.h"
 
+#include "base/text.h"
 #include "bracket/live_bracket.h"
 #include "core/names.h"
 #include "players/eligibility.h"
@@ -8,6 +9,9 @@
 #include "setup/break_draw.h"
 #include "setup/prize_fund.h"
 #include "tournament/aliases.h"
+#include "tournament/held_ids.h"
+
+#include <QFileInfo>
 
 namespace players {
 namespace {
@@ -79,16 +83,50 @@ PlayerRecord StoredRecord(const PlayerFile& file, int id) {
     return id == NewRecord ? BlankPlayer() : ReadPlayer(file, id);
 }
 
-/// The alias of the open tournament's line that is kept apart from the record at `id`, if there is one.
-std::optional<QString> LineKeptApartFrom(const AppState& state, int id) {
-    if (!state.DatabaseSupport)
-        return std::nullopt;
+/// The lines kept apart from the record at `id`: the open tournament's, as it decided them, and those of every other
+/// tournament of the database in the data folders, as their files hold them.
+std::vector<tournament::LineKeptApart> LinesKeptApartFrom(const AppState& state, int id) {
+    std::vector<tournament::LineKeptApart> lines;
     const TourRecord& tour = state.mytour;
-    for (const int position : RosterPositions(tour)) {
-        if (tour.RosterPlayerId[position] == id && state.PlayerIdAt(position) == 0)
-            return tour.RosterAlias[position].Trimmed();
+    if (state.DatabaseSupport) {
+        for (const int position : RosterPositions(tour)) {
+            if (tour.RosterPlayerId[position] == id && state.PlayerIdAt(position) == 0)
+                lines.push_back({state.TourPath, tour.TourName.Trimmed(), tour.RosterAlias[position].Trimmed()});
+        }
     }
-    return std::nullopt;
+    const QString open = QFileInfo(state.TourPath).absoluteFilePath();
+    for (tournament::LineKeptApart& line :
+         tournament::LinesKeptApartFrom(state.folders, state.players.DatabaseId(), id)) {
+        if (state.TourPath.isEmpty() ||
+            QFileInfo(line.TourPath).absoluteFilePath().compare(open, Qt::CaseInsensitive) != 0)
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+/// What the operator is told of a rename of a record that tournaments keep lines apart from.
+QString RenameOfAStranger(const AppState& state, const std::vector<tournament::LineKeptApart>& lines,
+                          const QString& before, const QString& after) {
+    const QString only = before + " becomes " + after + " in the player database only: ";
+    if (lines.size() == 1 && lines.front().TourPath == state.TourPath) {
+        return "The open tournament keeps its roster line " + lines.front().Alias +
+               " apart from this record, which is not that player's.  " + only + "the tournament goes on with " +
+               lines.front().Alias + ", still apart from this record.";
+    }
+    if (lines.size() == 1) {
+        const tournament::LineKeptApart& line = lines.front();
+        return "The tournament " + line.TourName + " keeps its roster line " + line.Alias +
+               " apart from this record, which is not that player's.  " + only + line.TourName + " goes on with " +
+               line.Alias + ", still apart from this record.";
+    }
+    QStringList tournaments, named;
+    for (const tournament::LineKeptApart& line : lines) {
+        tournaments << line.TourName;
+        named << line.Alias + " in " + line.TourName;
+    }
+    return "The tournaments " + Listed(tournaments) +
+           " keep a roster line apart from this record, which is not that player's: " + Listed(named) + ".  " + only +
+           "they go on with those lines, still apart from this record.";
 }
 
 void UpdateRosterRow(AppState& state, int position, const PlayerRecord& player) {
@@ -131,16 +169,12 @@ std::optional<int> SavePlayer(AppState& state, int id, const PlayerForm& shown, 
         ApplyEdits(shown, edited, saved);
         return state.AppendPlayer(saved);
     }
-    if (const std::optional<QString> line = LineKeptApartFrom(state, id)) {
-        PlayerRecord renamed = StoredRecord(state.players, id);
-        const QString before = renamed.Alias.Trimmed();
-        ApplyEdits(shown, edited, renamed);
-        if (const QString after = renamed.Alias.Trimmed(); after != before) {
-            state.prompts.Tell("The open tournament keeps its roster line " + *line +
-                               " apart from this record, which is not that player's.  " + before + " becomes " + after +
-                               " in the player database only: the tournament goes on with " + *line +
-                               ", still apart from this record.");
-        }
+    PlayerRecord renamed = StoredRecord(state.players, id);
+    const QString before = renamed.Alias.Trimmed();
+    ApplyEdits(shown, edited, renamed);
+    if (const QString after = renamed.Alias.Trimmed(); after != before) {
+        if (const auto lines = LinesKeptApartFrom(state, id); !lines.empty())
+            state.prompts.Tell(RenameOfAStranger(state, lines, before, after));
     }
     const bool written = state.ChangePlayer(id, [&](PlayerRecord& player) {
         const QString formerAlias = player.Alias.Trimmed();

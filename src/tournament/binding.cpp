@@ -66,15 +66,20 @@ RosterFindings Bind(const TourRecord& tour, auto&& at, auto&& otherHolds) {
         if (found.What == Found::Kind::Unreadable) {
             findings.Unreadable = findings.Unreadable.value_or(
                 Failure{Failure::InputOutput, QString("Player %1 cannot be read").arg(id)});
-            findings.Binding.KeepApart(id, before);
             // A record that can't be read now decides nothing: the line stays as it was.
-            if (apartBefore)
+            if (apartBefore) {
+                findings.Binding.KeepApart(id, before);
                 findings.KeptApart.push_back(position);
+            } else {
+                findings.Binding.LeaveUndecided(id, before);
+            }
             continue;
         }
         const bool proves = found.What == Found::Kind::Player && CanBeAlias(found.Alias) &&
                             (found.Mark == Unchanged || found.Mark == Renamed);
-        if (proves && found.Alias == before)
+        // The editor marks every rename, and nothing tells when it was made: a line kept apart is his again only under
+        // a record that never was renamed.
+        if (proves && found.Alias == before && !(apartBefore && found.Mark == Renamed))
             continue;
         // Whoever the record at his Id# was renamed to since, it was not him.
         if (proves && found.Mark == Renamed && !apartBefore)
@@ -111,9 +116,10 @@ RosterFindings Bind(const TourRecord& tour, auto&& at, auto&& otherHolds) {
 int RosterBinding::PlayerId(const TourRecord& tour, int position) const {
     const int id = std::abs(tour.RosterPlayerId[position]);
     const QString alias = tour.RosterAlias[position].Trimmed();
-    const bool kept =
-        std::ranges::any_of(apart_, [&](const auto& line) { return line.first == id && line.second == alias; });
-    return kept ? 0 : id;
+    const Line line(id, alias);
+    return std::ranges::find(apart_, line) != apart_.end() || std::ranges::find(undecided_, line) != undecided_.end()
+               ? 0
+               : id;
 }
 
 std::optional<int> RosterBinding::PositionOf(const TourRecord& tour, int id) const {
@@ -127,12 +133,29 @@ std::optional<int> RosterBinding::PositionOf(const TourRecord& tour, int id) con
 }
 
 void RosterBinding::KeepApart(int id, const QString& alias) {
+    std::erase(undecided_, std::pair(id, alias));
     if (std::ranges::find(apart_, std::pair(id, alias)) == apart_.end())
         apart_.emplace_back(id, alias);
 }
 
 void RosterBinding::Bind(int id, const QString& alias) {
     std::erase(apart_, std::pair(id, alias));
+    std::erase(undecided_, std::pair(id, alias));
+}
+
+void RosterBinding::LeaveUndecided(int id, const QString& alias) {
+    if (std::ranges::find(undecided_, std::pair(id, alias)) == undecided_.end())
+        undecided_.emplace_back(id, alias);
+}
+
+std::vector<int> RosterBinding::Undecided(const TourRecord& tour) const {
+    std::vector<int> positions;
+    for (const int position : RosterPositions(tour)) {
+        const Line line(std::abs(tour.RosterPlayerId[position]), tour.RosterAlias[position].Trimmed());
+        if (std::ranges::find(undecided_, line) != undecided_.end())
+            positions.push_back(position);
+    }
+    return positions;
 }
 
 std::optional<PlayerAliases> PlayerAliases::Of(const PlayerFile& players) {

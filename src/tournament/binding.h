@@ -18,7 +18,7 @@ namespace tournament {
 /// so a database put back from a copy binds its players again at the next opening, and nothing else does.
 class RosterBinding {
 public:
-    /// The Id# of the record that is the player of the line at `position`; 0 for a line kept apart.
+    /// The Id# of the record that is the player of the line at `position`; 0 for a line kept apart, or not decided.
     int PlayerId(const TourRecord& tour, int position) const;
     /// The line whose player is the record at `id`.
     std::optional<int> PositionOf(const TourRecord& tour, int id) const;
@@ -26,10 +26,16 @@ public:
     void KeepApart(int id, const QString& alias);
     /// A line registered from the record at `id` is that record's player.
     void Bind(int id, const QString& alias);
+    /// The record at `id` could not be read to decide the line: nothing is read or written for it until it is.
+    void LeaveUndecided(int id, const QString& alias);
+    /// The roster positions, in order, of the lines left undecided.
+    std::vector<int> Undecided(const TourRecord& tour) const;
 
 private:
+    using Line = std::pair<int, QString>;
     /// A line is known by its Id# and its alias, which no two lines share, wherever the roster moves it.
-    std::vector<std::pair<int, QString>> apart_;
+    std::vector<Line> apart_;
+    std::vector<Line> undecided_;
 };
 
 /// The alias and the rename mark of every record of a player file, read in one pass, for the bindings of the many
@@ -60,7 +66,7 @@ struct RosterFindings {
     QStringList Apart;
     /// The lines that the editor renamed, in roster order, from the alias on the roster to the record's.
     std::vector<std::pair<QString, QString>> Renames;
-    /// A record, or the player file, that could not be read; its lines are kept apart.
+    /// A record, or the player file, that could not be read; its lines are left undecided, or stay apart.
     std::optional<Failure> Unreadable;
     /// The roster positions, in order, of the lines that the tournament keeps apart from here on: those in `Apart`,
     /// and those kept apart before whose record could not be read now.
@@ -70,9 +76,10 @@ struct RosterFindings {
 /// Whether the record at each roster line's Id# is that line's player: it is when it holds the line's alias, or when
 /// the editor renamed it (its mark -1) to an alias that no other record and no other roster line holds. A blank alias,
 /// one that could not have been typed, or a mark that is neither 0 nor -1 proves nothing, and the line is kept apart.
-/// A line that the tournament keeps apart already is bound again only by a record that holds its alias: a rename of
-/// the record at its Id# is somebody else's. A negative Id# marks a line kept apart as well, and is read as the line's
-/// own.
+/// A line that the tournament keeps apart already is bound again only by a record that holds its alias and was never
+/// renamed: a rename of the record at its Id#, even to his own alias, is somebody else's. A negative Id# marks a line
+/// kept apart as well, and is read as the line's own. A line whose record can't be read is left undecided, unless the
+/// tournament keeps it apart already.
 RosterFindings BindRoster(const TourRecord& tour, const PlayerFile& players);
 /// The same against aliases read before.
 RosterFindings BindRoster(const TourRecord& tour, const PlayerAliases& aliases);

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/player_file.h"
+#include "tournament/tour_file.h"
 #include "tournament/tour_record.h"
 
 #include <QDir>
@@ -15,10 +16,22 @@ namespace {
 /// The roster's Id#s and the tournament's state lie within the first part of the record.
 constexpr qint64 AsFarAsTheState = 6081;
 
+/// The data folder, then its "Tourney" folders.
+QStringList TournamentFolders(const Folders& folders) {
+    QStringList found{folders.DataFolder};
+    for (const QFileInfo& year :
+         QDir(folders.DataFolder).entryInfoList({"Tourney*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        found << year.filePath();
+    return found;
+}
+
+QFileInfoList TournamentsIn(const QString& folder) {
+    return QDir(folder, "*.tor", QDir::Name | QDir::IgnoreCase, QDir::Files).entryInfoList();
+}
+
 int HighestIn(const QString& folder, const QString& databaseId) {
     int highest = 0;
-    const QDir directory(folder, "*.tor", QDir::Name | QDir::IgnoreCase, QDir::Files);
-    for (const QFileInfo& file : directory.entryInfoList()) {
+    for (const QFileInfo& file : TournamentsIn(folder)) {
         // Anything but an ordinary file is refused by the reading, and proves nothing.
         const FileContents contents = ReadFile(file.filePath(), AsFarAsTheState);
         if (contents.Error || contents.Bytes.size() < AsFarAsTheState)
@@ -40,11 +53,30 @@ int HighestIn(const QString& folder, const QString& databaseId) {
 } // namespace
 
 int HighestIdHeld(const Folders& folders, const QString& databaseId) {
-    int highest = HighestIn(folders.DataFolder, databaseId);
-    const QDir data(folders.DataFolder);
-    for (const QFileInfo& year : data.entryInfoList({"Tourney*"}, QDir::Dirs | QDir::NoDotAndDotDot))
-        highest = std::max(highest, HighestIn(year.filePath(), databaseId));
+    int highest = 0;
+    for (const QString& folder : TournamentFolders(folders))
+        highest = std::max(highest, HighestIn(folder, databaseId));
     return highest;
+}
+
+std::vector<LineKeptApart> LinesKeptApartFrom(const Folders& folders, const QString& databaseId, int id) {
+    std::vector<LineKeptApart> lines;
+    for (const QString& folder : TournamentFolders(folders)) {
+        for (const QFileInfo& file : TournamentsIn(folder)) {
+            const std::optional<TourRecord> tour = ReadTourFile(file.filePath()).Tour;
+            if (!tour || tour->DatabaseId.Raw() != databaseId)
+                continue;
+            for (const int position : RosterPositions(*tour)) {
+                const int held = tour->RosterPlayerId[position];
+                // An earlier release kept a line apart by making its Id# negative.
+                if (std::abs(held) == id && (held < 0 || IsKeptApart(*tour, position)))
+                    lines.push_back({file.filePath(),
+                                     tour->Closed ? tour->TourName.Trimmed() : DisplayName(file.fileName()),
+                                     tour->RosterAlias[position].Trimmed()});
+            }
+        }
+    }
+    return lines;
 }
 
 } // namespace tournament

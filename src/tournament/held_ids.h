@@ -4,11 +4,24 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace tournament {
 
 /// The highest Id# that a roster line of a tournament in the data folder, or in one of its "Tourney" folders, gives a
 /// player of the database `databaseId`; 0 when there is none. Only ordinary files are read, and only as far as the
 /// roster: it is cheap enough for a start, and nothing in those folders can hold it up.
 int HighestIdHeld(const Folders& folders, const QString& databaseId);
+
+/// A roster line that a tournament keeps apart from the record at its Id#.
+struct LineKeptApart {
+    QString TourPath;
+    QString TourName;
+    QString Alias;
+};
+
+/// The lines of the tournaments of the database `databaseId` in the data folder and its "Tourney" folders that their
+/// files keep apart from the record at `id`, as those files hold the decision.
+std::vector<LineKeptApart> LinesKeptApartFrom(const Folders& folders, const QString& databaseId, int id);
 
 } // namespace tournament

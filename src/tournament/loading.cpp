@@ -65,22 +65,46 @@ QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
            them + ".";
 }
 
-/// Renames the lines whose record the editor renamed, and keeps apart those whose record the player file doesn't
-/// prove to be theirs, told in one message at each opening. The file keeps their Id#s and, from its next save, that
-/// they are kept apart, so a database put back from a copy binds them again and a later rename doesn't.
-RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour) {
-    const RosterFindings findings = BindRoster(tour, state.players);
-    KeepDecisions(tour, findings);
-    if (!findings.Apart.isEmpty())
-        state.prompts.Tell(LostPlayers(state.players, findings.Apart), {}, Severity::Exclamation);
-    if (findings.Unreadable) {
-        state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from the "
-                           "upcoming window and include the tournament file (xxx.tor) as an attachment.  We will "
-                           "investigate the problem promptly.");
-        state.errors.ReportError(*findings.Unreadable, "SetTour");
+/// Whether `stored` keeps apart other lines than `decided` does, a negative Id# of an earlier release counted apart.
+bool DecisionsDiffer(const TourRecord& stored, const TourRecord& decided) {
+    return std::ranges::any_of(RosterPositions(decided), [&](int position) {
+        return IsKeptApart(decided, position) != (IsKeptApart(stored, position) || stored.RosterPlayerId[position] < 0);
+    });
+}
+
+/// Puts into the file at `path` which lines of `decided` are kept apart, and nothing else: a closed file too, since a
+/// decision told to the operator is not made again on later data. A file of another length than a tournament's is left
+/// to its opening. False, told, when the file holds other decisions and could not be written.
+bool WriteDecisions(AppState& state, const QString& path, const TourRecord& decided) {
+    if (IsUntitled(decided) || path.isEmpty())
+        return true;
+    const TourFile file = ReadTourFile(path);
+    if (!file.Tour || file.WrongLength || !DecisionsDiffer(*file.Tour, decided))
+        return true;
+    TourRecord stored = *file.Tour;
+    for (const int position : RosterPositions(decided)) {
+        // The line's own Id#, where an earlier release made it negative.
+        stored.RosterPlayerId[position] = decided.RosterPlayerId[position];
+        SetKeptApart(stored, position, IsKeptApart(decided, position));
     }
+    RemoveLeftoversOf(path);
+    const Replacement replaced = ReplaceFile(path, EncodeRecord(stored));
+    if (replaced.Failed) {
+        state.prompts.Tell(NotAbleToSave("Tournament", path));
+        return false;
+    }
+    if (replaced.Unconfirmed)
+        state.prompts.Tell(SavedUnconfirmed("Tournament", path));
+    return true;
+}
+
+/// Tells the lines kept apart in one message, then each rename, and renames those lines.
+void TellAndRename(AppState& state, TourRecord& tour, const QStringList& apart,
+                   const std::vector<std::pair<QString, QString>>& renamed) {
+    if (!apart.isEmpty())
+        state.prompts.Tell(LostPlayers(state.players, apart), {}, Severity::Exclamation);
     QHash<QString, QString> renames;
-    for (const auto& [before, now] : findings.Renames) {
+    for (const auto& [before, now] : renamed) {
         state.prompts.Tell("Please take note that Alias " + before + " has been changed to " + now +
                            " since the last time this tournament was loaded.  This tournament will now reflect the "
                            "new ID " +
@@ -88,6 +112,23 @@ RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour) {
         renames[before] = now;
     }
     RenamePlayers(tour, renames);
+}
+
+/// Renames the lines whose record the editor renamed, and keeps apart those whose record the player file doesn't
+/// prove to be theirs, told in one message at each opening. The file keeps their Id#s and that they are kept apart, so
+/// a database put back from a copy binds them again and a later rename doesn't.
+RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour, const QString& path, bool& onDisk) {
+    const RosterFindings findings = BindRoster(tour, state.players);
+    KeepDecisions(tour, findings);
+    // In the file before the operator is told, lest a kill behind the message lose what he was told.
+    onDisk = WriteDecisions(state, path, tour);
+    if (findings.Unreadable) {
+        state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from the "
+                           "upcoming window and include the tournament file (xxx.tor) as an attachment.  We will "
+                           "investigate the problem promptly.");
+        state.errors.ReportError(*findings.Unreadable, "SetTour");
+    }
+    TellAndRename(state, tour, findings.Apart, findings.Renames);
     return findings.Binding;
 }
 
@@ -105,8 +146,9 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path, bool kept
 
     const bool databaseSupport = BindToDatabase(tour, state.players);
     RosterBinding binding;
+    bool decisionsOnDisk = true;
     if (databaseSupport) {
-        binding = BindRosterToRecords(state, tour);
+        binding = BindRosterToRecords(state, tour, path, decisionsOnDisk);
     } else {
         TellOfForeignDatabase(state.prompts, tour);
         if (!tour.IsDrawn())
@@ -127,7 +169,7 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path, bool kept
     UpdateTourName(state, path);
     // Before anyone acts on its loading. What the opening made of a file that was kept as it was is its own until a
     // save writes it, so the decisions told to the operator are kept, and not made again at the next opening.
-    state.TourOnDisk = IsUntitled(state.mytour) || kept ? QByteArray() : EncodeRecord(state.mytour);
+    state.TourOnDisk = IsUntitled(state.mytour) || kept || !decisionsOnDisk ? QByteArray() : EncodeRecord(state.mytour);
     emit state.TourLoaded();
     emit state.TourChanged();
     return Opening::Opened;
@@ -212,12 +254,47 @@ Opening OpenTour(AppState& state, const QString& path) {
     if (keeping == Keeping::Refused)
         return Opening::Failed;
     const Opening opening = SetTour(state, *file.Tour, path, keeping == Keeping::Kept);
+    // A file of another length takes the whole tournament, as its next save would, since its opening kept it as it
+    // was and told so.
+    if (opening == Opening::Opened && file.WrongLength && keeping == Keeping::Kept &&
+        DecisionsDiffer(*file.Tour, state.mytour) && !SaveNamedTourUntold(state))
+        state.prompts.Tell(NotAbleToSave("Tournament", path));
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "
                            "current champion as listed on the chart to close the tournament and register results in "
                            "individual player's record.");
     }
     return opening;
+}
+
+bool DecideUndecidedLines(AppState& state) {
+    TourRecord& tour = state.mytour;
+    const std::vector<int> undecided = state.Binding.Undecided(tour);
+    if (!state.DatabaseSupport || undecided.empty())
+        return true;
+    const RosterFindings findings = BindRoster(tour, state.players);
+    if (findings.Unreadable)
+        return false;
+    QStringList apart;
+    std::vector<std::pair<QString, QString>> renames;
+    for (const int position : undecided) {
+        const int id = tour.RosterPlayerId[position];
+        const QString alias = tour.RosterAlias[position].Trimmed();
+        if (findings.Binding.PlayerId(tour, position) == id) {
+            state.Binding.Bind(id, alias);
+            if (const auto rename = std::ranges::find(findings.Renames, alias, &std::pair<QString, QString>::first);
+                rename != findings.Renames.end())
+                renames.push_back(*rename);
+        } else {
+            state.Binding.KeepApart(id, alias);
+            SetKeptApart(tour, position, true);
+            apart << alias;
+        }
+    }
+    if (!apart.isEmpty() && !WriteDecisions(state, state.TourPath, tour))
+        state.TourOnDisk.clear();
+    TellAndRename(state, tour, apart, renames);
+    return true;
 }
 
 } // namespace tournament

@@ -19,4 +19,9 @@ enum class Opening {
 /// Makes the tournament in the file at `path` the open one, and tells the operator what he needs to know of it.
 Opening OpenTour(AppState& state, const QString& path);
 
+/// Decides the lines of the open tournament whose record could not be read when it was opened, over its whole roster,
+/// and tells the lines that it keeps apart, and the renames, as an opening does; the decisions are in its file at once.
+/// False, with nothing decided, while a record or the player file still can't be read.
+bool DecideUndecidedLines(AppState& state);
+
 } // namespace tournament

@@ -6,6 +6,7 @@
 #include "support/playing_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/tour_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,6 +241,122 @@ TEST(History, APlayerKeptApartWaitsInTheRecordForHisDatabaseThroughACancelledWri
     EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
+TEST(History, ALineWhoseRecordCouldNotBeReadAtTheOpeningIsDecidedAtTheClose) {
+    const struct {
+        const char* What;
+        /// What the player file holds at Di's Id# by the close; nothing while it still can't be read.
+        std::optional<QString> AliasAtTheClose;
+    } cases[] = {
+        {"her record back", "Di"},
+        {"a stranger's record in its place", "Zed"},
+        {"still unreadable", std::nullopt},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+        hall.PlayToChampion();
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        const QString path = hall.state.players.Path(), cup = hall.state.TourPath;
+        const QByteArray whole = BytesOf(path);
+        const int di = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Di")];
+        WriteBytes(path, whole.left(di * RecordSize<PlayerRecord> - 100));
+        ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+        EXPECT_THAT(hall.TakeErrors(), ElementsAre(Mentions("cannot be read")));
+        hall.prompts.TakeTexts();
+        const int position = *PositionOfAlias(hall.Tour(), "Di");
+        EXPECT_EQ(hall.state.PlayerIdAt(position), 0) << "nothing is read or written for her meanwhile";
+        EXPECT_FALSE(IsKeptApart(*tournament::ReadTourFile(cup).Tour, position)) << "nor is anything decided";
+        if (expected.AliasAtTheClose) {
+            WriteBytes(path, whole);
+            ASSERT_TRUE(
+                hall.state.ChangePlayer(di, [&](PlayerRecord& player) { player.Alias = *expected.AliasAtTheClose; }));
+        } else {
+            hall.prompts.WillAnswer(Answer::Cancel);
+        }
+
+        const bool closed = SaveClosed(hall.state);
+        RecordResults(hall.state);
+
+        const QStringList told = hall.prompts.TakeTexts();
+        EXPECT_EQ(closed, expected.AliasAtTheClose.has_value());
+        EXPECT_EQ(tournament::ReadTourFile(cup).Tour->Closed, closed);
+        if (!closed) {
+            EXPECT_THAT(told, ElementsAre(Mentions("could not be read"), BeginsWith("The tournament is not closed.")));
+            continue;
+        }
+        const bool hers = expected.AliasAtTheClose == "Di";
+        EXPECT_EQ(hall.state.PlayerIdAt(position), hers ? di : 0);
+        EXPECT_EQ(IsKeptApart(*tournament::ReadTourFile(cup).Tour, position), !hers);
+        if (hers)
+            EXPECT_THAT(told, IsEmpty());
+        else
+            EXPECT_THAT(told, ElementsAre(Mentions("no longer holds the record of Di.")));
+        EXPECT_EQ(std::ranges::count_if(hall.state.players.Read(di)->History, &HistoryEntry::Used), hers ? 1 : 0);
+        for (const char* alias : {"Ann", "Bob", "Cy"})
+            EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+    }
+}
+
+TEST(History, ALineKeptApartAtTheCloseGetsHisEntryOnceWhenHisOwnRecordIsBack) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    hall.PlayToChampion();
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
+    const PlayerRecord his = *hall.state.players.Read(bob);
+    // Another copy of the database holds Zed at Bob's Id# when the tournament is opened and closed.
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    Open(hall, hall.state.TourPath);
+    const QByteArray zed = EncodeRecord(*hall.state.players.Read(bob));
+
+    ASSERT_TRUE(SaveClosed(hall.state));
+    RecordResults(hall.state);
+
+    EXPECT_EQ(EncodeRecord(*hall.state.players.Read(bob)), zed);
+    const CloseRecord waiting = ReadCloseRecord(RecordOf(hall)).Record.value();
+    ASSERT_THAT(waiting.Players, SizeIs(1));
+    EXPECT_TRUE(waiting.Players[0].KeptApart);
+    // His own record back, the next opening writes his entry, once.
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [&](PlayerRecord& back) { back = his; }));
+    Open(hall, hall.state.TourPath);
+    EXPECT_EQ(CompleteResults(hall.state), 1);
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
+TEST(History, AFinishDecidesOverTheRosterThatTheOpeningBound) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    hall.PlayToChampion();
+    CloseRecord record = CutShort(hall, 0);
+    const QString path = RecordOf(hall);
+    // Di was written before the kill, and the record rewritten without her, as a finish leaves it.
+    const auto di =
+        std::ranges::find_if(record.Players, [](const auto& player) { return player.Alias.Trimmed() == "Di"; });
+    Give(hall, *di);
+    record.Players.erase(di);
+    ASSERT_FALSE(WriteCloseRecord(path, record).Failed);
+    // Then another copy holds Zed at Di's Id#, and Bob's record is renamed to Di's alias, which her line still holds.
+    const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
+    ASSERT_TRUE(hall.state.ChangePlayer(hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Di")],
+                                        [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& renamed) {
+        renamed.Alias = "Di";
+        renamed.AliasChanged = true;
+    }));
+    const QByteArray renamed = EncodeRecord(*hall.state.players.Read(bob));
+
+    ASSERT_EQ(tournament::OpenTour(hall.state, hall.state.TourPath), tournament::Opening::Opened);
+    EXPECT_THAT(hall.prompts.TakeTexts(), Contains(Mentions("no longer holds the records of Bob and Di.")));
+    EXPECT_EQ(CompleteResults(hall.state), 2);
+
+    EXPECT_EQ(EncodeRecord(*hall.state.players.Read(bob)), renamed) << "told as kept apart, and so kept";
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("for Bob will be recorded")));
 }
 
 TEST(History, TwoEventsOfOneEveningLeaveOneEntryOfEachWhateverWasCutAndWhicheverClosedFirst) {

@@ -86,6 +86,16 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
     }
     ASSERT_TRUE(hall.state.ChangePlayer(Players, [](PlayerRecord& player) { player.Alias = "Zed"; }));
     const QByteArray noHistories = BytesOf(playerPath);
+    // Every close leaves its record with the line kept apart alone in it, for a database that holds him.
+    const auto onlyTheLineKeptApartWaits = [&] {
+        for (const QString& path : bracket::CloseRecordsOf(playerPath)) {
+            const std::optional<bracket::CloseRecord> record = bracket::ReadCloseRecord(path).Record;
+            ASSERT_TRUE(record) << path.toStdString();
+            ASSERT_THAT(record->Players, SizeIs(1));
+            EXPECT_EQ(record->Players[0].Id, Players);
+            EXPECT_TRUE(record->Players[0].KeptApart);
+        }
+    };
 
     // Five evenings: on all but the first, the same players played another event too, to the same places, which
     // closed before the cut one, or after it and before the cut one was opened again. Names alike begin alike, and so
@@ -173,7 +183,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
             const std::size_t entries = id == Players ? 0 : id <= 8 ? 0 : events;
             ASSERT_THAT(evening.Closed[id], SizeIs(evening.Before[id].size() + entries)) << "Id# " << id;
         }
-        EXPECT_THAT(bracket::CloseRecordsOf(playerPath), IsEmpty());
+        onlyTheLineKeptApartWaits();
     }
     std::cout << "A whole close of " << Players << " players took "
               << std::chrono::duration_cast<std::chrono::milliseconds>(wholeClose).count() << " ms" << std::endl;
@@ -245,7 +255,7 @@ TEST(Kill, OpeningATournamentKilledInItsCloseCompletesEveryHistoryOnce) {
         }
         EXPECT_EQ(told.filter("They have now been recorded.").size(), killed.Closed && missing > 0 ? 1 : 0)
             << told.join('\n').toStdString();
-        EXPECT_THAT(bracket::CloseRecordsOf(playerPath), IsEmpty());
+        onlyTheLineKeptApartWaits();
         if (killed.Closed) {
             EXPECT_EQ(placesOn(evening.Path), placed) << "after a kill with " << missing << " missing";
             EXPECT_EQ(DecodeRecord<TourRecord>(completedTour).TourName.Trimmed(), name);

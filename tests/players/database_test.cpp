@@ -3,6 +3,7 @@
 #include "players/teams.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/tour_file.h"
 
 using namespace players;
 
@@ -104,6 +105,30 @@ TEST(PlayerEditing, ARenameOfARecordThatALineIsKeptApartFromIsToldAndNeverFollow
         EXPECT_EQ(hall.state.PlayerIdAt(2), 0);
         EXPECT_EQ(hall.state.PlayerIdAt(3), 3);
     }
+}
+
+TEST(PlayerEditing, ARenameWhileAnotherTournamentIsInFrontIsToldOfEveryTournamentThatKeepsALineApart) {
+    TestHall hall;
+    hall.SetUpEvent();
+    hall.Register({"Ann", "Bob", "Cy"});
+    const QString cup = hall.SaveAs();
+    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+    hall.prompts.TakeTexts();
+    tournament::LoadTour(hall.state);
+
+    // Zed takes the very alias of the line kept apart from him, which no roster in front holds.
+    EXPECT_EQ(Rename(hall, 2, "Bob"), "");
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The tournament " + tournament::DisplayName(QFileInfo(cup).fileName()) +
+                            " keeps its roster line Bob apart from this record, which is not that player's.  Zed "
+                            "becomes Bob in the player database only: " +
+                            tournament::DisplayName(QFileInfo(cup).fileName()) +
+                            " goes on with Bob, still apart from this record."));
+    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Bob.")));
+    EXPECT_EQ(hall.state.PlayerIdAt(2), 0);
 }
 
 TEST(PlayerEditing, WritesOnlyWhatWasEdited) {

@@ -126,6 +126,39 @@ TEST_F(Statistics, ALineKeptApartDuringPlayGetsNoPointsWhateverTheRecordAtItsIdI
     EXPECT_FALSE(state.players.Read(2)->History[1].Used) << "nor was the close's entry written to Zed";
 }
 
+TEST_F(Statistics, AClosedTournamentKeepsTheLineApartThatItsOpeningToldAndTheCompileWritesNothingAtItsId) {
+    for (const char* alias : {"Ann", "Bob", "Cy", "Dan"})
+        AddPlayer(alias, "5");
+    Enrol("spring.tor", EliminationFormat::Double, {1, 2, 3, 4});
+    Finish();
+    // Another copy of the database holds Zed, with points of his own, at Bob's Id#; opening the closed tournament
+    // tells Bob kept apart, and nothing saves it after.
+    ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zed) {
+        zed.Alias = "Zed";
+        zed.Points[10] = 7;
+    }));
+    ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
+    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("no longer holds the record of Bob.")));
+    tournament::LoadTour(state);
+    // With another tournament in front, Zed is renamed to the alias of the line kept apart from him.
+    ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zed) {
+        zed.Alias = "Bob";
+        zed.AliasChanged = true;
+    }));
+    const QByteArray zed = EncodeRecord(*state.players.Read(2));
+    Season season = OpenSeason();
+
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_GT(TotalOf(1), 0);
+    EXPECT_EQ(EncodeRecord(*state.players.Read(2)), zed) << "nothing is written into a stranger's record";
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+    EXPECT_THAT(CellsUnder(season.Details, "Full name"), Not(Contains("Bob Smith")));
+    ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
+    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("no longer holds the record of Bob.")));
+    EXPECT_EQ(state.PlayerIdAt(2), 0);
+}
+
 TEST_F(Statistics, DamagedAndForeignFilesArePassedOver) {
     PlayTwoTournaments();
     const QByteArray spring = BytesOf(DataPath("spring.tor"));

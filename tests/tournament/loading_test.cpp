@@ -653,7 +653,8 @@ TEST(Loading, ALineKeptApartIsBoundAgainOnlyByARecordThatHoldsItsAlias) {
         {"renamed by the editor", "Zack", -1, true},
         {"renamed by the editor to an alias that nobody holds twice", "Zed2", -1, true},
         {"put back from a copy", "Bob", 0, false},
-        {"put back from a copy, renamed there before", "Bob", -1, false},
+        // Nothing tells a rename of the stranger to his alias from one made before, in a copy put back.
+        {"renamed to his own alias, or put back from a copy that renamed him once", "Bob", -1, true},
     };
     for (const bool negativeId : {false, true}) {
         for (const auto& expected : records) {
@@ -673,10 +674,8 @@ TEST(Loading, ALineKeptApartIsBoundAgainOnlyByARecordThatHoldsItsAlias) {
                 WriteBytes(cup, EncodeRecord(hall.Tour()));
                 ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
                 EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Bob.")));
-                EXPECT_TRUE(IsKeptApart(hall.Tour(), 2)) << "kept in memory at once";
-                EXPECT_FALSE(IsKeptApart(*ReadTourFile(cup).Tour, 2));
-                SaveTour(hall.state);
-                EXPECT_TRUE(IsKeptApart(*ReadTourFile(cup).Tour, 2)) << "and in the file from its next save";
+                EXPECT_TRUE(IsKeptApart(hall.Tour(), 2));
+                EXPECT_TRUE(IsKeptApart(*ReadTourFile(cup).Tour, 2)) << "in the file as soon as it is told";
             }
             ASSERT_TRUE(hall.state.ChangePlayer(2, [&](PlayerRecord& player) {
                 player.Alias = expected.Alias;
