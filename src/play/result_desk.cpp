@@ -82,6 +82,9 @@ void ResultDesk::RegisterWin(BracketSlot slot) {
     const QStringList notes = match == SlotState::Finished ? ExchangeSeats(state_, winner, loser) : QStringList();
     emit state_.TourChanged();
     if (outcome->ChampionDecided) {
+        // The deciding result is kept at once, as every other is: only the close waits for the champion's
+        // confirmation, which may stay on screen for a while.
+        tournament::AutoSave(state_);
         CloseTour();
         return;
     }

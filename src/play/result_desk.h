@@ -10,7 +10,8 @@
 namespace play {
 
 /// Takes the operator's results, from the first match to the confirmation of the champion. Each command ends by
-/// emitting `AppState::TourChanged`; the automatic save is left to the menu that gave it.
+/// emitting `AppState::TourChanged`; the automatic save is left to the menu that gave it, but for the result that
+/// decides the champion, which is saved before the champion is asked for.
 class ResultDesk : public QObject {
     Q_OBJECT
 public:

@@ -279,7 +279,9 @@ TEST(FailedSecondWrite, TheDrawStandsWithoutItsBackup) {
     EXPECT_TRUE(SavedTour(evening.state.TourPath).IsDrawn());
 }
 
-TEST(FailedSecondWrite, TheFinalWonOnAFullDiskIsToldOnceAndSavedWhereItCanBe) {
+// The final's result is saved, or its failure told, before the champion is asked for; the close then tells its own
+// record's failure, and the tournament's file again where that could not be saved either.
+TEST(FailedSecondWrite, TheFinalWonOnAFullDiskIsToldAtOnceAndSavedWhereItCanBe) {
     // Beside the player database, or on a disk of its own that still takes files.
     for (const bool elsewhere : {false, true}) {
         SCOPED_TRACE(elsewhere);
@@ -311,8 +313,12 @@ TEST(FailedSecondWrite, TheFinalWonOnAFullDiskIsToldOnceAndSavedWhereItCanBe) {
         }
 
         const QStringList told = evening.prompts.TakeTexts().filter("Not able to save Tournament");
-        ASSERT_THAT(told, SizeIs(1));
-        EXPECT_EQ(told[0].contains("could not be saved either"), !elsewhere) << told[0].toStdString();
+        ASSERT_THAT(told, SizeIs(elsewhere ? 1 : 2));
+        if (!elsewhere) {
+            EXPECT_EQ(told[0], NotAbleToSave("Tournament", evening.state.TourPath));
+        }
+        EXPECT_THAT(told.last(), Mentions(".kordavex-close-1"));
+        EXPECT_EQ(told.last().contains("could not be saved either"), !elsewhere) << told.last().toStdString();
         EXPECT_FALSE(evening.Tour().Closed);
         const TournamentState saved = SavedTour(evening.state.TourPath).State;
         evening.MendDisk();

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "bracket/close_record.h"
 #include "bracket/histories.h"
+#include "bracket/moves.h"
 #include "bracket/slots.h"
 #include "core/levels.h"
 #include "core/ui/splash.h"
@@ -824,6 +825,68 @@ TEST_F(RealProgram, OpeningACloseCutShortFinishesItFromItsRecord) {
         const QString alias = hall.Tour().RosterAlias[position].Trimmed();
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias.toStdString();
     }
+}
+
+// The final won by mouse, and the program killed while the champion's confirmation is on screen: the file holds the
+// final's result, completed and not closed, and the program started again offers to close it.
+TEST_F(RealProgram, TheFinalsResultIsInTheFileWhileTheChampionIsAskedFor) {
+    PlayingHall hall;
+    hall.state.mysettings.ConfirmWinner = false;
+    hall.state.mysettings.AutoSave = true;
+    hall.state.SaveSettings();
+    hall.Tour().RecordGames = hall.Tour().RecordScores = false;
+    hall.Draw(EliminationFormat::Double, 4);
+    for (TourRecord next = hall.Tour();
+         !bracket::MoveWinner(next, bracket::ShapeOf(hall.state), *hall.NextMatch()).ChampionDecided;
+         next = hall.Tour())
+        hall.Play(1);
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const bracket::BracketSlot final = *hall.NextMatch();
+    const QString champion = hall.Tour().NameAt(final);
+
+    QRect winner;
+    QRect championSlot;
+    QPoint winLine;
+    {
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        auto& chart = *program.pool->findChild<window::Chart*>();
+        const auto onChart = [&](bracket::BracketSlot slot) {
+            const QRect place = toolkit::ToQRect(*chart.Layout().Slots[slot]);
+            return QRect(chart.mapTo(program.pool.get(), place.topLeft()), place.size());
+        };
+        winner = onChart(final);
+        championSlot = onChart(bracket::ChampionSlot(hall.Tour()));
+        WithModal(
+            [&] { QTest::mouseClick(&chart, Qt::RightButton, {}, chart.mapFrom(program.pool.get(), winner.center())); },
+            [&](QWidget& popup) {
+                auto& menu = dynamic_cast<QMenu&>(popup);
+                winLine = menu.actionGeometry(&Find<QAction>(menu, "mnuWin")).center();
+            });
+    }
+
+    std::optional<QString> window = OpenSavedTour(hall);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(desktop.Click(*window, winner.center(), 3));
+    ASSERT_TRUE(desktop.ClickInList(winLine));
+    ASSERT_TRUE(desktop.Focus("Winner confirmation$"));
+    if (const QString shot = qEnvironmentVariable("KORDAVEX_SHOT"); !shot.isEmpty())
+        desktop.Screen().save(shot);
+    desktop.program.kill();
+    ASSERT_TRUE(desktop.program.waitForFinished());
+
+    const TourRecord saved = DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath));
+    EXPECT_EQ(saved.State, TournamentState::Completed);
+    EXPECT_FALSE(saved.Closed);
+    EXPECT_EQ(saved.NameAt(bracket::ChampionSlot(saved)), champion);
+
+    window = OpenSavedTour(hall);
+    ASSERT_TRUE(window);
+    // The opening tells that the tournament awaits its champion's confirmation.
+    ASSERT_TRUE(AnswerMessage());
+    ASSERT_TRUE(desktop.Click(*window, championSlot.center(), 3));
+    ASSERT_TRUE(AnswerMessage());
+    EXPECT_TRUE(desktop.Window("Winner confirmation$"));
 }
 
 namespace {

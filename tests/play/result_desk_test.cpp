@@ -24,8 +24,12 @@ protected:
     bool agreesToResults = true;
     bool agreesToChampion = true;
     std::vector<Confirmation> asked;
+    /// The tournament's file as the champion's confirmation found it.
+    QByteArray onDiskWhenChampionAsked;
     ResultDesk desk{state, [this](const Confirmation& confirmation) {
                         asked.push_back(confirmation);
+                        if (confirmation.For == Confirmation::Champion)
+                            onDiskWhenChampionAsked = BytesOf(state.TourPath);
                         return confirmation.For == Confirmation::Champion ? agreesToChampion : agreesToResults;
                     }};
     QSignalSpy flashed{&desk, &ResultDesk::FlashMessage};
@@ -129,17 +133,53 @@ TEST_F(Results, ARefusedChampionCanBeCorrectedAndIsThenRecordedOnce) {
     EXPECT_THAT(HistoryOf("Bob"), SizeIs(1));
 }
 
+// While the champion's confirmation is on screen, the file holds the final's result, completed and not closed, as an
+// "Incorrect" leaves it; the preference that turns the automatic save off holds here too.
+TEST_F(Results, TheResultThatDecidesTheChampionIsSavedBeforeTheChampionIsAskedFor) {
+    Draw(Double, {"Ann", "Bob", "Cy", "Di"});
+    agreesToChampion = false;
+    for (TourRecord next = Tour(); !bracket::MoveWinner(next, bracket::ShapeOf(state), *NextMatch()).ChampionDecided;
+         next = Tour())
+        Play(1);
+    const TourRecord beforeFinal = Tour();
+    const QByteArray before = BytesOf(state.TourPath);
+    const QString champion = Tour().NameAt(*NextMatch());
+
+    for (const bool autoSave : {true, false}) {
+        SCOPED_TRACE(autoSave);
+        Tour() = beforeFinal;
+        WriteBytes(state.TourPath, before);
+        state.mysettings.AutoSave = autoSave;
+
+        desk.RegisterWin(*NextMatch());
+
+        ASSERT_EQ(asked.back().For, Confirmation::Champion);
+        if (autoSave) {
+            const TourRecord held = DecodeRecord<TourRecord>(onDiskWhenChampionAsked);
+            EXPECT_EQ(held.State, TournamentState::Completed);
+            EXPECT_FALSE(held.Closed);
+            EXPECT_EQ(held.NameAt(bracket::ChampionSlot(held)), champion);
+            EXPECT_EQ(BytesOf(state.TourPath), onDiskWhenChampionAsked) << "as \"Incorrect\" leaves it";
+        } else {
+            EXPECT_EQ(onDiskWhenChampionAsked, before);
+        }
+    }
+}
+
 TEST_F(Results, AFailedSaveLeavesTheTournamentOpenAndWritesNoHistory) {
     Draw(Single, {"Ann", "Bob"});
     BreakDisk();
     Register("Ann");
-    // The close's record is its first file; the tournament as it was before the close is tried too, and told with it.
+    // The final's result is told at once. At the close, the close's record is its first file; the tournament as it
+    // was before the close is tried again, and told with it.
     EXPECT_THAT(prompts.TakeTexts(),
                 ElementsAre("Not able to save Tournament, please verify that the file " +
-                            QDir::toNativeSeparators(state.players.Path() + ".kordavex-close-1") +
-                            " is not read-only and retry.  " + QDir::toNativeSeparators(state.TourPath) +
-                            " could not be saved either.  The tournament is not closed: right click the tournament "
-                            "champion's position to close it once the file can be written."));
+                                QDir::toNativeSeparators(state.TourPath) + " is not read-only and retry.",
+                            "Not able to save Tournament, please verify that the file " +
+                                QDir::toNativeSeparators(state.players.Path() + ".kordavex-close-1") +
+                                " is not read-only and retry.  " + QDir::toNativeSeparators(state.TourPath) +
+                                " could not be saved either.  The tournament is not closed: right click the tournament "
+                                "champion's position to close it once the file can be written."));
     EXPECT_FALSE(Tour().Closed);
 
     MendDisk();
