@@ -190,14 +190,15 @@ const Writer Writers[]{
 
 class FullDiskWrite : public testing::TestWithParam<std::tuple<Writer, Step>>, public PlayingHall {};
 
+/// A replacement whose folder the disk does not confirm flushed.
+class UnconfirmedWrite : public testing::TestWithParam<Writer>, public PlayingHall {};
+
 } // namespace
 
 TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
     const auto& [writer, step] = GetParam();
     if (writer.Writes == Writer::InPlace && step > Step::Sync)
         GTEST_SKIP() << "not a step of this write";
-    if (step == Step::FolderSync)
-        GTEST_SKIP() << "the new file is at its name: the save landed";
     state.mysettings.AutoSave = true;
     Draw(EliminationFormat::Double, 8);
     Play(3);
@@ -235,12 +236,10 @@ TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
     EXPECT_TRUE(writer.Command(*this)) << "on a disk with room again";
 }
 
-TEST_P(FullDiskWrite, WhoseFolderFlushFailsCountsAsSavedAndIsToldOnce) {
-    const auto& [writer, step] = GetParam();
-    if (step != Step::FolderSync)
-        GTEST_SKIP() << "the save failed";
+TEST_P(UnconfirmedWrite, CountsAsSavedAndIsToldOnce) {
+    const Writer& writer = GetParam();
     if (writer.Writes == Writer::InPlace)
-        GTEST_SKIP() << "not a step of this write";
+        GTEST_SKIP() << "a write in place flushes no folder";
     state.mysettings.AutoSave = true;
     Draw(EliminationFormat::Double, 8);
     Play(3);
@@ -251,7 +250,7 @@ TEST_P(FullDiskWrite, WhoseFolderFlushFailsCountsAsSavedAndIsToldOnce) {
 
     bool saved = false;
     {
-        const DiskFull full(root, step);
+        const DiskFull full(root, Step::FolderSync);
         saved = writer.Command(*this);
         ASSERT_GT(full.Refused(), 0) << "the step was never reached";
     }
@@ -271,10 +270,12 @@ TEST_P(FullDiskWrite, WhoseFolderFlushFailsCountsAsSavedAndIsToldOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, FullDiskWrite,
                          testing::Combine(testing::ValuesIn(Writers),
-                                          testing::Values(Step::Write, Step::Sync, Step::Rename, Step::FolderSync)),
+                                          testing::Values(Step::Write, Step::Sync, Step::Rename)),
                          [](const testing::TestParamInfo<FullDiskWrite::ParamType>& info) {
                              return std::string(std::get<0>(info.param).Name) + NameOf(std::get<1>(info.param));
                          });
+INSTANTIATE_TEST_SUITE_P(Writers, UnconfirmedWrite, testing::ValuesIn(Writers),
+                         [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.Name); });
 
 TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
     Random random(Seed());
