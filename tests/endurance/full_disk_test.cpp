@@ -340,6 +340,29 @@ TEST(FullDisk, AHistoryWhoseFlushFailsCountsAsWrittenOnceAndIsToldSo) {
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
 }
 
+TEST(FullDisk, HistoriesWrittenPartWayAreWrittenOnceHoweverOftenTheyAreRetried) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
+    hall.prompts.WillAnswer(Answer::Retry);
+    hall.prompts.WillAnswer(Answer::Retry);
+    hall.prompts.WillAnswer(Answer::Cancel);
+    {
+        // The first entry reaches the file; the disk is full for the others.
+        const DiskFull full(hall.state.players.Path(), Step::Write, 1);
+        bracket::RecordResults(hall.state);
+    }
+    const auto failure = BeginsWith("Not able to save player tournament date");
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure, failure,
+                                                      FinishesWith("They will be when a tournament is opened again.")));
+
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 2);
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    for (const QString alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+}
+
 TEST(FullDisk, ACloseWhoseFolderFlushTheDiskDoesNotConfirmHasLandedOnceAndSaysSo) {
     // The data folder's flush fails from the one after so many on: the close's record, its closed save, the record
     // marked saved, and its removal once the histories are written.
