@@ -231,10 +231,12 @@ void RemoveLeftoversIn(const QString& folder, Subfolders subfolders) {
     }
 }
 
-bool RemoveFile(const QString& path) {
+Removal RemoveFile(const QString& path) {
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
-        return true;
-    return QFile::remove(path) && !FlushFolderOf(path);
+        return {};
+    if (QFile file(path); !file.remove())
+        return {.Failed = FailureOf(file, Failure::FileAccess)};
+    return {.Unconfirmed = FlushFolderOf(path)};
 }
 
 bool MayReplace(const QString& path) {
@@ -316,6 +318,16 @@ QString NotAbleToSave(const QString& what, const QString& path) {
 }
 
 QString SavedUnconfirmed(const QString& what, const QString& path) {
-    return what + " was saved as " + QDir::toNativeSeparators(path) +
-           ", but the disk did not confirm the write: a power cut now may undo it.  Please verify the disk.";
+    return SavedUnconfirmed(what, QStringList{path});
+}
+
+QString SavedUnconfirmed(const QString& what, const QStringList& paths) {
+    QStringList shown;
+    for (const QString& path : paths)
+        shown << QDir::toNativeSeparators(path);
+    const QString files = shown.size() == 1
+                              ? "the file " + shown.front()
+                              : "the files " + shown.first(shown.size() - 1).join(", ") + " and " + shown.back();
+    return "Saved " + what + ", but the disk did not confirm that " + files +
+           " reached it: a power cut now may undo the save.  Please verify the disk.";
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -65,8 +66,18 @@ enum class Subfolders { Skipped, Included };
 /// Removes every temporary that a killed replacement left in `folder`, and below it when asked; nothing else.
 void RemoveLeftoversIn(const QString& folder, Subfolders subfolders = Subfolders::Skipped);
 
-/// Takes a file away for good: once this returns true, a power cut doesn't bring it back. True when there is none.
-[[nodiscard]] bool RemoveFile(const QString& path);
+/// What a removal came to.
+struct Removal {
+    /// Why the file is still at its name.
+    std::optional<Failure> Failed;
+    /// Why the disk did not confirm the folder's flush, though the file is gone from its name and no reader finds it:
+    /// it counts as removed, and the operator is told that a power cut may bring it back.
+    std::optional<Failure> Unconfirmed;
+};
+
+/// Takes a file away for good: once this returns without either failure, a power cut doesn't bring it back. Nothing
+/// to do when there is none.
+[[nodiscard]] Removal RemoveFile(const QString& path);
 
 /// Whether `ReplaceFile` could replace the file, asked without changing it: a file that may not be written, or a folder
 /// that takes no new file, keeps it as it is.
@@ -93,5 +104,7 @@ QString FileIn(const QString& folder, const QString& name);
 
 /// What the operator is told after a failed write; `what` is "Hall", "Tournament" and the like.
 QString NotAbleToSave(const QString& what, const QString& path);
-/// What the operator is told after a write that landed but that the disk did not confirm (`Replacement::Unconfirmed`).
+/// What the operator is told after a write that landed but that the disk did not confirm (`Replacement::Unconfirmed`),
+/// of one file or of several that one command wrote.
 QString SavedUnconfirmed(const QString& what, const QString& path);
+QString SavedUnconfirmed(const QString& what, const QStringList& paths);

@@ -139,6 +139,15 @@ struct Finished {
     QStringList Changed;
     /// Players whose record at their Id# the player file doesn't prove to be theirs: the record keeps them.
     QStringList Apart;
+    /// The disk did not confirm the histories that were written, which count as written.
+    bool HistoriesUnconfirmed = false;
+    /// What became of the record once its players were decided, when that did not go as it should: why it could not
+    /// be removed or written anew, so that it still lists players who are decided, or why the disk did not confirm
+    /// that change.
+    std::optional<Failure> RecordKept;
+    std::optional<Failure> RecordUnconfirmed;
+    /// The record was taken away, rather than written anew with the players still to record.
+    bool RecordRemoved = false;
 };
 
 QString Named(const CloseRecord::Player& player) {
@@ -211,6 +220,7 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
                              });
                          });
     finished.GaveUp = !written;
+    finished.HistoriesUnconfirmed = written && !ids.empty() && state.players.Unconfirmed();
     CloseRecord rest = record;
     rest.Players.clear();
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
@@ -233,12 +243,16 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     const auto same = [](const CloseRecord::Player& a, const CloseRecord::Player& b) {
         return a.Id == b.Id && a.KeptApart == b.KeptApart;
     };
+    // A record that still lists players who are decided writes them no second time: each is found with his entry.
     if (rest.Players.empty()) {
-        if (!RemoveFile(path))
-            state.prompts.Tell(NotAbleToSave("Tournament", path));
+        const Removal removed = RemoveFile(path);
+        finished.RecordKept = removed.Failed;
+        finished.RecordUnconfirmed = removed.Unconfirmed;
+        finished.RecordRemoved = !removed.Failed;
     } else if (!std::ranges::equal(rest.Players, record.Players, same)) {
-        if (WriteCloseRecord(path, rest).Failed)
-            state.prompts.Tell(NotAbleToSave("Tournament", path));
+        const Replacement rewritten = WriteCloseRecord(path, rest);
+        finished.RecordKept = rewritten.Failed;
+        finished.RecordUnconfirmed = rewritten.Unconfirmed;
     }
     if (finished.Written > 0)
         emit state.PlayersChanged();
@@ -258,8 +272,9 @@ QString Records(int count) {
 }
 
 /// What the operator is told of a finish; the close of the tournament in hand says nothing of what it wrote as it
-/// should.
-QString Told(const QString& tourName, const Finished& finished, bool inHand, const QString& playerPath) {
+/// should, nor of a record whose write its save told the disk did not confirm.
+QString Told(const QString& tourName, const Finished& finished, bool inHand, const QString& playerPath,
+             const QString& recordPath, const QStringList& toldUnconfirmed) {
     QString told;
     if (finished.Unreadable) {
         told = "The player database " + QDir::toNativeSeparators(playerPath) + " could not be read.  " +
@@ -288,6 +303,18 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
                 " will be recorded when a tournament is opened with a player database that holds " +
                 (apart.size() > 1 ? "their records." : "that record.");
     }
+    if (finished.HistoriesUnconfirmed)
+        told += "  " + SavedUnconfirmed("the results of " + tourName, playerPath);
+    const QString record = QDir::toNativeSeparators(recordPath);
+    if (finished.RecordKept) {
+        told += "  " + record + " still lists players whose results are recorded now, since it could not be changed (" +
+                finished.RecordKept->Description + "): they are found with their entry, and written no second time.";
+    } else if (finished.RecordUnconfirmed && !(inHand && toldUnconfirmed.contains(recordPath))) {
+        told += "  The disk did not confirm " +
+                (finished.RecordRemoved ? "that " + record + " was removed"
+                                        : "the change of " + record + ", which lists the histories still to write") +
+                ": should a power cut undo it, its players are found with their entry, and written no second time.";
+    }
     return told.trimmed();
 }
 
@@ -307,7 +334,7 @@ QString KeepAside(const QString& path, const CloseRecordFile::Remains& legible) 
         held = "  What can be read of it names the results of " + legible.TourName->Trimmed() + ".";
     }
     const std::optional<QString> kept = KeepBeside(path);
-    if (kept && RemoveFile(path)) {
+    if (kept && !RemoveFile(path).Failed) {
         return shown + " is damaged." + held + "  It has been moved to " + QDir::toNativeSeparators(*kept) +
                ", and no player's history was written from it.";
     }
@@ -376,7 +403,7 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         const Landed landed = CloseLanded(record, state.TourPath);
         if (landed == Landed::No) {
             // Its close never saved the file as closed, so it wrote no history: the record goes with it.
-            if (!RemoveFile(path))
+            if (RemoveFile(path).Failed)
                 all.Told << NotAbleToSave("Tournament", path);
             continue;
         }
@@ -399,7 +426,9 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         }
         const Finished finished = Finish(state, path, record);
         all.Written += finished.Written;
-        if (const QString told = Told(name, finished, !only.isEmpty(), state.players.Path()); !told.isEmpty())
+        if (const QString told =
+                Told(name, finished, !only.isEmpty(), state.players.Path(), path, state.CloseUnconfirmed);
+            !told.isEmpty())
             all.Told << told;
         // Nothing else is written while a close has failed to write.
         if (finished.GaveUp) {

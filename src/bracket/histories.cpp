@@ -114,6 +114,9 @@ bool SaveClosed(AppState& state) {
     const TourRecord open = tour;
     std::optional<CloseRecord> record;
     QString path;
+    // Writes that landed but that the disk did not confirm count as done, and are told once, together.
+    QStringList& unconfirmed = state.CloseUnconfirmed;
+    unconfirmed.clear();
     if (state.DatabaseSupport) {
         // No history is found for this close while another close of the database has still to write one.
         const FinishedCloses earlier = FinishCloses(state);
@@ -136,32 +139,50 @@ bool SaveClosed(AppState& state) {
             return false;
         }
         path = NewCloseRecordPath(state.players.Path());
-        if (WriteCloseRecord(path, *record).Failed) {
+        const Replacement noted = WriteCloseRecord(path, *record);
+        if (noted.Failed) {
             tour = open;
             // The result that decided the champion still wants its file, and one message tells of both.
-            const bool saved = !state.AutoSaveActive() || tournament::SaveNamedTourUntold(state);
-            state.prompts.Tell(
-                NotAbleToSave("Tournament", path) +
-                (saved ? QString() : "  " + QDir::toNativeSeparators(state.TourPath) + " could not be saved either.") +
-                "  The tournament is not closed: right click the tournament champion's position to "
-                "close it once the file can be written.");
+            const Replacement saved = state.AutoSaveActive() ? tournament::SaveNamedTourUntold(state) : Replacement{};
+            QString told = NotAbleToSave("Tournament", path);
+            if (saved.Failed)
+                told += "  " + QDir::toNativeSeparators(state.TourPath) + " could not be saved either.";
+            told += "  The tournament is not closed: right click the tournament champion's position to close it once "
+                    "the file can be written.";
+            if (saved.Unconfirmed)
+                told += "  " + SavedUnconfirmed("Tournament", state.TourPath);
+            state.prompts.Tell(told);
             return false;
         }
+        if (noted.Unconfirmed)
+            unconfirmed << path;
     }
     tour.Closed = true;
-    if (tournament::SaveTour(state)) {
+    // Nothing is saved, and the operator is told why, while the hall profile doesn't say where the event was held.
+    const std::optional<Replacement> saved =
+        tournament::HallAllowsSaving(state) ? std::optional(tournament::SaveNamedTourUntold(state)) : std::nullopt;
+    if (saved && !saved->Failed) {
+        // The file is closed, whether or not the disk confirmed it: the close has landed, and its histories follow.
+        if (saved->Unconfirmed)
+            unconfirmed.prepend(state.TourPath);
         if (record) {
             // Without this mark, the next finish learns from the tournament's file that the close was saved.
             record->Saved = true;
-            (void)WriteCloseRecord(path, *record).Failed;
+            if (WriteCloseRecord(path, *record).Unconfirmed && !unconfirmed.contains(path))
+                unconfirmed << path;
         }
+        if (!unconfirmed.isEmpty())
+            state.prompts.Tell(SavedUnconfirmed("Tournament", unconfirmed));
         return true;
     }
+    unconfirmed.clear();
+    if (saved)
+        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
     tour = open;
     state.TourRefused = EncodeRecord(tour);
     // A file that says closed after all, though its save failed late, keeps the record that it needs.
     if (record && CloseLanded(*record, state.TourPath) == Landed::No)
-        (void)RemoveFile(path);
+        (void)RemoveFile(path).Failed;
     return false;
 }
 
@@ -172,9 +193,12 @@ void RecordResults(AppState& state) {
     }
     // Every earlier close was finished before this one was made, or told as it stays: only its own is left to do.
     const QStringList records = CloseRecordsOf(state.players.Path());
-    if (records.isEmpty())
+    if (records.isEmpty()) {
+        state.CloseUnconfirmed.clear();
         return;
+    }
     const FinishedCloses all = FinishCloses(state, records.back());
+    state.CloseUnconfirmed.clear();
     if (!all.Told.isEmpty())
         state.prompts.Tell(all.Told.join("  "));
 }

@@ -10,7 +10,9 @@ namespace bracket {
 /// False when an earlier close could not be finished, a history could not be read, or the record or the file could
 /// not be written; the tournament is then as it was, open, and the operator has been told. Where a write was refused,
 /// the tournament as it was counts as refused with it (`AppState::TourRefused`), so that the auto-save that follows
-/// tells it no second time. A tournament without a file is given one first, still open.
+/// tells it no second time. A tournament without a file is given one first, still open. A write whose file is at its
+/// name but that the disk did not confirm counts as done: the close has landed, and the operator is told so once,
+/// naming each such file.
 bool SaveClosed(AppState& state);
 
 /// The second half: writes the histories that the close's record lists, each decided by the history that the close

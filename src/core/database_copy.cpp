@@ -13,10 +13,13 @@ void CopyDatabaseFile(const PlayerFile& players, const Folders& folders, Prompts
     const QString folder = folders.AppDataFolder + "kordavex/";
     QDir().mkpath(folder);
     const QString copy = FileIn(folder, "Player.plr");
-    if (!players.CopyTo(copy)) {
+    const Replacement copied = players.CopyTo(copy);
+    if (copied.Failed) {
         prompts.Tell(NotAbleToSave("Database copy", copy));
         return;
     }
+    if (copied.Unconfirmed)
+        prompts.Tell(SavedUnconfirmed("Database copy", copy));
     prompts.Tell("Database file successfully created.  A \"Document and Setting\" folder will now open, allowing you "
                  "to copy the \"player.plr\" database for pasting to your new PC.");
     shell.OpenOwnFile(folder, prompts);

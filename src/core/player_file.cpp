@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 static_assert(RecordSize<HistoryEntry> == 44);
 static_assert(RecordSize<PlayerRecord> == 1741);
 
@@ -33,6 +35,13 @@ std::optional<PlayerRecord> ReadAt(QFile& file, int id) {
     if (!file.seek((id - 1) * Length) || file.read(bytes.data(), Length) != Length)
         return std::nullopt;
     return DecodeRecord<PlayerRecord>(QByteArrayView(bytes.data(), Length));
+}
+
+/// Why what was written to `file` did not surely reach the disk; nothing once it has.
+std::optional<Failure> Flushed(QFile& file) {
+    if (FlushToDisk(file))
+        return std::nullopt;
+    return Failure(Failure::InputOutput, QDir::toNativeSeparators(file.fileName()) + ": " + qt_error_string(errno));
 }
 
 bool WriteAt(QFile& file, int id, const PlayerRecord& record) {
@@ -152,7 +161,7 @@ PlayerFile::Repair PlayerFile::RepairCount(int heldElsewhere) {
 
 bool PlayerFile::StartAfresh() {
     // Emptied, it would be told again at the next start: the new database makes its file with its first record.
-    if (!torn_ || !RemoveFile(path_))
+    if (!torn_ || RemoveFile(path_).Failed)
         return false;
     torn_ = false;
     tail_ = 0;
@@ -205,6 +214,7 @@ bool PlayerFile::Change(int id, const std::function<void(PlayerRecord&)>& edit) 
 
 bool PlayerFile::Change(std::span<const int> ids, const std::function<void(int, PlayerRecord&)>& edit) {
     QFile file(path_);
+    unconfirmed_.reset();
     if (ids.empty())
         return true;
     if (!std::ranges::all_of(ids, [this](int id) { return Holds(id); }) || !OpenOrdinary(file, ForWriting))
@@ -222,7 +232,9 @@ bool PlayerFile::Change(std::span<const int> ids, const std::function<void(int, 
         if (EncodeRecord(record) != EncodeRecord(*stored) && !WriteAt(file, id, record))
             return false;
     }
-    return FlushToDisk(file);
+    // Written in place, the records are what every reader finds from now on, flushed or not.
+    unconfirmed_ = Flushed(file);
+    return true;
 }
 
 std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDatabaseId,
@@ -237,6 +249,7 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
 
     // The Id#s that the file proves to have been given are kept from the newcomer.
     appendLeftTraces_ = false;
+    unconfirmed_.reset();
     if (torn_ || oversized_ || (NeedsRepair() && !RepairCount(heldElsewhere ? heldElsewhere() : 0).Count))
         return std::nullopt;
     if (IsFull())
@@ -245,10 +258,13 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
         // The first record is the whole file, and makes it: no file of the program's is ever left without a record.
         record.DatabaseId = newDatabaseId;
         record.RecordCount = 1;
-        if (ReplaceFile(path_, EncodeRecord(record)).Failed) {
-            appendLeftTraces_ = !RemoveFile(path_);
+        const Replacement made = ReplaceFile(path_, EncodeRecord(record));
+        if (made.Failed) {
+            const Removal removed = RemoveFile(path_);
+            appendLeftTraces_ = removed.Failed || removed.Unconfirmed;
             return std::nullopt;
         }
+        unconfirmed_ = made.Unconfirmed;
         databaseId_ = record.DatabaseId;
         count_ = 1;
         return 1;
@@ -273,14 +289,18 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
     return id;
 }
 
-bool PlayerFile::CopyTo(const QString& path) const {
+Replacement PlayerFile::CopyTo(const QString& path) const {
     // A database without players has no file yet; its copy holds no record either.
     if (count_ == 0 && NothingAt(path_))
-        return !ReplaceFile(path, {}).Failed;
-    if (!IsOrdinaryFile(path_))
-        return false;
+        return ReplaceFile(path, {});
     const FileContents contents = ReadFile(path_, count_ * Length);
-    return !contents.Error && contents.Bytes.size() == count_ * Length && !ReplaceFile(path, contents.Bytes).Failed;
+    if (contents.Error)
+        return {.Failed = contents.Error};
+    if (contents.Bytes.size() != count_ * Length)
+        return {.Failed =
+                    Failure(Failure::InputOutput, QDir::toNativeSeparators(path_) + ": the file is shorter than its " +
+                                                      QString::number(count_) + " records")};
+    return ReplaceFile(path, contents.Bytes);
 }
 
 bool IsLostPlayer(const PlayerRecord& record) {

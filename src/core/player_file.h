@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/failure.h"
+#include "base/files.h"
 #include "core/player_record.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 #include <span>
 
 /// The player database. It keeps no record in memory, so no stale copy can undo what another window wrote.
-/// A write that returns true has reached the disk.
+/// A write that returns true is in the file, and has reached the disk unless `Unconfirmed` says otherwise.
 class PlayerFile {
 public:
     /// Lists show an Id# in four digits.
@@ -96,9 +97,12 @@ public:
     /// After an `Append` that failed: the file could not be put back as it was on the disk, so the next start may
     /// find the record, or a count that includes it.
     bool AppendLeftTraces() const { return appendLeftTraces_; }
+    /// After a `Change` or an `Append` that returned its write as done: why the disk did not confirm that it reached
+    /// it. Every reader finds what was written, which counts as done, but a power cut may undo it.
+    const std::optional<Failure>& Unconfirmed() const { return unconfirmed_; }
 
     /// Replaces the file at `path` with a copy of records 1..Count().
-    [[nodiscard]] bool CopyTo(const QString& path) const;
+    [[nodiscard]] Replacement CopyTo(const QString& path) const;
 
 private:
     QString path_;
@@ -110,6 +114,7 @@ private:
     std::optional<QString> refusal_;
     Text<8> databaseId_;
     bool appendLeftTraces_ = false;
+    std::optional<Failure> unconfirmed_;
     bool torn_ = false;
 };
 

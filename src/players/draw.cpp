@@ -46,8 +46,11 @@ bool AcceptsLineUp(AppState& state) {
 
 void BackUp(AppState& state) {
     const QString path = FileIn(state.folders.BackupFolder, "BU" + QFileInfo(state.TourPath).fileName());
-    if (ReplaceFile(path, EncodeRecord(state.mytour)).Failed)
+    const Replacement replaced = ReplaceFile(path, EncodeRecord(state.mytour));
+    if (replaced.Failed)
         state.prompts.Tell(NotAbleToSave("Backup", path));
+    else if (replaced.Unconfirmed)
+        state.prompts.Tell(SavedUnconfirmed("Backup", path));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void ComputeFinalPlaces(TourRecord& tour) {
     tour.RosterNumbers(TourRecord::FinalPlace, 0) = PlacesRecorded;
 }
 
-enum class PlacesOnDisk { Written, LeftAsTheFileIs, NotWritten };
+enum class PlacesOnDisk { Written, Unconfirmed, LeftAsTheFileIs, NotWritten };
 
 /// Nothing but the places changes in the file, although `tour` has been upgraded and normalized since it was read. A
 /// file of another length than a tournament's is left as it is: written, it would lose its tail, which its opening
@@ -42,7 +42,10 @@ PlacesOnDisk WritePlaces(const TourRecord& tour, const QString& path) {
         stored->RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
     // A compile killed in mid-write left its temporary beside a file that may never be saved again otherwise.
     RemoveLeftoversOf(path);
-    return ReplaceFile(path, EncodeRecord(*stored)).Failed ? PlacesOnDisk::NotWritten : PlacesOnDisk::Written;
+    const Replacement replaced = ReplaceFile(path, EncodeRecord(*stored));
+    return replaced.Failed        ? PlacesOnDisk::NotWritten
+           : replaced.Unconfirmed ? PlacesOnDisk::Unconfirmed
+                                  : PlacesOnDisk::Written;
 }
 
 } // namespace
@@ -63,8 +66,11 @@ CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts&
     if (tour.RosterNumbers(TourRecord::FinalPlace, 0) == PlacesRecorded)
         return;
     ComputeFinalPlaces(tour_);
-    if (WritePlaces(tour_, path) == PlacesOnDisk::NotWritten)
+    const PlacesOnDisk places = WritePlaces(tour_, path);
+    if (places == PlacesOnDisk::NotWritten)
         prompts.Tell(NotAbleToSave("Tournament", path));
+    else if (places == PlacesOnDisk::Unconfirmed)
+        prompts.Tell(SavedUnconfirmed("Tournament", path));
 }
 
 int CompiledTour::PlaceGroup(int position) const {

@@ -50,10 +50,14 @@ void WriteAndOpen(AppState& state, const QString& path, const QStringList& lines
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += ToCodePage(line) + EndOfLine;
-    if (ReplaceFile(path, bytes).Failed)
+    const Replacement replaced = ReplaceFile(path, bytes);
+    if (replaced.Failed) {
         state.prompts.Tell(NotAbleToSave("Export", path));
-    else
-        state.shell.OpenOwnFile(path, state.prompts);
+        return;
+    }
+    if (replaced.Unconfirmed)
+        state.prompts.Tell(SavedUnconfirmed("Export", path));
+    state.shell.OpenOwnFile(path, state.prompts);
 }
 
 } // namespace

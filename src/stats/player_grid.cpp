@@ -67,6 +67,8 @@ bool ChangePlayers(AppState& state, const std::vector<int>& ids, const std::func
     emit state.PlayersChanged();
     if (!written)
         state.prompts.Tell(NotAbleToSave("Player", state.players.Path()));
+    else if (state.players.Unconfirmed())
+        state.prompts.Tell(SavedUnconfirmed("Player", state.players.Path()));
     return written;
 }
 

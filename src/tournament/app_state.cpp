@@ -74,6 +74,8 @@ std::optional<int> AppState::AppendPlayer(const PlayerRecord& record) {
         prompts.Tell(NotAbleToSave("Player", players.Path()) + (players.AppendLeftTraces() ? traces : QString()));
         return std::nullopt;
     }
+    if (players.Unconfirmed())
+        prompts.Tell(SavedUnconfirmed("Player", players.Path()));
     // The first record gives the database its identity.
     if (*id == 1 && DatabaseSupport)
         mytour.DatabaseId = players.DatabaseId();
@@ -92,6 +94,8 @@ bool AppState::ChangePlayer(int id, const std::function<void(PlayerRecord&)>& ed
         prompts.Tell(NotAbleToSave("Player", players.Path()));
         return false;
     }
+    if (players.Unconfirmed())
+        prompts.Tell(SavedUnconfirmed("Player", players.Path()));
     emit PlayersChanged();
     return true;
 }

@@ -78,6 +78,9 @@ public:
     /// Once the open tournament's file says closed, the name that it held then, which the players' histories carry
     /// whatever the file has been renamed or copied to since; blank before.
     decltype(TourRecord::TourName) ClosedName;
+    /// The files of the close in hand whose writes the disk did not confirm, once its save has told them: the finish
+    /// that follows tells no second time of its record among them.
+    QStringList CloseUnconfirmed;
     /// The open tournament's Id#s belong to this computer's player database.
     bool DatabaseSupport = true;
     /// Which lines of the open tournament's roster are kept apart from the record at their Id#; decided at opening.

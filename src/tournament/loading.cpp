@@ -257,8 +257,13 @@ Opening OpenTour(AppState& state, const QString& path) {
     // A file of another length takes the whole tournament, as its next save would, since its opening kept it as it
     // was and told so.
     if (opening == Opening::Opened && file.WrongLength && keeping == Keeping::Kept &&
-        DecisionsDiffer(*file.Tour, state.mytour) && !SaveNamedTourUntold(state))
-        state.prompts.Tell(NotAbleToSave("Tournament", path));
+        DecisionsDiffer(*file.Tour, state.mytour)) {
+        const Replacement saved = SaveNamedTourUntold(state);
+        if (saved.Failed)
+            state.prompts.Tell(NotAbleToSave("Tournament", path));
+        else if (saved.Unconfirmed)
+            state.prompts.Tell(SavedUnconfirmed("Tournament", path));
+    }
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "
                            "current champion as listed on the chart to close the tournament and register results in "

@@ -19,9 +19,12 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
           Prompts& prompts) {
     // The preferences hold the remembered publishing password.
     const bool secret = std::is_same_v<Record, SettingsRecord>;
-    const bool saved = !ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone).Failed;
+    const Replacement replaced = ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone);
+    const bool saved = !replaced.Failed;
     if (!saved)
         prompts.Tell(NotAbleToSave(what, path));
+    else if (replaced.Unconfirmed)
+        prompts.Tell(SavedUnconfirmed(what, path));
     file.HeldRecord |= saved;
     file.Unsaved = !saved;
     return saved;

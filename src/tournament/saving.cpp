@@ -10,28 +10,32 @@
 namespace tournament {
 namespace {
 
-/// True when the record reached the disk; whatever kept it from there, the operator is told about that file, unless
-/// the caller tells it. Once its file says closed, the players' histories carry the name that it held then: every
-/// later save keeps that name, while the windows and printouts go on showing the name of the file that is open.
-bool WriteTour(AppState& state, bool tell = true) {
+/// What came of writing the record: a write that failed is told, unless the caller tells it, and so is one that the
+/// disk did not confirm, which counts as saved. Once its file says closed, the players' histories carry the name that
+/// it held then: every later save keeps that name, while the windows and printouts go on showing the name of the file
+/// that is open.
+Replacement WriteTour(AppState& state, bool tell = true) {
     state.clocks.SaveData(state.mytour);
     TourRecord written = state.mytour;
     if (written.Closed && !state.ClosedName.IsBlank())
         written.TourName = state.ClosedName;
     // A save that was killed half-way left its temporary beside the file, wherever the tournament was saved.
     RemoveLeftoversOf(state.TourPath);
-    if (!ReplaceFile(state.TourPath, EncodeRecord(written)).Failed) {
+    const Replacement replaced = ReplaceFile(state.TourPath, EncodeRecord(written));
+    if (!replaced.Failed) {
         // What is open is on disk, though its name there may be the one kept.
         state.TourOnDisk = EncodeRecord(state.mytour);
         state.TourRefused.clear();
         if (written.Closed)
             state.ClosedName = written.TourName;
-        return true;
+        if (tell && replaced.Unconfirmed)
+            state.prompts.Tell(SavedUnconfirmed("Tournament", state.TourPath));
+        return replaced;
     }
     if (tell)
         state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
     state.TourRefused = EncodeRecord(state.mytour);
-    return false;
+    return replaced;
 }
 
 struct ChosenFile {
@@ -99,27 +103,32 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
 } // namespace
 
 bool SaveTour(AppState& state) {
-    if (!HasIdentity(state.myhall)) {
-        state.prompts.Tell("You must complete the minimum required fields in 'Hall setup' before saving, creating or "
-                           "publishing a new tournament.  These fields identify the tournament location.  'Hall setup' "
-                           "is accessible from the main window's setup menu, or clicking 'Hall setup' from section 9 "
-                           "of Tournament setup.");
+    if (!HallAllowsSaving(state))
         return false;
-    }
     if (IsUntitled(state.mytour))
         return SaveAsTour(state);
 
     emit state.BeginSaving();
-    const bool saved = WriteTour(state);
+    const bool saved = !WriteTour(state).Failed;
     emit state.EndSaving();
     return saved;
 }
 
-bool SaveNamedTourUntold(AppState& state) {
+bool HallAllowsSaving(AppState& state) {
+    if (HasIdentity(state.myhall))
+        return true;
+    state.prompts.Tell("You must complete the minimum required fields in 'Hall setup' before saving, creating or "
+                       "publishing a new tournament.  These fields identify the tournament location.  'Hall setup' "
+                       "is accessible from the main window's setup menu, or clicking 'Hall setup' from section 9 "
+                       "of Tournament setup.");
+    return false;
+}
+
+Replacement SaveNamedTourUntold(AppState& state) {
     if (IsUntitled(state.mytour))
-        return false;
+        return {.Failed = Failure(Failure::FileAccess, "The tournament has no file yet")};
     emit state.BeginSaving();
-    const bool saved = WriteTour(state, false);
+    const Replacement saved = WriteTour(state, false);
     emit state.EndSaving();
     return saved;
 }
@@ -137,7 +146,7 @@ bool SaveAsTour(AppState& state) {
         tour.WebTourId = UniStr(state.random);
         tour.DatabaseId = state.players.DatabaseId();
     }
-    if (WriteTour(state)) {
+    if (!WriteTour(state).Failed) {
         // Only a save that landed has a name to speak of.
         TellNameKept(state, chosen->Title);
         emit state.TourChanged();

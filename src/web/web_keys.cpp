@@ -126,10 +126,13 @@ bool RegisterKeys(AppState& state, const TypedKeys& keys) {
         mykeys.Key1 = "Key Not set";
 
     const QString path = FileIn(state.folders.ProgramFolder, HallKeysFile);
-    if (ReplaceFile(path, EncodeRecord(mykeys), Readers::OwnerOnly).Failed) {
+    const Replacement replaced = ReplaceFile(path, EncodeRecord(mykeys), Readers::OwnerOnly);
+    if (replaced.Failed) {
         state.prompts.Tell(NotAbleToSave("Web Keys", path));
         return false;
     }
+    if (replaced.Unconfirmed)
+        state.prompts.Tell(SavedUnconfirmed("Web Keys", path));
     state.prompts.Tell(ThankYou(state.deployment.Value("Addresses/Support")));
     return true;
 }

@@ -254,45 +254,40 @@ TEST_F(RealClose, AKillAnywhereInTheCloseLeavesEveryPlayerTheEntryOnceTheTournam
     }
 }
 
-// The disk fills as the players' histories are flushed. "Retry" once there is room again writes them; "Cancel" leaves
-// them to the next opening, which finds them written after all and says nothing more.
-TEST_F(RealClose, AFullDiskInTheCloseIsToldAndRetriedOrLeftToTheNextOpening) {
+// A flush that the disk refuses inside the close, once or from then on: what it flushes is in its file, and every
+// reader finds it there, so the close has landed. The operator is told once that the disk did not confirm it, and the
+// next opening finds nothing left to do and says nothing.
+TEST_F(RealClose, AFlushThatTheDiskRefusesInTheCloseIsToldAndTheCloseLandsOnce) {
     hall.emplace();
     Prepare(Evenings[0]);
     // The record's, the file's and the record's second save each flush the file and its folder; then the histories.
-    const int histories = 3 * 2 + 1;
-    for (const bool retry : {true, false}) {
-        SCOPED_TRACE(retry ? "Retry" : "Cancel");
+    const int closedFolder = 2 * 2, histories = 3 * 2 + 1;
+    struct Fault {
+        int When;
+        bool Once;
+    };
+    for (const Fault& fault : {Fault{closedFolder, true}, Fault{histories, true}, Fault{histories, false}}) {
+        SCOPED_TRACE(QString("fsync #%1%2").arg(fault.When).arg(fault.Once ? "" : " on").toStdString());
         Restore();
         const std::optional<QString> window = OpenLast();
         ASSERT_TRUE(window);
         QProcess strace;
-        const Kill full{"fsync:error=ENOSPC", 0};
-        ASSERT_TRUE(Trace(strace, full, histories, retry));
+        ASSERT_TRUE(Trace(strace, {"fsync:error=EIO", 0}, fault.When, fault.Once));
         ASSERT_TRUE(ConfirmChampion(*window));
         ASSERT_TRUE(desktop.Focus("^Kordavex$"));
-        if (retry) {
-            ASSERT_TRUE(desktop.Press({"Return"}) && desktop.Gone("^Kordavex$"));
-            ASSERT_TRUE(Eventually([&] { return Closed(); }));
-            EXPECT_TRUE(NoMessageFor(1000));
-        } else {
-            const std::optional<QString> question = desktop.Window("^Kordavex$");
-            ASSERT_TRUE(desktop.Press({"Escape"}));
-            ASSERT_TRUE(Eventually([&] { return !desktop.Windows("^Kordavex$").contains(*question); }));
-            // What is left is told.
-            ASSERT_TRUE(AnswerMessage());
-            EXPECT_THAT(bracket::CloseRecordsOf(hall->state.players.Path()), SizeIs(1));
-            desktop.program.kill();
-            desktop.program.waitForFinished();
-            strace.waitForFinished();
-            told = 0;
-            ASSERT_TRUE(OpenLast());
-            EXPECT_EQ(told, 0);
-            ASSERT_TRUE(Eventually([&] { return Closed(); }));
-        }
+        ASSERT_TRUE(AnswerMessage());
+        ASSERT_TRUE(Eventually([&] { return Closed(); }));
+        EXPECT_TRUE(NoMessageFor(1000));
         desktop.program.kill();
         desktop.program.waitForFinished();
         strace.waitForFinished();
+        EXPECT_EQ(Histories(hall->state.players.Path()), closedWhole);
+
+        told = 0;
+        ASSERT_TRUE(OpenLast());
+        EXPECT_EQ(told, 0);
+        desktop.program.kill();
+        desktop.program.waitForFinished();
         EXPECT_EQ(Histories(hall->state.players.Path()), closedWhole);
     }
 }

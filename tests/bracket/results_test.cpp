@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <ranges>
@@ -760,6 +762,43 @@ TEST(History, APlayerFileThatCantBeReadDecidesNothingAndIsTold) {
     ASSERT_TRUE(QFile::rename(path + ".away", path));
     EXPECT_EQ(CompleteResults(hall.state), 3);
     EXPECT_THAT(CloseRecordsOf(path), IsEmpty());
+}
+
+TEST(History, ARecordThatCantGoOnceItsHistoriesAreWrittenIsToldByItsNameAndWritesNothingTwice) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    ASSERT_TRUE(SaveClosed(hall.state));
+    const QString record = RecordOf(hall), players = hall.state.players.Path();
+    // The player file may be written, but its folder takes no name away.
+    const QString folder = QFileInfo(players).absolutePath();
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions openable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(players, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    QFile::setPermissions(folder, openable);
+    for (QDir above(folder); above.cdUp() && above.path().startsWith(QDir::tempPath() + "/");)
+        QFile::setPermissions(above.path(), openable | QFile::WriteOwner);
+    const bool root = getuid() == 0;
+    if (root) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    RecordResults(hall.state);
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    QFile::setPermissions(folder, openable | QFile::WriteOwner);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(record) +
+                                             " still lists players whose results are recorded now, since it could "
+                                             "not be changed"),
+                                  Not(Mentions("Not able")))));
+    EXPECT_EQ(CloseRecordsOf(players), QStringList{record});
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_THAT(CloseRecordsOf(players), IsEmpty());
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 }
 
 TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {

@@ -483,7 +483,7 @@ TEST(PlayerFile, WhatIsNoOrdinaryFileIsNeitherReadNorWrittenAndToldAtTheStart) {
         EXPECT_FALSE(hall.state.players.ForEach([](int, const PlayerRecord&) {}));
         EXPECT_EQ(hall.AddPlayer("Ann"), 0);
         EXPECT_EQ(hall.LastMessage(), told);
-        EXPECT_FALSE(hall.state.players.CopyTo(hall.DataPath("copy.plr")));
+        EXPECT_TRUE(hall.state.players.CopyTo(hall.DataPath("copy.plr")).Failed);
 
         const QFileInfo after(path);
         EXPECT_FALSE(after.isFile()) << "kept as it is";

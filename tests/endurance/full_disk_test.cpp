@@ -5,9 +5,12 @@
 #include "bracket/results.h"
 #include "core/database_copy.h"
 #include "endurance/random_hall.h"
+#include "play/result_desk.h"
 #include "stats/exports.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/state_line.h"
+#include "tournament/tour_file.h"
 #include "web/web_keys.h"
 
 #include <QDirIterator>
@@ -187,6 +190,9 @@ const Writer Writers[]{
 
 class FullDiskWrite : public testing::TestWithParam<std::tuple<Writer, Step>>, public PlayingHall {};
 
+/// A replacement whose folder the disk does not confirm flushed.
+class UnconfirmedWrite : public testing::TestWithParam<Writer>, public PlayingHall {};
+
 } // namespace
 
 TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
@@ -218,10 +224,7 @@ TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
     EXPECT_THAT(told.first(told.size() - 1), Each(Not(BeginsWith("Not able"))));
     EXPECT_THAT(shell.Opened, IsEmpty());
     const Files after = FilesBelow(root);
-    if (step == Step::FolderSync) {
-        // The file was replaced whole, but nobody is told that it is safe; nothing else is there.
-        EXPECT_LE(after.size(), before.size() + 1);
-    } else if (writer.Writes == Writer::InPlace) {
+    if (writer.Writes == Writer::InPlace) {
         // The record may be in the file, but the count that would include it is not.
         PlayerFile reread;
         ASSERT_TRUE(reread.Open(state.players.Path()));
@@ -233,12 +236,46 @@ TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
     EXPECT_TRUE(writer.Command(*this)) << "on a disk with room again";
 }
 
+TEST_P(UnconfirmedWrite, CountsAsSavedAndIsToldOnce) {
+    const Writer& writer = GetParam();
+    if (writer.Writes == Writer::InPlace)
+        GTEST_SKIP() << "a write in place flushes no folder";
+    state.mysettings.AutoSave = true;
+    Draw(EliminationFormat::Double, 8);
+    Play(3);
+    ASSERT_TRUE(web::RegisterKeys(state, {"old", "keys", "localhost", "halls"}));
+    const QString root = QDir(state.folders.AppDataFolder + "..").canonicalPath();
+    const Files before = FilesBelow(root);
+    prompts.TakeTexts();
+
+    bool saved = false;
+    {
+        const DiskFull full(root, Step::FolderSync);
+        saved = writer.Command(*this);
+        ASSERT_GT(full.Refused(), 0) << "the step was never reached";
+    }
+
+    // Every reader finds the new file at its name: it is saved, and what follows a save follows.
+    EXPECT_TRUE(saved);
+    const QStringList told = prompts.TakeTexts();
+    EXPECT_THAT(told, Contains(AllOf(BeginsWith(QString("Saved ") + writer.Subject),
+                                     Mentions("the disk did not confirm"), Mentions(QDir::toNativeSeparators(root))))
+                          .Times(1));
+    EXPECT_THAT(told, Each(Not(testing::AnyOf(BeginsWith("Not able"), Mentions(".kordavex-save-")))));
+    const Files after = FilesBelow(root);
+    EXPECT_EQ(after.size(), before.size() + (writer.Writes == Writer::Creates ? 1 : 0)) << "the file and no temporary";
+    EXPECT_TRUE(writer.Command(*this)) << "on a disk that confirms again";
+    EXPECT_THAT(prompts.TakeTexts(), Each(Not(Mentions("the disk did not confirm"))));
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, FullDiskWrite,
                          testing::Combine(testing::ValuesIn(Writers),
-                                          testing::Values(Step::Write, Step::Sync, Step::Rename, Step::FolderSync)),
+                                          testing::Values(Step::Write, Step::Sync, Step::Rename)),
                          [](const testing::TestParamInfo<FullDiskWrite::ParamType>& info) {
                              return std::string(std::get<0>(info.param).Name) + NameOf(std::get<1>(info.param));
                          });
+INSTANTIATE_TEST_SUITE_P(Writers, UnconfirmedWrite, testing::ValuesIn(Writers),
+                         [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.Name); });
 
 TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
     Random random(Seed());
@@ -281,29 +318,95 @@ TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
     }
 }
 
-TEST(FullDisk, AHistoryWhoseFlushFailsIsWrittenOnceHoweverOftenItIsRetried) {
+TEST(FullDisk, AHistoryWhoseFlushFailsCountsAsWrittenOnceAndIsToldSo) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
     ASSERT_TRUE(bracket::SaveClosed(hall.state));
-    // The record reaches the file each time; only getting it onto the disk fails.
+    {
+        // The entries reach the file, which every reader finds; only getting them onto the disk fails.
+        const DiskFull full(hall.state.players.Path(), Step::Sync);
+        bracket::RecordResults(hall.state);
+        EXPECT_GT(full.Refused(), 0);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(BeginsWith("Saved the results of Cup, but the disk did not confirm"),
+                                  Mentions(QDir::toNativeSeparators(hall.state.players.Path())))));
+
+    // They are written, so the record goes, and the next opening has nothing to finish.
+    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    for (const QString alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+}
+
+TEST(FullDisk, HistoriesWrittenPartWayAreWrittenOnceHoweverOftenTheyAreRetried) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
     hall.prompts.WillAnswer(Answer::Retry);
     hall.prompts.WillAnswer(Answer::Retry);
     hall.prompts.WillAnswer(Answer::Cancel);
     {
-        const DiskFull full(hall.state.players.Path(), Step::Sync);
+        // The first entry reaches the file; the disk is full for the others.
+        const DiskFull full(hall.state.players.Path(), Step::Write, 1);
         bracket::RecordResults(hall.state);
     }
     const auto failure = BeginsWith("Not able to save player tournament date");
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure, failure,
                                                       FinishesWith("They will be when a tournament is opened again.")));
 
-    // Every write reached the file, once, before Cancel; the next opening leaves them so.
-    for (const QString alias : {"Ann", "Bob", "Cy"})
-        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 2);
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
     for (const QString alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+}
+
+TEST(FullDisk, ACloseWhoseFolderFlushTheDiskDoesNotConfirmHasLandedOnceAndSaysSo) {
+    // The data folder's flush fails from the one after so many on: the close's record, its closed save, the record
+    // marked saved, and its removal once the histories are written.
+    const std::array<QString, 4> told{"Saved Tournament, but the disk did not confirm that the files cup.tor and "
+                                      "Player.plr.kordavex-close-1 reached it",
+                                      "Saved Tournament, but the disk did not confirm that the files cup.tor and "
+                                      "Player.plr.kordavex-close-1 reached it",
+                                      "Saved Tournament, but the disk did not confirm that the file "
+                                      "Player.plr.kordavex-close-1 reached it",
+                                      "The disk did not confirm that Player.plr.kordavex-close-1 was removed"};
+    for (int passes = 0; passes < std::ssize(told); ++passes) {
+        SCOPED_TRACE(passes);
+        PlayingHall hall;
+        hall.state.mysettings.AutoSave = true;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di", "Ed"});
+        hall.PlayToChampion();
+        tournament::AutoSave(hall.state);
+        const QString path = hall.state.TourPath, data = hall.state.folders.DataFolder;
+        play::ResultDesk desk(hall.state, [](const play::Confirmation&) { return true; });
+        hall.prompts.TakeTexts();
+        {
+            const DiskFull full(data, Step::FolderSync, passes);
+            desk.CloseTour();
+            EXPECT_GT(full.Refused(), 0);
+        }
+
+        // Told once, naming each file that the disk did not confirm once.
+        const QStringList texts = hall.prompts.TakeTexts();
+        ASSERT_THAT(texts, SizeIs(1));
+        EXPECT_THAT(QString(texts.front()).remove(QDir::toNativeSeparators(data)),
+                    AllOf(BeginsWith(told[passes]), Mentions("a power cut")));
+        EXPECT_TRUE(hall.Tour().Closed);
+        EXPECT_NE(tournament::StateLine(hall.state), "Completed. Right click champion to close.");
+        EXPECT_TRUE(tournament::ReadTourFile(path).Tour->Closed);
+        EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+
+        // The champion's position only says that the tournament is closed; opening it again finishes nothing.
+        desk.CloseTour();
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("This tournament is now closed.  No modifications allowed."));
+        ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+        for (const QString alias : {"Ann", "Bob", "Cy", "Di", "Ed"})
+            EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+    }
 }
 
 TEST(FullDisk, ANewPlayerWhoseCountDoesNotReachTheDiskLeavesThePlayerFileAsItWas) {
@@ -336,10 +439,10 @@ TEST(FullDisk, HistoriesLeftOutByACancelOnOpeningAreToldAsLeftOut) {
     // The close was cut short once its file said closed.
     ASSERT_TRUE(bracket::SaveClosed(hall.state));
     hall.prompts.TakeTexts();
-    // The histories are written, but the disk refuses to take them, and the operator gives up.
+    // The disk refuses to take the histories, and the operator gives up.
     hall.prompts.WillAnswer(Answer::Cancel);
     {
-        const DiskFull full(hall.state.players.Path(), Step::Sync);
+        const DiskFull full(hall.state.players.Path(), Step::Write);
         EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
     }
 
@@ -347,7 +450,8 @@ TEST(FullDisk, HistoriesLeftOutByACancelOnOpeningAreToldAsLeftOut) {
                 ElementsAre(BeginsWith("Not able to save player tournament date"),
                             "The results of Cup could not be recorded in the players' records.  They will be when a "
                             "tournament is opened again."));
-    // The refused writes had reached the records all the same: nobody is written twice.
+    // The next opening writes them, once.
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 3);
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
     for (const QString alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
