@@ -90,10 +90,9 @@ struct DrawnMark {
 };
 
 /// The mark that a drawn tournament is read under: its own where its chart and losers' order fit where its players and
-/// byes stand. A mark that no release wrote, or whose order they don't fit, gives way to today's where that fits, else
-/// to the newest that fits; where none fits, the slots show nothing, and a release's mark stands, a damaged one reads
-/// as today's. Any mark that fits takes the tournament to its close, since it drops each loser still to come where
-/// nobody stands yet.
+/// byes stand. A mark that no release wrote, or whose order they don't fit, gives way to today's where that fits, or
+/// where none does, since the slots then show nothing; else to the newest that fits. Any mark that fits takes the
+/// tournament to its close, since it drops each loser still to come where nobody stands yet.
 DrawnMark MarkOfDrawn(const TourRecord& tour) {
     const Text<2>& own = tour.FormatRevision;
     const bool release = IsReleaseMark(own);
@@ -105,7 +104,7 @@ DrawnMark MarkOfDrawn(const TourRecord& tour) {
             fitting.push_back(std::move(drawing));
     }
     if (fitting.empty())
-        return release ? DrawnMark{own.Raw()} : DrawnMark{VersionMark(), true};
+        return {VersionMark(), true};
     const auto today = std::ranges::find(fitting, VersionMark(), &Drawing::Mark);
     const Drawing& chosen = today != fitting.end() ? *today : fitting.front();
     const bool shown =

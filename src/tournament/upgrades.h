@@ -15,8 +15,8 @@ LoserOrder LoserOrderOf(const TourRecord& tour);
 /// Fills the fields that older releases did not write. A mark that no release wrote is read as the oldest, and the
 /// record then carries this release's mark, or the one that the upgrade gives. A drawn tournament keeps its mark where
 /// that mark's chart and losers' order fit where its players and byes stand. Else the mark, damaged or another
-/// release's, is replaced by this release's where that fits, and else by the newest release's that fits: it plays on
-/// to its close, and clears nothing. Where no release's fits, a release's mark stays and a damaged one becomes today's.
+/// release's, is replaced by this release's where that fits or where no release's does, and else by the newest
+/// release's that fits: it plays on to its close, and clears nothing.
 void Upgrade(TourRecord& tour);
 
 /// The values that `Upgrade` would clear or set of what `tour` holds, named for the operator; empty when it would

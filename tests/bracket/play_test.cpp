@@ -124,30 +124,34 @@ TEST(Bracket, RandomTournamentsOfEverySizeAndFormatEndSoundly) {
                                              {Mixed, false, 2},
                                              {Mixed, false, 3},
                                              {Mixed, false, 4}}};
-    // Sizes take turns at the files of the releases that gave them their chart and losers' order.
-    const std::array<std::pair<const char*, LoserOrder>, 4> Marks{
-        {{".V", LoserOrder::RevO}, {".N", LoserOrder::RevL}, {".K", LoserOrder::Oldest}, {".J", LoserOrder::Oldest}}};
+    // Every size plays in this release's files, and in turn in those of an older release that gave it another chart or
+    // losers' order.
+    using Release = std::pair<const char*, LoserOrder>;
+    constexpr Release Today{".V", LoserOrder::RevO};
+    constexpr std::array<Release, 3> Older{
+        {{".N", LoserOrder::RevL}, {".K", LoserOrder::Oldest}, {".J", LoserOrder::Oldest}}};
     TestHall hall;
     TourRecord& tour = hall.Tour();
     hall.Register(1);
     for (int players = 2; players <= MaxPlayers; ++players) {
         hall.Register(1);
-        const auto& [mark, order] = Marks[players % Marks.size()];
-        tour.FormatRevision = mark;
-        hall.state.loserOrder = order;
-        for (const Format& format : Formats) {
-            if (format.MixedSwitch > 0 && !setup::SwitchOffered(format.MixedSwitch - 1, players))
-                continue;
-            SCOPED_TRACE(testing::Message()
-                         << players << " players, format " << &format - Formats.data() << ", " << mark);
-            tour.Elimination = format.Elimination;
-            tour.SingleFinal = format.SingleFinal;
-            tour.MixedSwitch = format.MixedSwitch;
-            tour.State = TournamentState::InProgress;
-            PlaceRoster(hall.state);
-            SettleByes(tour, ShapeOf(hall.state));
-            RandomTournament(hall.state, players).Play();
-            ASSERT_FALSE(HasFailure());
+        for (const auto& [mark, order] : {Today, Older[players % Older.size()]}) {
+            tour.FormatRevision = mark;
+            hall.state.loserOrder = order;
+            for (const Format& format : Formats) {
+                if (format.MixedSwitch > 0 && !setup::SwitchOffered(format.MixedSwitch - 1, players))
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << players << " players, format " << &format - Formats.data() << ", " << mark);
+                tour.Elimination = format.Elimination;
+                tour.SingleFinal = format.SingleFinal;
+                tour.MixedSwitch = format.MixedSwitch;
+                tour.State = TournamentState::InProgress;
+                PlaceRoster(hall.state);
+                SettleByes(tour, ShapeOf(hall.state));
+                RandomTournament(hall.state, players).Play();
+                ASSERT_FALSE(HasFailure());
+            }
         }
     }
 }
@@ -259,6 +263,12 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
                               "\".L\" to \".N\" drop them, but its players and byes don't stand so.  ";
     const std::string SaysJ = "\".J\", which would put it on the 64-player chart, with losers dropping as files marked "
                               "before \".L\" drop them, but its players and byes don't stand so.  ";
+    const std::string SaysV = "\".V\", which would put it on the 32-player chart, with losers dropping as this release "
+                              "drops them, but its players and byes don't stand so.  ";
+    const std::string AsToday = "Where its players stand doesn't show how it was drawn, so it plays on as this release "
+                                "draws: on the 32-player chart, with losers dropping as this release drops them.";
+    // The bye that the walkover at 65 and 66 of a 16-player draw leaves on the losers' side, gone.
+    constexpr int LostBye = 161;
     // Where its players and byes stand shows how it was drawn, it plays on exactly so; where they don't, it plays on
     // as the mark that it is read as, and every mark that fits them takes it to its close. A mark that names another
     // release whose chart or losers' order they don't fit is damaged too; one that they fit is read as it says.
@@ -271,6 +281,8 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         /// Another release's mark, in place of the marks that no release wrote.
         const char* Written = nullptr;
         std::int16_t MixedSwitch = 0;
+        /// A slot emptied after the results, as damage to the slots would leave it.
+        int Emptied = 0;
     } cases[] = {
         {V, 16, 12, V, false,
          "Where its players stand shows how it was drawn, and it plays on so: on the 32-player chart, with losers "
@@ -280,9 +292,7 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         {K, 16, 24, K, false,
          Newest + std::string("32-player chart, with losers dropping as files marked before \".L\" drop them.")},
         {J, 20, 12, J, true, "shows how it was drawn, and it plays on so: on the 64-player chart"},
-        {V, 16, 0, V, false,
-         "Where its players stand doesn't show how it was drawn, so it plays on as this release draws: on the "
-         "32-player chart, with losers dropping as this release drops them."},
+        {V, 16, 0, V, false, AsToday},
         // The byes that the draw carried to the losers' side show the chart and the order.
         {J, 20, 0, J, true,
          "Where its players stand shows how it was drawn, and it plays on so: on the 64-player chart, with losers "
@@ -303,10 +313,11 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         {V, 16, 10, V, false, SaysN + ShownAsToday, ".N", 2},
         {V, 32, 20, V, false, SaysJ + ShownAsToday, ".J", 1},
         {N, 32, 40, N, false,
-         "\".V\", which would put it on the 32-player chart, with losers dropping as this release drops them, but its "
-         "players and byes don't stand so.  " +
-             std::string(Newest) + "32-player chart, with losers dropping as files marked \".L\" to \".N\" drop them.",
-         ".V"},
+         SaysV + Newest + "32-player chart, with losers dropping as files marked \".L\" to \".N\" drop them.", ".V"},
+        // Where the slots fit no release's order, another release's mark, or today's, is read as a damaged one.
+        {V, 16, 3, V, false, AsToday, nullptr, 0, LostBye},
+        {V, 16, 3, V, false, SaysN + AsToday, ".N", 0, LostBye},
+        {V, 16, 3, V, false, SaysV + AsToday, ".V", 0, LostBye},
         // Another release's mark that they fit is read as it says, and nothing is told.
         {N, 16, 24, N, false, "", ".N"},
         {J, 20, 12, J, true, "", ".G"},
@@ -318,7 +329,14 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         undamaged.PlayToClose();
         PlayingHall readAs;
         DrawUnder(readAs, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players, expected.MixedSwitch);
+        const auto damageSlots = [&](TourRecord& tour) {
+            if (expected.Emptied > 0) {
+                tour.SlotName[expected.Emptied] = "";
+                tour.SlotState[expected.Emptied] = SlotState::MatchToCome;
+            }
+        };
         readAs.Play(expected.Played);
+        damageSlots(readAs.Tour());
         readAs.Tour().FormatRevision = expected.ReadAs.Mark;
         readAs.state.loserOrder = expected.ReadAs.Order;
         readAs.PlayToClose();
@@ -327,13 +345,15 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         if (expected.Written)
             marks = {expected.Written};
         for (const std::string& damaged : marks) {
-            SCOPED_TRACE(testing::Message() << expected.DrawnUnder.Mark << " with " << expected.Players << " after "
-                                            << expected.Played << " results, switch " << expected.MixedSwitch
-                                            << ", read " << QByteArray::fromStdString(damaged).toHex().toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << expected.DrawnUnder.Mark << " with " << expected.Players << " after " << expected.Played
+                         << " results, switch " << expected.MixedSwitch << ", slot " << expected.Emptied
+                         << " emptied, read " << QByteArray::fromStdString(damaged).toHex().toStdString());
             PlayingHall hall;
             DrawUnder(hall, expected.DrawnUnder.Mark, expected.DrawnUnder.Order, expected.Players,
                       expected.MixedSwitch);
             hall.Play(expected.Played);
+            damageSlots(hall.Tour());
             ASSERT_TRUE(tournament::SaveTour(hall.state));
             const QString cup = hall.state.TourPath;
             WriteBytes(cup, BytesOf(cup).replace(MarkAt, 2, QByteArray::fromStdString(damaged)));
