@@ -7,9 +7,12 @@
 #include "web/ui/access_window.h"
 #include "web/web_keys.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace web::test {
@@ -211,6 +214,37 @@ TEST(WebKeys, ARegistrationKeepsAFileThatHoldsNoKeysAndWritesNotOverOneThatCantB
     hall.MendDisk();
     EXPECT_EQ(BytesOf(path), "torn again");
     EXPECT_THAT(QDir(hall.state.folders.ProgramFolder).entryList({"KVV2-kept-*"}), ElementsAre("KVV2-kept-1.kvw"));
+}
+
+
+TEST(WebKeys, AKeyHandedOutWithCharactersBelowABlankIsRegisteredAndDeciphered) {
+    // A blank, '!', '$' or '&' enciphers below the blank: the key as handed out holds what no keyboard types, and is
+    // pasted into its box, which takes it.
+    TestHall hall;
+    const int cipher = *CipherKey(hall.state);
+    const auto handedOut = [&](const QString& plain) { return encrypt(hall.state, plain, cipher); };
+    const TypedKeys keys{handedOut("hall42"), handedOut("pa$$ word!"), "db.example.com", handedOut("tour")};
+    frmAccess dialog(hall.state, nullptr);
+    ShowWindow(dialog);
+    QApplication::clipboard()->setText(keys[1]);
+    Find<QLineEdit>(dialog, "txtKey_1").paste();
+    EXPECT_EQ(TextOf(dialog, "txtKey_1"), keys[1]);
+
+    // As the earlier release's registration wrote them.
+    WebKeysRecord written;
+    written.Key1 = keys[0];
+    written.Key2 = keys[1];
+    written.Key3 = keys[2];
+    written.Key4 = keys[3];
+    WriteBytes(KeysPath(hall), EncodeRecord(written));
+    hall.prompts.TakeTexts();
+    EXPECT_EQ(RegisteredKeys(hall.state), keys);
+    const std::optional<DatabaseLogin> login = ReadDatabaseLogin(hall.state);
+    EXPECT_EQ(login ? login->Password : QString(), "pa$$ word!");
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+
+    EXPECT_TRUE(RegisterKeys(hall.state, keys));
+    EXPECT_EQ(BytesOf(KeysPath(hall)), EncodeRecord(written));
 }
 
 TEST(RememberedPassword, ComesBackWholeOrNotAtAll) {
