@@ -79,8 +79,9 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
         }
         // Windows takes no double quote in a file's name: the tournament could not be copied there as it is.
         if (title.contains(u'"')) {
-            state.prompts.Tell("A tournament's name can't hold a double quote (\"), which a file's name can't hold on "
-                               "every computer.  Please pick another name.");
+            state.prompts.Tell(
+                "A tournament's name can't hold a double quote (\"), which some computers don't allow in "
+                "a file's name.  Please pick another name.");
             continue;
         }
         // The record, the players' histories and every window show the name as the record holds it.

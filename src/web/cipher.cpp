@@ -7,11 +7,10 @@
 namespace web {
 namespace {
 
-constexpr int HighestKey = 31;
 constexpr int HighestCode = 255;
 
 bool CheckKey(Prompts& prompts, int key) {
-    if (key >= 0 && key <= HighestKey)
+    if (key >= 0 && key <= HighestCipherKey)
         return true;
     const QString limit = key < 0 ? "lesser than 0" : "greater than 31";
     prompts.Tell("Invalid usage of Cypher\nYou cannot have a algorythm " + limit, "Error", Severity::Critical);
@@ -48,6 +47,14 @@ std::optional<int> CipherKey(AppState& state) {
     bool isNumber = false;
     const int key = text->toInt(&isNumber);
     if (!CheckKey(state.prompts, isNumber ? key : -1))
+        return std::nullopt;
+    return key;
+}
+
+std::optional<int> ConfiguredCipherKey(const Deployment& deployment) {
+    bool isNumber = false;
+    const int key = deployment.Value("Publishing/CipherKey").toInt(&isNumber);
+    if (!isNumber || key < 0 || key > HighestCipherKey)
         return std::nullopt;
     return key;
 }

@@ -9,8 +9,14 @@
 
 namespace web {
 
+/// The shifts that the cipher takes: 0 to 31.
+constexpr int HighestCipherKey = 31;
+
 /// The deployment's shift. When there is none the operator is told.
 std::optional<int> CipherKey(AppState& state);
+
+/// The same, asked without a word: nothing when there is none, or it is no shift that the cipher takes.
+std::optional<int> ConfiguredCipherKey(const Deployment& deployment);
 
 /// Empty, after a message or a report, when the key is outside 0..31 or a character would leave the code page.
 QString encrypt(AppState& state, const QString& text, int key);

@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <ranges>
 
 namespace web {
 namespace {
@@ -37,14 +38,37 @@ QString HallKeysPath(const Folders& folders) {
     return FileIn(folders.ProgramFolder, HallKeysFile);
 }
 
-/// The hall's keys: blank ones when there is no file. A file that holds none is kept beside itself, the operator is
-/// told, and it gives nothing. Throws when the file is there but can't be read.
+/// Whether a character of the code page can be typed into a key box: no control character can, nor can the bytes
+/// that the code page leaves unassigned, which read as control characters.
+bool IsTypable(int code) {
+    const QChar character = FromCodePage(QByteArray(1, static_cast<char>(code))).front();
+    return character.isPrint() || character.category() == QChar::Other_Format;
+}
+
+/// Whether `code` may stand in a key: a character that can be typed, as in the host, or one that the service's shift
+/// lowers such a character to as it enciphers a key. With no shift known, it may be any that the cipher takes.
+bool MayStandInKey(int code, std::optional<int> shift) {
+    if (IsTypable(code))
+        return true;
+    const auto shiftedFrom = [code](int key) { return code + key <= 0xFF && IsTypable(code + key); };
+    if (shift)
+        return shiftedFrom(*shift);
+    return std::ranges::any_of(std::views::iota(0, HighestCipherKey + 1), shiftedFrom);
+}
+
+/// The keys that a file holds, as a registration wrote them; blank ones when it is missing, or was made and never
+/// written. Nothing when it holds what no registration wrote.
+std::optional<WebKeysRecord> KeysOf(const FileContents& file, std::optional<int> shift) {
+    if (file.Error || file.Bytes.isEmpty())
+        return WebKeysRecord{};
+    return KeysIn(file.Bytes, shift);
+}
+
+/// The hall's keys. A file that holds none is kept beside itself, the operator is told, and it gives nothing. Throws
+/// when the file is there but can't be read.
 std::optional<WebKeysRecord> HallKeys(AppState& state) {
     const QString path = HallKeysPath(state.folders);
-    const FileContents file = ReadKeysFile(path);
-    if (file.Error)
-        return WebKeysRecord{};
-    if (std::optional<WebKeysRecord> keys = KeysIn(file.Bytes))
+    if (std::optional<WebKeysRecord> keys = KeysOf(ReadKeysFile(path), ConfiguredCipherKey(state.deployment)))
         return keys;
     const QString told = "The file " + QDir::toNativeSeparators(path) + " does not hold Web Keys";
     if (const std::optional<QString> kept = KeepBeside(path, RecordSize<WebKeysRecord>)) {
@@ -58,13 +82,20 @@ std::optional<WebKeysRecord> HallKeys(AppState& state) {
     return std::nullopt;
 }
 
-/// Whether a registration may replace the hall's file: it holds keys, or is missing, or is kept beside itself now.
-bool MayRegisterOver(const Folders& folders) {
-    const QString path = HallKeysPath(folders);
+/// Whether a registration may replace the hall's file, and else tells why not: it holds keys, or none yet, or it is
+/// kept beside itself now. A file that can't be read is left as it is.
+bool MayRegisterOver(AppState& state, std::optional<int> shift) {
+    const QString path = HallKeysPath(state.folders);
     const FileContents file = ReadFile(path, RecordSize<WebKeysRecord> + 1);
-    if (file.IsUnreadable())
+    if (file.IsUnreadable()) {
+        state.prompts.Tell("The file " + QDir::toNativeSeparators(path) + " can't be read (" + file.Error->Description +
+                           ").  It is left as it is, and the new Web Keys have not been registered.");
         return false;
-    return file.Error || KeysIn(file.Bytes) || KeepBeside(path, RecordSize<WebKeysRecord>);
+    }
+    if (KeysOf(file, shift) || KeepBeside(path, RecordSize<WebKeysRecord>))
+        return true;
+    state.prompts.Tell(NotAbleToSave("Web Keys", path));
+    return false;
 }
 
 QString ThankYou(const QString& supportAddress) {
@@ -77,20 +108,18 @@ QString ThankYou(const QString& supportAddress) {
 
 } // namespace
 
-bool IsTypedKey(const QString& key) {
-    // What a box takes from the keyboard: no control character, and none of the bytes that the code page leaves
-    // unassigned, which read as control characters.
-    return std::ranges::all_of(
-        key, [](QChar character) { return character.isPrint() || character.category() == QChar::Other_Format; });
+bool MayBeWebKey(const QString& key, std::optional<int> shift) {
+    return std::ranges::all_of(ToCodePage(key),
+                               [shift](char byte) { return MayStandInKey(static_cast<unsigned char>(byte), shift); });
 }
 
-std::optional<WebKeysRecord> KeysIn(const QByteArray& bytes) {
+std::optional<WebKeysRecord> KeysIn(const QByteArray& bytes, std::optional<int> shift) {
     if (bytes.size() != qsizetype{RecordSize<WebKeysRecord>})
         return std::nullopt;
     const auto stored = DecodeRecord<WebKeysRecord>(bytes);
     WebKeysRecord registered;
     for (const auto field : KeyFields) {
-        if (!IsTypedKey((stored.*field).Trimmed()))
+        if (!MayBeWebKey((stored.*field).Trimmed(), shift))
             return std::nullopt;
         registered.*field = (stored.*field).Trimmed();
     }
@@ -105,18 +134,18 @@ TypedKeys RegisteredKeys(AppState& state) {
 }
 
 bool RegisterKeys(AppState& state, const TypedKeys& keys) {
+    // What no key holds would make a file that the next reader takes for a damaged one.
+    const std::optional<int> shift = ConfiguredCipherKey(state.deployment);
     for (int n = 0; n < WebKeyCount; ++n) {
-        if (!IsTypedKey(TrimBlanks(keys[n]))) {
-            state.prompts.Tell(QString("Web Key #%1 holds a character that can't be typed.  Please enter the keys "
+        if (!MayBeWebKey(TrimBlanks(keys[n]), shift)) {
+            state.prompts.Tell(QString("Web Key #%1 holds a character that no Web Key holds.  Please enter the keys "
                                        "exactly as supplied.")
                                    .arg(n + 1));
             return false;
         }
     }
-    if (!MayRegisterOver(state.folders)) {
-        state.prompts.Tell(NotAbleToSave("Web Keys", HallKeysPath(state.folders)));
+    if (!MayRegisterOver(state, shift))
         return false;
-    }
     WebKeysRecord mykeys;
     mykeys.Key1 = TrimBlanks(keys[0]);
     mykeys.Key2 = TrimBlanks(keys[1]);

@@ -36,20 +36,21 @@ struct DatabaseLogin {
     QString Database;
 };
 
-/// Whether a registration may store `key`: only what a key box takes when typed, no control character.
-bool IsTypedKey(const QString& key);
+/// Whether `key` holds only what a key can: characters that can be typed, and those that the service's `shift` lowers
+/// them to as it enciphers a key (any shift that the cipher takes, when none is known).
+bool MayBeWebKey(const QString& key, std::optional<int> shift);
 
 /// The keys that `bytes` hold when they are what a registration writes: one record, whose first key is never blank,
-/// each key trimmed, made of characters that can be typed and padded with blanks. Nothing for any other bytes, which
-/// no registration wrote.
-std::optional<WebKeysRecord> KeysIn(const QByteArray& bytes);
+/// each key trimmed, made of what a key can hold and padded with blanks. Nothing for any other bytes, which no
+/// registration wrote.
+std::optional<WebKeysRecord> KeysIn(const QByteArray& bytes, std::optional<int> shift);
 
-/// The hall's keys, blank until some are registered. A file that holds none is told of and kept beside itself, and
-/// gives blank keys. Throws when the file is there but can't be read.
+/// The hall's keys, blank until some are registered (the file is missing, or empty). A file that holds none is told of
+/// and kept beside itself, and gives blank keys. Throws when the file is there but can't be read.
 TypedKeys RegisteredKeys(AppState& state);
 
-/// Stores the hall's keys and tells the operator how that went. A file that holds no keys is kept beside itself first;
-/// one that can't be kept is not written over.
+/// Stores the hall's keys and tells the operator how that went. A key that holds what no key can is refused. A file
+/// that holds no keys is kept beside itself first; one that can't be kept, or can't be read, is not written over.
 bool RegisterKeys(AppState& state, const TypedKeys& keys);
 
 /// The deciphered keys of the server in use, the hall's or the local one. Nothing, after a message, when there is no

@@ -101,10 +101,12 @@ bool IsUnusable(const QString& path, const QByteArray& bytes, const Folders& fol
     // A player file is, once it holds bytes but not one whole record.
     if (path == folders.PlayerPath())
         return !bytes.isEmpty() && bytes.size() < qsizetype{RecordSize<PlayerRecord>};
-    // Keys are typed: a control character is none, and they fill one record.
+    // Keys fill one record, or none is written yet. They are typed or enciphered with the deployment's shift of 7,
+    // which makes 25 of a blank: no key holds a lower code.
     if (path == folders.ProgramFolder + "KVV2.kvw")
-        return bytes.size() != RecordSize<web::WebKeysRecord> ||
-               std::ranges::any_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < ' '; });
+        return !bytes.isEmpty() &&
+               (bytes.size() != RecordSize<web::WebKeysRecord> ||
+                std::ranges::any_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < ' ' - 7; }));
     if (path == folders.SettingsPath())
         return bytes.size() != RecordSize<SettingsRecord> ||
                DecodeRecord<SettingsRecord>(bytes).Marker != SettingsRecord::Initialised;

@@ -60,8 +60,8 @@ TEST(Saving, ANameThatOpenCouldNotListThatReadsAsUntitledOrThatNotEveryComputerT
     const QString untitled = "Please pick a more meaningfull name then 'Untitled'.";
     const QString point = "A tournament's name can't begin with a point, which hides its file from File > Open on some "
                           "computers.  Please pick another name.";
-    const QString quote = "A tournament's name can't hold a double quote (\"), which a file's name can't hold on every "
-                          "computer.  Please pick another name.";
+    const QString quote = "A tournament's name can't hold a double quote (\"), which some computers don't allow in a "
+                          "file's name.  Please pick another name.";
     const struct {
         QString Typed, Told;
     } cases[]{

@@ -7,9 +7,12 @@
 #include "web/ui/access_window.h"
 #include "web/web_keys.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace web::test {
@@ -42,8 +45,9 @@ TEST(WebKeys, AreStoredAsTypedForTheOwnersEyesOnly) {
     WriteBytes(KeysPath(hall), {});
     frmAccess dialog(hall.state, nullptr);
     ShowWindow(dialog);
+    // A file that was made and never written holds no keys yet: nothing is told of it, or kept.
     EXPECT_EQ(TextOf(dialog, "txtKey_0"), "");
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("does not hold Web Keys")));
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
 
     Type(dialog, "txtKey_1", "  Z[\\ ");
     // A key that the file can't hold would be stored with a '?' in it.
@@ -60,6 +64,7 @@ TEST(WebKeys, AreStoredAsTypedForTheOwnersEyesOnly) {
               "Key Not set         Z[\\                 a-very-long-host.exa                    ");
     EXPECT_FALSE(QFile::permissions(KeysPath(hall)) & (QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(TextOf(frmAccess(hall.state, nullptr), "txtKey_1"), "Z[\\");
+    EXPECT_THAT(QDir(hall.state.folders.ProgramFolder).entryList({"KVV2-kept-*"}), IsEmpty());
 }
 
 TEST(WebKeys, TheRegisterButtonShowsItsWholeCaptionOnOneLine) {
@@ -125,13 +130,41 @@ TEST(WebKeys, WhatARegistrationWritesIsReadBackWithoutAWordAndNothingElseIsWritt
     EXPECT_EQ(RegisteredKeys(hall.state), keys);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
 
-    // A control character can be pasted into a box, but is no key as supplied; no registration writes one.
+    // A box takes what is pasted into it. What the shift of 7 makes of no character that can be typed is in no key,
+    // and a registration writes none: its file would read as damaged.
     const QByteArray stored = BytesOf(KeysPath(hall));
-    for (const QString pasted : {"ab\tc", "a\nb", "\u0081x"}) {
+    for (const QString pasted : {"ab\tc", "a\nb", "\u0018x"}) {
         EXPECT_FALSE(RegisterKeys(hall.state, {"Z[\\", pasted, "db.example.com", ""})) << pasted.toStdString();
-        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Web Key #2 holds a character that can't")));
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Web Key #2 holds a character that no Web Key")));
     }
     EXPECT_EQ(BytesOf(KeysPath(hall)), stored);
+}
+
+TEST(WebKeys, WhatAKeyCanHoldFollowsFromTheShift) {
+    const struct {
+        QString Key;
+        std::optional<int> Shift;
+        bool Holds;
+    } cases[] = {
+        {"\u0019\u001a\u001d", 7, true}, // a blank, '!' and '$', enciphered
+        {"\u0081\u007f", 7, true},       // 'ˆ' and '†', enciphered
+        {"db.example.com", 7, true},
+        {"\u0018", 7, false},
+        {"\t", 7, false},
+        // With no shift known, any that the cipher takes may have made it.
+        {"\u0018\t\u0001", std::nullopt, true},
+        {QString(QChar(0)), std::nullopt, false},
+    };
+    for (const auto& [key, shift, holds] : cases)
+        EXPECT_EQ(MayBeWebKey(key, shift), holds) << key.toStdString() << " " << shift.value_or(-1);
+
+    Random random(5);
+    for (int file = 0; file < 200; ++file) {
+        QByteArray noise(RecordSize<WebKeysRecord>, 0);
+        for (char& byte : noise)
+            byte = static_cast<char>(random.Between(0, 255));
+        EXPECT_EQ(KeysIn(noise, 7), std::nullopt) << noise.toHex().toStdString();
+    }
 }
 
 TEST(WebKeys, AFileThatNoRegistrationWroteIsToldAndKeptBesideItselfBeforeNewKeysReplaceIt) {
@@ -147,7 +180,6 @@ TEST(WebKeys, AFileThatNoRegistrationWroteIsToldAndKeptBesideItselfBeforeNewKeys
         qint64 Size; // where it is no record at all
     } cases[] = {
         {"cut short", sound.left(50), 0},
-        {"empty", {}, 0},
         {"longer", sound + "\r\n", 0},
         {"huge", {}, FortyGiB},
         {"random bytes", noise, 0},
@@ -211,6 +243,52 @@ TEST(WebKeys, ARegistrationKeepsAFileThatHoldsNoKeysAndWritesNotOverOneThatCantB
     hall.MendDisk();
     EXPECT_EQ(BytesOf(path), "torn again");
     EXPECT_THAT(QDir(hall.state.folders.ProgramFolder).entryList({"KVV2-kept-*"}), ElementsAre("KVV2-kept-1.kvw"));
+}
+
+TEST(WebKeys, AKeyHandedOutWithCharactersBelowABlankIsRegisteredAndDeciphered) {
+    // A blank, '!', '$' or '&' enciphers below the blank: the key as handed out holds what no keyboard types, and is
+    // pasted into its box, which takes it.
+    TestHall hall;
+    const int cipher = *CipherKey(hall.state);
+    const auto handedOut = [&](const QString& plain) { return encrypt(hall.state, plain, cipher); };
+    const TypedKeys keys{handedOut("hall42"), handedOut("pa$$ word!"), "db.example.com", handedOut("tour")};
+    frmAccess dialog(hall.state, nullptr);
+    ShowWindow(dialog);
+    QApplication::clipboard()->setText(keys[1]);
+    Find<QLineEdit>(dialog, "txtKey_1").paste();
+    EXPECT_EQ(TextOf(dialog, "txtKey_1"), keys[1]);
+
+    // As the earlier release's registration wrote them.
+    WebKeysRecord written;
+    written.Key1 = keys[0];
+    written.Key2 = keys[1];
+    written.Key3 = keys[2];
+    written.Key4 = keys[3];
+    WriteBytes(KeysPath(hall), EncodeRecord(written));
+    hall.prompts.TakeTexts();
+    EXPECT_EQ(RegisteredKeys(hall.state), keys);
+    const std::optional<DatabaseLogin> login = ReadDatabaseLogin(hall.state);
+    EXPECT_EQ(login ? login->Password : QString(), "pa$$ word!");
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+
+    EXPECT_TRUE(RegisterKeys(hall.state, keys));
+    EXPECT_EQ(BytesOf(KeysPath(hall)), EncodeRecord(written));
+}
+
+TEST(WebKeys, ARegistrationLeavesAFileThatCantBeReadAndSaysSo) {
+    TestHall hall;
+    const QString path = KeysPath(hall);
+    QDir().mkdir(path);
+
+    EXPECT_FALSE(RegisterKeys(hall.state, {"Z[\\", "", "db.example.com", ""}));
+
+    const QString shown = QDir::toNativeSeparators(path);
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre("The file " + shown + " can't be read (" + shown +
+                            ": a folder has that name).  It is left as it is, and the new Web Keys have not been "
+                            "registered."));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_THAT(QDir(hall.state.folders.ProgramFolder).entryList({"KVV2*"}), ElementsAre("KVV2.kvw"));
 }
 
 TEST(RememberedPassword, ComesBackWholeOrNotAtAll) {
