@@ -152,9 +152,14 @@ LoserOrder LoserOrderOf(const TourRecord& tour) {
 }
 
 void Upgrade(TourRecord& tour) {
+    // Which values a file keeps follows from the release that wrote it, as a release's mark names it, even where its
+    // slots are read by another release's chart and order.
+    const Text<2> own = tour.FormatRevision;
     tour.FormatRevision = MarkReadAs(tour);
-    if (IsOlderThan(tour.FormatRevision, u'E')) {
+    const Text<2> wrote = IsReleaseMark(own) ? own : tour.FormatRevision;
+    if (IsOlderThan(tour.FormatRevision, u'E'))
         tour.FormatRevision = ".E";
+    if (IsOlderThan(wrote, u'E')) {
         std::fill(tour.Spare.begin() + 1, tour.Spare.end(), 0);
         tour.GreenFee = tour.ProExtraFee = 0;
         tour.LineUpMode = LineUpMode::AtRandom;
@@ -165,10 +170,10 @@ void Upgrade(TourRecord& tour) {
         }
     }
     // Later marks stay as they are: they decide the losers' order for as long as the file exists.
-    if (IsOlderThan(tour.FormatRevision, u'F')) {
+    if (IsOlderThan(tour.FormatRevision, u'F'))
         tour.FormatRevision = ".F";
+    if (IsOlderThan(wrote, u'F'))
         tour.BreakWinner = NoBreakWinner;
-    }
     if (!IsReleaseMark(tour.FormatRevision))
         tour.FormatRevision = VersionMark();
 }
@@ -216,8 +221,9 @@ std::optional<QString> UpgradeNotice(const TourFile& file, const QString& path) 
     else
         told = name + " was saved by an earlier release";
     if (!changes.isEmpty())
-        told += QString(markDamaged ? ".  It is read as a file of the oldest kind, which does not keep "
-                                    : ", whose files do not keep ") +
+        told += QString(markDamaged     ? ".  It is read as a file of the oldest kind, which does not keep "
+                        : drawn.BySlots ? ".  Files of that release do not keep "
+                                        : ", whose files do not keep ") +
                 Listed(changes) + ": the values found there are cleared";
     told += ".";
     if (drawn.BySlots)

@@ -391,3 +391,29 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
         }
     }
 }
+
+TEST(Bracket, AnEarlierReleasesFileReadByItsSlotsClearsWhatThatReleaseDidNotKeep) {
+    constexpr int MarkAt = 25467;
+    // Drawn by this release, its slots damaged where no release's order fits them, and marked by a release that kept
+    // no green fee: the mark is sound, so the fee holds nothing that release wrote, whatever the slots are read by.
+    PlayingHall hall;
+    DrawUnder(hall, ".V", LoserOrder::RevO, 16, 0);
+    hall.Play(3);
+    hall.Tour().SlotName[161] = "";
+    hall.Tour().SlotState[161] = SlotState::MatchToCome;
+    hall.Tour().GreenFee = 5;
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QString cup = hall.state.TourPath;
+    WriteBytes(cup, BytesOf(cup).replace(MarkAt, 2, ".D"));
+    tournament::LoadTour(hall.state);
+    hall.prompts.TakeTexts();
+
+    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+
+    EXPECT_THAT(hall.prompts.TakeTexts(), Contains(AllOf(Mentions("its revision mark reads \".D\""),
+                                                         Mentions("Files of that release do not keep the green fee"),
+                                                         Mentions("plays on as this release draws"))));
+    EXPECT_EQ(hall.Tour().GreenFee, 0);
+    EXPECT_EQ(hall.state.loserOrder, LoserOrder::RevO);
+    EXPECT_EQ(hall.Tour().FormatRevision.Raw(), ".V");
+}
