@@ -109,6 +109,23 @@ TEST(EntryField, AClickSelectsTheWholeNumberHoweverTheFocusCame) {
     }
 }
 
+// A double-click is a click too: it selects the whole amount, not the cents that the word under the mouse would give,
+// so that the 5 typed next makes the fee 5 and not 20.50.
+TEST(EntryField, ADoubleClickSelectsTheWholeNumber) {
+    ScriptedPrompts prompts;
+    Dialog window("window", {}, nullptr);
+    auto* fee = Make<EntryField>("fee", &window, Keys::Money, prompts);
+    ShowWindow(window);
+    fee->setText("20.00");
+    Click(*fee);
+    fee->setCursorPosition(4);
+    const QPoint cents = fee->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+
+    QTest::mouseDClick(fee, Qt::LeftButton, {}, cents);
+
+    EXPECT_EQ(fee->selectedText(), "20.00");
+}
+
 TEST(EntryField, NoButtonStaysPressedAfterAMessageRaisedByClickingIt) {
     MessageBoxes prompts("Kordavex");
     Dialog window("window", {}, nullptr);
