@@ -112,10 +112,13 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
         const ClickedButtonRelease release(event->reason());
         Commit();
     }
-    // The control that the focus went to, unless the commit's handler took it elsewhere, or back here. The window
+    // Where the operator took the focus, unless the commit's handler took it elsewhere, or back here. The window
     // itself is where the program parks the keyboard.
+    const Qt::FocusReason reason = event->reason();
+    const bool byOperator = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                            reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     const QWidget* next = window()->focusWidget();
-    if (next && next != this && next != window())
+    if (byOperator && next && next != this && next != window())
         emit Left();
 }
 

@@ -45,8 +45,9 @@ signals:
     void Committed();
     /// After `Committed`, when it was Enter or Esc that ended the edit.
     void Confirmed();
-    /// After the commit that leaving the box makes, when the focus went to another control of its window; not when a
-    /// message box, a menu or another window only borrows it.
+    /// After the commit that leaving the box makes, when the operator took the focus to another control of its window
+    /// (by mouse or key); not when a message box, a menu or another window only borrows it, nor when the program
+    /// hands it on.
     void Left();
 
 protected:

@@ -134,8 +134,8 @@ TEST_F(SetupWindow, AClickInTheFeeThatEnterMovedToSelectsItWhole) {
     EXPECT_EQ(Tour().GreenFee, 5);
 }
 
-// However the entry fee is left for another control of the window, the keyboard goes on to the green fee once there is
-// one; another window only borrows the keyboard.
+// However the operator leaves the entry fee for another control of the window, the keyboard goes on to the green fee
+// once there is one; another window only borrows the keyboard, and a control that the program gives it keeps it.
 TEST_F(SetupWindow, LeavingTheEntryFeeHandsTheKeyboardToTheGreenFee) {
     auto& fee = Find(window, "txtFee");
     QWidget other;
@@ -157,6 +157,8 @@ TEST_F(SetupWindow, LeavingTheEntryFeeHandsTheKeyboardToTheGreenFee) {
         {"20", "by Tab", [&] { QTest::keyClick(&fee, Qt::Key_Tab); }, 20, "20.00", "txtGreen"},
         {"25", "by Enter", enter, 25, "25.00", "txtGreen"},
         {"25", "unchanged, for a race", [&] { clickOn("txtOF_0"); }, 25, "25.00", "txtGreen"},
+        {"25", "for the pro-fee levels, which the program hands the keyboard", [&] { Click(window, "Label1_7"); }, 25,
+         "25.00", "cmbTlevel"},
         {"30", "for another window",
          [&] {
              ShowWindow(other);

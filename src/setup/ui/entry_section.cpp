@@ -24,8 +24,8 @@ EntrySection::EntrySection(AppState& state, QWidget* parent) : Section("Frame4",
     entryFee_ = FeeField("txtFee", Fee::Entry);
     greenFee_ = FeeField("txtGreen", Fee::Green);
     proFee_ = FeeField("txtPro", Fee::ProExtra);
-    // Only a click selects the entry fee. However it is left, Enter or Esc, or for another box of the window, the
-    // keyboard goes on to the green fee, once there is one to type.
+    // Only a click selects the entry fee. Left by Enter or Esc, or by the operator for another control of the window,
+    // it hands the keyboard on to the green fee, once there is one to type.
     entryFee_->SetSelectsOnEntry(false);
     for (const auto left : {&EntryField::Confirmed, &EntryField::Left}) {
         connect(entryFee_, left, this, [this] {
