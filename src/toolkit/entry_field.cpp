@@ -92,32 +92,60 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 }
 
 void EntryField::focusInEvent(QFocusEvent* event) {
+    const int cursor = cursorPosition();
+    const bool selected = hasSelectedText();
     QLineEdit::focusInEvent(event);
     enteredByMouse_ = event->reason() == Qt::MouseFocusReason;
     if (selectsOnEntry_ && !isModified())
         selectAll();
+    // The line edit would select the text that Tab brings it to.
+    else if (!selectsOnEntry_ && selectsOnClick_ && !selected && hasSelectedText())
+        setCursorPosition(cursor);
 }
 
 void EntryField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // A message box or a menu only borrows the focus: the edit goes on afterwards.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason || !isModified())
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    const ClickedButtonRelease release(event->reason());
-    Commit();
+    if (isModified()) {
+        const ClickedButtonRelease release(event->reason());
+        Commit();
+    }
+    // Where the operator took the focus, unless the commit's handler took it elsewhere, or back here. The window
+    // itself is where the program parks the keyboard.
+    const Qt::FocusReason reason = event->reason();
+    const bool byOperator = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                            reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    const QWidget* next = window()->focusWidget();
+    if (byOperator && next && next != this && next != window())
+        emit Left();
 }
 
 void EntryField::mousePressEvent(QMouseEvent* event) {
     const bool entered = std::exchange(enteredByMouse_, false);
     QLineEdit::mousePressEvent(event);
     clickSelects_ = event->button() == Qt::LeftButton && (selectsOnClick_ || (entered && selectsOnEntry_));
+    pressedAt_ = event->position().toPoint();
+}
+
+void EntryField::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The line edit selects the word under the mouse: the cents of an amount.
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && selectsOnClick_) {
+        selectAll();
+        clickSelects_ = true;
+        pressedAt_ = event->position().toPoint();
+    }
 }
 
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     // On the release, as a click ends: the press placed the cursor, and a hand that moves a pixel while it clicks
-    // would have selected from there.
-    if (std::exchange(clickSelects_, false) && rect().contains(event->position().toPoint()))
+    // would have selected from there. A hand that dragged across the text meant what it selected.
+    const QPoint at = event->position().toPoint();
+    const bool dragged = (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance();
+    if (std::exchange(clickSelects_, false) && hasFocus() && rect().contains(at) && !dragged)
         selectAll();
 }
 

@@ -33,10 +33,11 @@ public:
     void SetEscapeCommits(bool commits) { escapeCommits_ = commits; }
     void SetRefusal(const QString& message) { refusal_ = message; }
     /// The whole text is selected as the focus comes, by the click that brings it too. Number fields do so from the
-    /// start.
+    /// start. A box that selects on every click but not as the focus comes keeps its cursor whichever way the focus
+    /// comes, Tab too.
     void SetSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
-    /// ... and on every click, however the focus came: the operator's next key replaces the text. Number fields do so
-    /// from the start.
+    /// ... and on every click, double and triple clicks too, however the focus came: the operator's next key replaces
+    /// the text. A drag keeps what it selected. Number fields do so from the start.
     void SetSelectsOnClick(bool selects) { selectsOnClick_ = selects; }
 
 signals:
@@ -44,12 +45,17 @@ signals:
     void Committed();
     /// After `Committed`, when it was Enter or Esc that ended the edit.
     void Confirmed();
+    /// After the commit that leaving the box makes, when the operator took the focus to another control of its window
+    /// (by mouse or key); not when a message box, a menu or another window only borrows it, nor when the program
+    /// hands it on.
+    void Left();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -63,6 +69,7 @@ private:
     bool selectsOnClick_;
     bool enteredByMouse_ = false;
     bool clickSelects_ = false;
+    QPoint pressedAt_;
     bool committing_ = false;
 };
 

@@ -54,3 +54,27 @@ TEST(BreakPoolDraw, IsPreviewedAtOnce) {
     EXPECT_NE(shown, nullptr);
     EXPECT_EQ(TextOf(*program.tourSetup, "lblBC"), "1");
 }
+
+// File > Open leaves the simulation after its question, also when no file is chosen then, and takes the keyboard off
+// the race box that was clicked: the digit typed next goes to no race.
+TEST(SimulatorRaces, LeavingTheSimulationByOpenTakesTheKeyboardOffThem) {
+    TestHall hall;
+    app::Program program(hall.state);
+    window::Pool& pool = *program.pool;
+    ShowWindow(pool);
+    Trigger(pool, "mnuSim");
+    Click(pool, "txtOF_0");
+    ASSERT_TRUE(Find(pool, "txtOF_0").hasFocus());
+    hall.prompts.WillAnswer(Answer::Yes);
+
+    Trigger(pool, "mnuOpen");
+    const auto races = hall.Tour().RaceTable;
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &pool, Qt::Key_5);
+
+    EXPECT_FALSE(hall.state.IsSimulation());
+    EXPECT_FALSE(Find(pool, "txtOF_0").hasFocus());
+    EXPECT_EQ(hall.Tour().RaceTable, races);
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit simulation?"));
+    EXPECT_EQ(hall.prompts.FileRequests.size(), 1);
+}

@@ -406,6 +406,23 @@ TEST_F(HallWindow, TheOpenCellCommitsHoweverItIsLeft) {
     EXPECT_FALSE(Find(*window, "txtTop").isVisible() || Find(*window, "txtPlay").isVisible());
 }
 
+// The box that opens on a payout cell comes with its text selected; a click in it then places the cursor, as in a box
+// that has no click of its own.
+TEST_F(HallWindow, AClickInAnOpenCellPlacesTheCursor) {
+    for (const PayoutCell cell : {PayoutCell{0, PayoutCell::BoundRow}, {0, 0}}) {
+        SCOPED_TRACE(cell.Row);
+        ClickCell(cell);
+        auto& box = Find<QLineEdit>(*window, cell.IsBound() ? "txtPlay" : "txtTop");
+        ASSERT_TRUE(box.hasFocus());
+        ASSERT_EQ(box.selectedText(), box.text());
+
+        Click(box);
+
+        EXPECT_FALSE(box.hasSelectedText()) << box.selectedText().toStdString();
+        QTest::keyClick(&box, Qt::Key_Escape);
+    }
+}
+
 TEST_F(HallWindow, OnlyABalancedTableIsSimulated) {
     Click(*window, "Command3");
     Enter(*window, "txtAD", "50");

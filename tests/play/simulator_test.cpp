@@ -160,6 +160,7 @@ TEST_F(SimulatorTest, AssigningRunningAndLeavingTakeTheKeyboardOffARaceThatWasCl
         strayDigit();
 
         EXPECT_FALSE(Find(window, "txtOF_0").hasFocus());
+        EXPECT_FALSE(Find<QLineEdit>(window, "txtOF_0").hasSelectedText()) << "it looks ready for no key";
         EXPECT_EQ(TextOf(window, "txtOF_0"), "2");
         EXPECT_EQ(hall.Tour().RaceTable[1], 2);
     }

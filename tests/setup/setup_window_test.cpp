@@ -134,6 +134,73 @@ TEST_F(SetupWindow, AClickInTheFeeThatEnterMovedToSelectsItWhole) {
     EXPECT_EQ(Tour().GreenFee, 5);
 }
 
+// However the operator leaves the entry fee for another control of the window, the keyboard goes on to the green fee
+// once there is one; another window only borrows the keyboard, and a control that the program gives it keeps it.
+TEST_F(SetupWindow, LeavingTheEntryFeeHandsTheKeyboardToTheGreenFee) {
+    auto& fee = Find(window, "txtFee");
+    QWidget other;
+    const auto enter = [&] { QTest::keyClick(&fee, Qt::Key_Return); };
+    // The press itself hands over the keyboard, as on the desktop.
+    const auto clickOn = [&](const QString& name) { QTest::mouseClick(&Find(window, name), Qt::LeftButton); };
+    const auto clickPrize = [&] { clickOn("txtPprize"); };
+    const struct {
+        const char* Typed;
+        const char* Leaving;
+        std::function<void()> Leave;
+        double Stored;
+        const char* Shown;
+        const char* Focus;
+    } cases[]{
+        {"", "by Enter, before there is a fee", enter, -1, "", "txtFee"},
+        {"", "for the prize, before there is a fee", clickPrize, -1, "", "txtPprize"},
+        {"0", "for the prize", clickPrize, 0, "0.00", "txtGreen"},
+        {"20", "by Tab", [&] { QTest::keyClick(&fee, Qt::Key_Tab); }, 20, "20.00", "txtGreen"},
+        {"25", "by Enter", enter, 25, "25.00", "txtGreen"},
+        {"25", "unchanged, for a race", [&] { clickOn("txtOF_0"); }, 25, "25.00", "txtGreen"},
+        {"25", "for the pro-fee levels, which the program hands the keyboard", [&] { Click(window, "Label1_7"); }, 25,
+         "25.00", "cmbTlevel"},
+        {"30", "for another window",
+         [&] {
+             ShowWindow(other);
+             ShowWindow(window);
+         },
+         25, "30", "txtFee"},
+    };
+    for (const auto& [typed, leaving, leave, stored, shown, focus] : cases) {
+        SCOPED_TRACE(leaving);
+        Type(window, "txtFee", typed);
+
+        leave();
+
+        EXPECT_EQ(Tour().EntryFee, stored);
+        EXPECT_EQ(TextOf(window, "txtFee"), shown);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), focus);
+    }
+}
+
+// The boxes that select on a click only keep the cursor where Tab finds it; the others are selected. A click selects
+// each of them whole.
+TEST_F(SetupWindow, OnlyTheBoxesThatSelectAsTheFocusComesAreSelectedByTab) {
+    Enter(window, "txtFee", "20");
+    Click(window, "optBreak_0");
+    Enter(window, "Text1", "3");
+    Enter(window, "txtAdded", "50");
+    const std::pair<QString, bool> boxes[]{{"txtFee", false},  {"txtAdded", false}, {"Text1", false},
+                                           {"txtGreen", true}, {"txtPprize", true}, {"txtBreakCost", true}};
+    for (const auto& [name, selectsOnFocus] : boxes) {
+        SCOPED_TRACE(name.toStdString());
+        auto& box = Find<QLineEdit>(window, name);
+        window.setFocus();
+        box.setCursorPosition(0);
+
+        box.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(box.selectedText(), selectsOnFocus ? box.text() : "");
+        Click(box);
+        EXPECT_EQ(box.selectedText(), box.text());
+    }
+}
+
 TEST_F(SetupWindow, RefusedEntriesAreToldOnce) {
     Enter(window, "txtFee", "");
     EXPECT_FALSE(Find(window, "txtGreen").isEnabled());

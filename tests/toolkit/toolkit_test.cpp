@@ -74,8 +74,8 @@ TEST(EntryField, CommitsOncePerEditAndNeverClosesItsWindow) {
     EXPECT_EQ(commits.size(), 2);
 }
 
-// A number box selects its whole text on every click, so that the next key replaces it; a box that selects only as the
-// focus comes leaves a later click to place the cursor.
+// A number box selects its whole text on every click, so that the next key replaces it, and so does one that selects
+// on a click only; a box that selects only as the focus comes leaves a later click to place the cursor.
 TEST(EntryField, AClickSelectsTheWholeNumberHoweverTheFocusCame) {
     ScriptedPrompts prompts;
     Dialog window("window", {}, nullptr);
@@ -83,6 +83,9 @@ TEST(EntryField, AClickSelectsTheWholeNumberHoweverTheFocusCame) {
     auto* name = Make<EntryField>("name", &window, Keys::Any, prompts);
     name->SetSelectsOnEntry(true);
     name->move(0, 40);
+    auto* clickOnly = Make<EntryField>("clickOnly", &window, Keys::Money, prompts);
+    clickOnly->SetSelectsOnEntry(false);
+    clickOnly->move(0, 80);
     ShowWindow(window);
 
     const QString byKey = "by key", byThisClick = "by this click", byAnEarlierClick = "by an earlier click";
@@ -91,13 +94,14 @@ TEST(EntryField, AClickSelectsTheWholeNumberHoweverTheFocusCame) {
         QString FocusCame;
         bool SelectsAll;
     } cases[]{
-        {fee, byKey, true},   {fee, byThisClick, true},  {fee, byAnEarlierClick, true},
-        {name, byKey, false}, {name, byThisClick, true}, {name, byAnEarlierClick, false},
+        {fee, byKey, true},       {fee, byThisClick, true},       {fee, byAnEarlierClick, true},
+        {name, byKey, false},     {name, byThisClick, true},      {name, byAnEarlierClick, false},
+        {clickOnly, byKey, true}, {clickOnly, byThisClick, true}, {clickOnly, byAnEarlierClick, true},
     };
     for (const auto& [box, came, selectsAll] : cases) {
         SCOPED_TRACE((box->objectName() + " " + came).toStdString());
         window.setFocus();
-        box->setText(box == fee ? "0.00" : "Joe Smith");
+        box->setText(box == name ? "Joe Smith" : "0.00");
         if (came == byKey)
             box->setFocus(Qt::TabFocusReason);
         if (came == byAnEarlierClick)
@@ -107,6 +111,100 @@ TEST(EntryField, AClickSelectsTheWholeNumberHoweverTheFocusCame) {
 
         ASSERT_TRUE(box->hasFocus());
         EXPECT_EQ(box->selectedText() == box->text(), selectsAll) << box->selectedText().toStdString();
+    }
+}
+
+// A double-click is a click too: it selects the whole amount, not the cents that the word under the mouse would give,
+// so that the 5 typed next makes the fee 5 and not 20.50.
+TEST(EntryField, ADoubleClickSelectsTheWholeNumber) {
+    ScriptedPrompts prompts;
+    Dialog window("window", {}, nullptr);
+    auto* fee = Make<EntryField>("fee", &window, Keys::Money, prompts);
+    ShowWindow(window);
+    fee->setText("20.00");
+    Click(*fee);
+    fee->setCursorPosition(4);
+    const QPoint cents = fee->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+
+    QTest::mouseDClick(fee, Qt::LeftButton, {}, cents);
+
+    EXPECT_EQ(fee->selectedText(), "20.00");
+}
+
+// A triple click is a click too; a hand that drags across the text means what it selects.
+TEST(EntryField, ATripleClickSelectsTheWholeNumberAndADragWhatItCrossed) {
+    ScriptedPrompts prompts;
+    Dialog window("window", {}, nullptr);
+    auto* fee = Make<EntryField>("fee", &window, Keys::Money, prompts);
+    ShowWindow(window);
+    const auto before = [fee](int position) {
+        fee->setCursorPosition(position);
+        return fee->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    };
+
+    const std::vector<std::pair<QString, std::function<void(QPoint, QPoint)>>> gestures = {
+        {"20.00",
+         [fee](QPoint cents, QPoint) {
+             QTest::mouseClick(fee, Qt::LeftButton, {}, cents);
+             QTest::mouseDClick(fee, Qt::LeftButton, {}, cents);
+             QTest::mouseClick(fee, Qt::LeftButton, {}, cents);
+         }},
+        {"20",
+         [fee](QPoint start, QPoint point) {
+             QTest::mousePress(fee, Qt::LeftButton, {}, start);
+             QTest::mouseMove(fee, point);
+             QTest::mouseRelease(fee, Qt::LeftButton, {}, point);
+         }},
+    };
+    for (const auto& [selected, gesture] : gestures) {
+        SCOPED_TRACE(selected.toStdString());
+        fee->setText("20.00");
+        Click(*fee);
+        gesture(selected.size() == 2 ? before(0) : before(4), before(2));
+
+        EXPECT_EQ(fee->selectedText(), selected);
+    }
+}
+
+// A box that selects on a click only keeps its cursor as the focus comes, however it comes; that includes the window
+// taking the keyboard back from a refusal's message. A box that selects as the focus comes too is selected.
+TEST(EntryField, ABoxThatSelectsOnAClickOnlyKeepsItsCursorAsTheFocusComes) {
+    MessageBoxes prompts("Kordavex");
+    Dialog window("window", {}, nullptr);
+    auto* clickOnly = Make<EntryField>("clickOnly", &window, Keys::Money, prompts);
+    clickOnly->SetSelectsOnEntry(false);
+    auto* both = Make<EntryField>("both", &window, Keys::Money, prompts);
+    both->move(0, 40);
+    ShowWindow(window);
+
+    const std::vector<std::pair<QString, std::function<void(EntryField&)>>> ways = {
+        {"by Tab", [](EntryField& box) { box.setFocus(Qt::TabFocusReason); }},
+        {"by the program", [](EntryField& box) { box.setFocus(); }},
+        {"back from a refusal",
+         [](EntryField& box) {
+             Click(box);
+             QTest::keyClick(&box, Qt::Key_End);
+             WithModal([&] { QTest::keyClick(&box, Qt::Key_X); }, [](QWidget&) {});
+             ShowWindow(*box.window());
+         }},
+    };
+    for (EntryField* box : {clickOnly, both}) {
+        for (const auto& [way, bringFocus] : ways) {
+            SCOPED_TRACE((box->objectName() + " " + way).toStdString());
+            window.setFocus();
+            box->setText("20.00");
+            box->setCursorPosition(5);
+
+            bringFocus(*box);
+
+            ASSERT_TRUE(box->hasFocus());
+            if (box == clickOnly) {
+                EXPECT_EQ(box->selectedText(), "");
+                EXPECT_EQ(box->cursorPosition(), 5);
+            } else {
+                EXPECT_EQ(box->selectedText(), "20.00");
+            }
+        }
     }
 }
 

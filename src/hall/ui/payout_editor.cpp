@@ -53,6 +53,8 @@ PayoutEditor::PayoutEditor(int ranges, Color ink, Prompts& prompts, QWidget* par
 }
 
 void PayoutEditor::SetUpBox(EntryField* box, Color color) {
+    // The box opens on a cell with its text selected; a click in it then places the cursor.
+    box->SetSelectsOnClick(false);
     box->hide();
     box->setFrame(false);
     box->setMaxLength(8);

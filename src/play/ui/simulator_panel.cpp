@@ -261,8 +261,12 @@ void SimulatorPanel::RefreshRun() {
 
 void SimulatorPanel::LeaveRaces() {
     // The window's own record of where its keyboard is, which outlives its being inactive.
-    if (QWidget* focused = window()->focusWidget(); focused && isAncestorOf(focused))
+    if (QWidget* focused = window()->focusWidget(); focused && isAncestorOf(focused)) {
         focused->clearFocus();
+        // Left selected, the box would look ready for typing when the panel shows again.
+        if (auto* box = qobject_cast<QLineEdit*>(focused))
+            box->deselect();
+    }
 }
 
 void SimulatorPanel::SetMinimised(bool minimised) {

@@ -23,6 +23,8 @@ BreakPoolSection::BreakPoolSection(AppState& state, QWidget* parent) : Section("
         else if (entry == BreakEntry::Refused)
             AskForTicketCount();
     });
+    // Only a click selects the tickets to draw.
+    ticketsToDraw_->SetSelectsOnEntry(false);
     startingPot_ = Field("txtCurPot", Keys::Money, 0, [this](const QString& typed) {
         if (CheckBPot(state_, typed) == BreakEntry::Refused)
             startingPot_->setFocus();

@@ -24,7 +24,15 @@ EntrySection::EntrySection(AppState& state, QWidget* parent) : Section("Frame4",
     entryFee_ = FeeField("txtFee", Fee::Entry);
     greenFee_ = FeeField("txtGreen", Fee::Green);
     proFee_ = FeeField("txtPro", Fee::ProExtra);
-    connect(entryFee_, &EntryField::Confirmed, this, [this] { greenFee_->setFocus(); });
+    // Only a click selects the entry fee. Left by Enter or Esc, or by the operator for another control of the window,
+    // it hands the keyboard on to the green fee, once there is one to type.
+    entryFee_->SetSelectsOnEntry(false);
+    for (const auto left : {&EntryField::Confirmed, &EntryField::Left}) {
+        connect(entryFee_, left, this, [this] {
+            if (greenFee_->isEnabled() && greenFee_->isVisible())
+                greenFee_->setFocus();
+        });
+    }
     // The first entry fee opens the next two boxes, so it is stored before Tab looks for one.
     Intercept(entryFee_, QEvent::KeyPress, [this](QEvent& event) {
         if (static_cast<QKeyEvent&>(event).key() == Qt::Key_Tab)

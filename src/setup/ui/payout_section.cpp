@@ -32,6 +32,8 @@ void PayoutSection::AddFund() {
         if (WrapAdded(state_, typed) && !tour_.IsDrawn())
             emit SettingChanged();
     });
+    // Only a click selects the added money.
+    added_->SetSelectsOnEntry(false);
     connect(added_, &EntryField::Confirmed, this, [this] { added_->clearFocus(); });
 
     percent_ = Field("txtPprize", Keys::Money, 34, [this](const QString& typed) {
