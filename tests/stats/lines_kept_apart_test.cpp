@@ -7,6 +7,7 @@
 #include "tournament/saving.h"
 #include "tournament/tour_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -111,8 +112,9 @@ TEST_F(LinesKeptApart, HisOwnRecordBoundAgainStaysHisWhenTheEditorRenamesHimAfte
     EXPECT_EQ(state.PlayerIdAt(2), 2);
 }
 
-// A player renamed once, long before, is kept apart for a while: his own record put back never binds him again.
-TEST_F(LinesKeptApart, HisOwnRecordThatWasRenamedBeforeTheTournamentBindsHimAgain) {
+// A player renamed once, long before, is kept apart for a while: his own record put back holds his alias with the
+// rename mark, which a stranger renamed to his alias would hold too. He stays apart, and every opening names him.
+TEST_F(LinesKeptApart, HisOwnRecordThatWasRenamedBeforeTheTournamentIsNamedAtEveryOpening) {
     for (const char* alias : {"Ann", "Bobby", "Cy", "Dan"})
         AddPlayer(alias, "5");
     ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& bob) {
@@ -125,14 +127,18 @@ TEST_F(LinesKeptApart, HisOwnRecordThatWasRenamedBeforeTheTournamentBindsHimAgai
     PlayToChampion();
     CloseWithBobApart();
     ASSERT_TRUE(state.ChangePlayer(2, [&](PlayerRecord& back) { back = bob; }));
-    tournament::LoadTour(state);
+    const QString record = bracket::CloseRecordsOf(state.players.Path()).value(0);
+    const auto namesHim = AllOf(Mentions("Bob (Id# 2)"), Mentions(QDir::toNativeSeparators(record)),
+                                Mentions("renamed"), Mentions("can't be told"));
 
-    const int written = bracket::CompleteResults(state);
-
-    const QStringList told = prompts.TakeTexts();
-    EXPECT_EQ(written, 1) << told.join('\n').toStdString();
-    EXPECT_EQ(EntriesOf(2, "Spring"), 1);
-    EXPECT_THAT(bracket::CloseRecordsOf(state.players.Path()), IsEmpty());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        tournament::LoadTour(state);
+        EXPECT_EQ(bracket::CompleteResults(state), 0);
+        EXPECT_THAT(prompts.TakeTexts(), ElementsAre(namesHim));
+    }
+    EXPECT_EQ(EntriesOf(2, "Spring"), 0);
+    EXPECT_THAT(bracket::CloseRecordsOf(state.players.Path()), ElementsAre(record)) << "his results stay in the record";
 }
 
 // A finish that keeps apart a line which the opening bound tells it, so the tournament's file must keep it.
@@ -166,7 +172,8 @@ TEST_F(LinesKeptApart, ALineThatAFinishKeepsApartIsKeptApartByTheFileTheEditorAn
     EXPECT_EQ(state.PlayerIdAt(position), 0);
 }
 
-// A line whose record could not be read at the opening is not decided: the editor must not call the record a stranger's.
+// A line whose record could not be read at the opening is not decided: the editor must not call the record a
+// stranger's.
 TEST_F(LinesKeptApart, TheEditorDoesNotCallTheRecordOfALineNotYetDecidedAStrangers) {
     DrawSpring();
     const QString path = state.players.Path();
@@ -202,18 +209,26 @@ TEST_F(LinesKeptApart, TheCompileReplacesTheTotalOfARecordThatALineIsKeptApartFr
     EXPECT_EQ(TotalOf(2), 0) << "Zed played in no tournament of the folder";
 }
 
-// A line left undecided at the opening is read again when it is needed: once the file reads whole, he is named.
-TEST_F(LinesKeptApart, ALineNotYetDecidedIsReadAgainWhenHisNameOrLevelIsNeeded) {
+// A line left undecided at the opening is named there, with why, and read again at the close.
+TEST_F(LinesKeptApart, ALineNotYetDecidedIsNamedAtTheOpeningAndReadAgainAtTheClose) {
     DrawSpring();
     const QString path = state.players.Path();
     const QByteArray whole = BytesOf(path);
-    WriteBytes(path, whole.left(2 * RecordSize<PlayerRecord> - 100));
+    WriteBytes(path, whole.left(4 * RecordSize<PlayerRecord> - 100));
     ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
-    EXPECT_THAT(TakeErrors(), ElementsAre(Mentions("Player 2 cannot be read")));
-    EXPECT_THAT(prompts.TakeTexts(), Not(Contains(Mentions("Bob")))) << "his line is not named";
+    EXPECT_THAT(TakeErrors(), ElementsAre(Mentions("Player 4 cannot be read")));
+    EXPECT_THAT(prompts.TakeTexts(),
+                Contains(AllOf(Mentions("Dan (Id# 4)"), Mentions("Player 4 cannot be read"), Mentions("close"))));
+    EXPECT_FALSE(state.LineKeptApart(4));
+    EXPECT_TRUE(state.LineUndecided(4));
     WriteBytes(path, whole);
 
-    EXPECT_EQ(bracket::GetMainID(state, "Bob"), "Bob Smith");
+    PlayToChampion();
+    ASSERT_TRUE(bracket::SaveClosed(state));
+    bracket::RecordResults(state);
+
+    EXPECT_EQ(bracket::GetMainID(state, "Dan"), "Dan Smith");
+    EXPECT_EQ(EntriesOf(4, "Spring"), 1);
 }
 
 // A closed tournament opened with a stranger at Bob's Id#: its file takes the mark at once, and nothing else changes.
