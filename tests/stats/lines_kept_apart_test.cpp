@@ -112,6 +112,26 @@ TEST_F(LinesKeptApart, HisOwnRecordBoundAgainStaysHisWhenTheEditorRenamesHimAfte
     EXPECT_EQ(state.PlayerIdAt(2), 2);
 }
 
+// His own record binds him again where the tournament's file can't be written: that is told, naming the file.
+TEST_F(LinesKeptApart, ATournamentsFileThatCantTakeHisBindingAgainIsTold) {
+    DrawSpring();
+    PlayToChampion();
+    CloseWithBobApart();
+    ASSERT_TRUE(state.ChangePlayer(2, [&](PlayerRecord& back) { back = bob; }));
+    tournament::LoadTour(state);
+    BreakDisk();
+    prompts.WillAnswer(Answer::Cancel);
+
+    EXPECT_EQ(bracket::CompleteResults(state), 0);
+
+    MendDisk();
+    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions(NotAbleToSave("Tournament", DataPath("spring.tor")))));
+    EXPECT_TRUE(IsKeptApart(*tournament::ReadTourFile(DataPath("spring.tor")).Tour, 2));
+    bracket::CompleteResults(state);
+    EXPECT_EQ(EntriesOf(2, "Spring"), 1) << "the disk mended, the next finish binds him and writes his entry";
+    EXPECT_FALSE(IsKeptApart(*tournament::ReadTourFile(DataPath("spring.tor")).Tour, 2));
+}
+
 // A player renamed once, long before, is kept apart for a while: his own record put back holds his alias with the
 // rename mark, which a stranger renamed to his alias would hold too. He stays apart, and every opening names him.
 TEST_F(LinesKeptApart, HisOwnRecordThatWasRenamedBeforeTheTournamentIsNamedAtEveryOpening) {
