@@ -3,6 +3,7 @@
 #include "bracket/identity.h"
 #include "players/editing.h"
 #include "players/player_form.h"
+#include "players/registration.h"
 #include "season_hall.h"
 #include "tournament/saving.h"
 #include "tournament/tour_file.h"
@@ -242,6 +243,7 @@ TEST_F(LinesKeptApart, ALineNotYetDecidedIsNamedAtTheOpeningAndReadAgainAtTheClo
     EXPECT_FALSE(state.LineKeptApart(4));
     EXPECT_TRUE(state.LineUndecided(4));
     WriteBytes(path, whole);
+    EXPECT_THAT(players::WhyNotRegistered(state, 4), Mentions("could not be read when this tournament was opened"));
 
     PlayToChampion();
     ASSERT_TRUE(bracket::SaveClosed(state));
