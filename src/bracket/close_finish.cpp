@@ -204,12 +204,13 @@ void StoreDecisions(AppState& state, const CloseRecord& record, const std::vecto
     const QString tourPath = decisions.empty() ? QString() : ClosedFileOf(record, state.TourPath);
     if (tourPath.isEmpty())
         return;
-    const std::optional<Replacement> stored = tournament::StoreDecisions(tourPath, decisions);
+    const bool open = QFileInfo(tourPath) == QFileInfo(state.TourPath);
+    const std::optional<Replacement> stored = tournament::StoreDecisions(tourPath, decisions, open);
     if (stored && stored->Failed)
         finished.DecisionsFailed = tourPath;
     else if (stored && stored->Unconfirmed)
         finished.DecisionsUnconfirmed = tourPath;
-    if (!stored || stored->Failed || QFileInfo(tourPath) != QFileInfo(state.TourPath))
+    if (!stored || stored->Failed || !open)
         return;
     for (const tournament::LineDecision& decision : decisions) {
         if (decision.Apart)

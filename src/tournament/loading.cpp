@@ -90,7 +90,7 @@ bool WriteDecisions(AppState& state, const QString& path, const TourRecord& deci
     std::vector<LineDecision> decisions;
     for (const int position : RosterPositions(decided))
         decisions.push_back({position, IsKeptApart(decided, position)});
-    const std::optional<Replacement> replaced = StoreDecisions(path, decisions);
+    const std::optional<Replacement> replaced = StoreDecisions(path, decisions, true);
     if (replaced && replaced->Failed) {
         state.prompts.Tell(NotAbleToSave("Tournament", path));
         return false;
@@ -234,9 +234,9 @@ Keeping KeepBeforeChange(AppState& state, const TourFile& file, const QString& p
 
 } // namespace
 
-std::optional<Replacement> StoreDecisions(const QString& path, std::span<const LineDecision> decisions) {
+std::optional<Replacement> StoreDecisions(const QString& path, std::span<const LineDecision> decisions, bool opened) {
     const TourFile file = ReadTourFile(path);
-    if (!file.Tour)
+    if (!file.Tour || (file.WrongLength && !opened))
         return std::nullopt;
     TourRecord stored = *file.Tour;
     // A file of another length was kept as it was by its opening, which told so, and takes a tournament's length, as
