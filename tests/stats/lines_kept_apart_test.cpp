@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -28,12 +29,7 @@ struct KeptApartHall : SeasonHall {
     /// Another copy of the database holds Zed at Bob's Id# while the spring is opened and closed: Bob is kept apart.
     void CloseWithBobApart() {
         bob = *state.players.Read(2);
-        ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zed) {
-            zed.Alias = "Zed";
-            zed.FullName = "Zed Jones";
-            zed.History = {};
-            zed.AliasChanged = false;
-        }));
+        BecomeZed();
         ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
         EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("no longer holds the record of Bob.")));
         PlayToClose();
@@ -54,6 +50,16 @@ struct KeptApartHall : SeasonHall {
         edited.Texts[players::PlayerForm::Alias] = alias;
         ASSERT_FALSE(players::CheckEdits(state, id, shown, edited).has_value());
         ASSERT_TRUE(players::SavePlayer(state, id, shown, edited));
+    }
+
+    /// Another copy of the database, with Zed at Bob's Id#, a rename mark clear.
+    void BecomeZed() {
+        ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zed) {
+            zed.Alias = "Zed";
+            zed.FullName = "Zed Jones";
+            zed.History = {};
+            zed.AliasChanged = false;
+        }));
     }
 
     PlayerRecord bob;
@@ -78,9 +84,12 @@ TEST_F(LinesKeptApart, HisOwnRecordPutBackWithTheEntryAlreadyInItGetsItOnce) {
     ASSERT_TRUE(state.ChangePlayer(2, [&](PlayerRecord& back) { back = his; }));
     tournament::LoadTour(state);
 
-    bracket::CompleteResults(state);
+    EXPECT_EQ(bracket::CompleteResults(state), 0);
 
-    EXPECT_EQ(EntriesOf(2, "Spring"), 1) << prompts.TakeTexts().join('\n').toStdString();
+    EXPECT_EQ(EntriesOf(2, "Spring"), 1);
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(AllOf(Mentions("Bob (Id# 2)"), Mentions("Please check"))))
+        << "whether the entry he holds is this close's can't be told: he is named to check by hand";
+    EXPECT_THAT(bracket::CloseRecordsOf(state.players.Path()), IsEmpty());
 }
 
 // His own record back binds him, and the finish writes his entry; renamed after, it is still his.
@@ -160,37 +169,6 @@ TEST_F(LinesKeptApart, HisOwnRecordThatWasRenamedBeforeTheTournamentIsNamedAtEve
     }
     EXPECT_EQ(EntriesOf(2, "Spring"), 0);
     EXPECT_THAT(bracket::CloseRecordsOf(state.players.Path()), ElementsAre(record)) << "his results stay in the record";
-}
-
-// A finish that keeps apart a line which the opening bound tells it, so the tournament's file must keep it.
-TEST_F(LinesKeptApart, ALineThatAFinishKeepsApartIsKeptApartByTheFileTheEditorAndTheCompile) {
-    DrawSpring();
-    PlayToChampion();
-    // Killed after the file was saved closed, before any history.
-    ASSERT_TRUE(bracket::SaveClosed(state));
-    const int position = *PositionOfAlias(Tour(), "Bob");
-    // Then another copy of the database, with Zed at Bob's Id#, and a tournament of another evening opened.
-    ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zed) {
-        zed.Alias = "Zed";
-        zed.FullName = "Zed Jones";
-        zed.History = {};
-    }));
-    tournament::LoadTour(state);
-    bracket::CompleteResults(state);
-    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("for Bob will be recorded")));
-    EXPECT_EQ(EntriesOf(2, "Spring"), 0);
-
-    EXPECT_TRUE(IsKeptApart(*tournament::ReadTourFile(DataPath("spring.tor")).Tour, position))
-        << "the decision told is in the tournament's file";
-    RenameInEditor(2, "Bob");
-    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("which is not that player's")))
-        << "a rename of the stranger to the alias of the line kept apart from him is told";
-    stats::Season season = OpenSeason();
-    ASSERT_TRUE(season.CompilePoints());
-    EXPECT_EQ(TotalOf(2), 0) << "Zed renamed to Bob is not Bob";
-    ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
-    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("no longer holds the record of Bob.")));
-    EXPECT_EQ(state.PlayerIdAt(position), 0);
 }
 
 // A line whose record could not be read at the opening is not decided: the editor must not call the record a
@@ -279,22 +257,52 @@ TEST_F(LinesKeptApart, AClosedFileTakesTheMarkAloneBeforeTheOperatorIsTold) {
     EXPECT_EQ(BytesOf(DataPath("spring.tor")), marked) << "a second opening writes nothing";
 }
 
-// A closed tournament not opened since another copy of the database put Zed at Bob's Id#: the editor's rename of Zed to
-// Bob's alias is not told, and the compile follows it.
-TEST_F(LinesKeptApart, ARenameOfAStrangerToTheAliasOfALineOfAClosedTournamentNotOpenedSince) {
+namespace {
+
+/// Who keeps Bob's line apart from Zed, at Bob's Id#, after the spring closed.
+struct Decider {
+    const char* Name;
+    std::function<void(KeptApartHall&)> KeepsBobApart;
+};
+
+const Decider Deciders[] = {
+    // Killed after the file was saved closed, before any history; then another evening is opened.
+    {"AFinish",
+     [](KeptApartHall& hall) {
+         ASSERT_TRUE(bracket::SaveClosed(hall.state));
+         hall.BecomeZed();
+         tournament::LoadTour(hall.state);
+         bracket::CompleteResults(hall.state);
+         EXPECT_THAT(hall.prompts.TakeTexts(), Contains(Mentions("for Bob will be recorded")));
+         EXPECT_EQ(hall.EntriesOf(2, "Spring"), 0);
+     }},
+    // The closed tournament is not opened again: the compile alone decides.
+    {"TheCompile",
+     [](KeptApartHall& hall) {
+         ASSERT_TRUE(bracket::SaveClosed(hall.state));
+         bracket::RecordResults(hall.state);
+         hall.prompts.TakeTexts();
+         hall.BecomeZed();
+         stats::Season season = hall.OpenSeason();
+         ASSERT_TRUE(season.CompilePoints());
+         EXPECT_EQ(hall.TotalOf(2), 0) << "the compile keeps Bob's line apart from Zed";
+         tournament::LoadTour(hall.state);
+     }},
+};
+
+struct StrangerRenamed : KeptApartHall, testing::WithParamInterface<Decider> {};
+
+} // namespace
+
+// Whoever keeps a line apart, the tournament's file holds it when it is told: a rename of the stranger to the line's
+// alias is told by the editor, and neither the compile nor the next opening follow it.
+TEST_P(StrangerRenamed, ToTheAliasOfALineKeptApartIsToldAndBindsNothing) {
     DrawSpring();
-    PlayToClose();
-    prompts.TakeTexts();
-    ASSERT_TRUE(state.ChangePlayer(2, [](PlayerRecord& zed) {
-        zed.Alias = "Zed";
-        zed.AliasChanged = false;
-    }));
-    {
-        stats::Season season = OpenSeason();
-        ASSERT_TRUE(season.CompilePoints());
-        EXPECT_EQ(TotalOf(2), 0) << "the compile keeps Bob's line apart from Zed";
-    }
-    tournament::LoadTour(state);
+    PlayToChampion();
+    const int position = *PositionOfAlias(Tour(), "Bob");
+    GetParam().KeepsBobApart(*this);
+    EXPECT_TRUE(IsKeptApart(*tournament::ReadTourFile(DataPath("spring.tor")).Tour, position))
+        << "the decision is in the tournament's file";
 
     RenameInEditor(2, "Bob");
 
@@ -302,4 +310,10 @@ TEST_F(LinesKeptApart, ARenameOfAStrangerToTheAliasOfALineOfAClosedTournamentNot
     stats::Season season = OpenSeason();
     ASSERT_TRUE(season.CompilePoints());
     EXPECT_EQ(TotalOf(2), 0) << "Zed renamed to Bob is not Bob";
+    ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
+    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("no longer holds the record of Bob.")));
+    EXPECT_EQ(state.PlayerIdAt(position), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeptApartBy, StrangerRenamed, testing::ValuesIn(Deciders),
+                         [](const testing::TestParamInfo<Decider>& info) { return std::string(info.param.Name); });
