@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "bracket/close_record.h"
 #include "core/kept_files.h"
+#include "tournament/loading.h"
 #include "tournament/tour_file.h"
 
 #include <QDir>
@@ -60,10 +61,19 @@ bool IsOpen(const AppState& state, const CloseRecord& record) {
            });
 }
 
+/// Whether the record at a player's Id# is his.
+enum class Binds {
+    His,
+    NotHis,
+    /// He was kept apart, and the record holds his alias again, renamed: his own record renamed back can't be told
+    /// from somebody else's renamed to his alias, so he stays apart.
+    CantTell,
+};
+
 /// Whether the record at each player's Id# is his, decided as an opening decides it for the roster that the close's
 /// players stand on, every line that the close ranked with an Id# among them; a line that the open tournament, if it
 /// is the record's, keeps apart is apart here too. Nothing when the player file could not be read to decide it.
-std::optional<std::vector<bool>> BoundPlayers(const CloseRecord& record, const AppState& state) {
+std::optional<std::vector<Binds>> BoundPlayers(const CloseRecord& record, const AppState& state) {
     const PlayerFile& players = state.players;
     const auto roster = std::make_unique<TourRecord>();
     for (const CloseRecord::Player& player : record.Players) {
@@ -79,14 +89,23 @@ std::optional<std::vector<bool>> BoundPlayers(const CloseRecord& record, const A
     if (findings.Unreadable)
         return std::nullopt;
     const bool open = IsOpen(state, record);
-    const std::vector<int> undecided = state.Binding.Undecided(state.mytour);
-    std::vector<bool> bound;
+    std::vector<Binds> bound;
     for (const CloseRecord::Player& player : record.Players) {
-        const bool apartInOpen =
-            open && state.PlayerIdAt(player.Position) == 0 && !std::ranges::binary_search(undecided, player.Position);
-        bound.push_back(findings.Binding.PlayerId(*roster, player.Position) == player.Id && !apartInOpen);
+        if (open && state.LineKeptApart(player.Position))
+            bound.push_back(Binds::NotHis);
+        else if (findings.Binding.PlayerId(*roster, player.Position) == player.Id)
+            bound.push_back(Binds::His);
+        else
+            bound.push_back(std::ranges::binary_search(findings.CantTell, player.Position) ? Binds::CantTell
+                                                                                           : Binds::NotHis);
     }
     return bound;
+}
+
+/// Whether `history` holds `entry` already, byte for byte.
+bool Holds(const History& history, const HistoryEntry& entry) {
+    const QByteArray bytes = EncodeRecord(entry);
+    return std::ranges::any_of(history, [&](const HistoryEntry& held) { return EncodeRecord(held) == bytes; });
 }
 
 /// What the file at `tourPath` says of a record's close: it holds the record's tournament saved closed, or still open,
@@ -126,7 +145,19 @@ Landed CloseLanded(const CloseRecord& record, const QString& openPath) {
 
 namespace {
 
-// Writing: the histories of a record's players, and the record that is left.
+/// The file that holds the record's tournament closed: where its close saved it or, renamed since, the one open at
+/// `openPath`. Empty when no file does.
+QString ClosedFileOf(const CloseRecord& record, const QString& openPath) {
+    if (FileSays(record, record.TourPath, false) == Landed::Yes)
+        return record.TourPath;
+    if (!openPath.isEmpty() && QFileInfo(openPath) != QFileInfo(record.TourPath) &&
+        FileSays(record, openPath, true) == Landed::Yes)
+        return openPath;
+    return {};
+}
+
+// Writing: the histories of a record's players, the decisions that its tournament's file keeps, and the record that
+// is left.
 
 struct Finished {
     /// The entries that this finish wrote.
@@ -139,6 +170,12 @@ struct Finished {
     QStringList Changed;
     /// Players whose record at their Id# the player file doesn't prove to be theirs: the record keeps them.
     QStringList Apart;
+    /// Players kept apart whose record holds their alias again, renamed, so that it can't be told whether it is
+    /// theirs: the record keeps them.
+    QStringList CantTell;
+    /// The tournament's file that could not be given, or whose disk did not confirm, the lines that this finish kept
+    /// apart or bound again.
+    QString DecisionsFailed, DecisionsUnconfirmed;
     /// The disk did not confirm the histories that were written, which count as written.
     bool HistoriesUnconfirmed = false;
     /// What became of the record once its players were decided, when that did not go as it should: why it could not
@@ -154,28 +191,68 @@ QString Named(const CloseRecord::Player& player) {
     return player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
 }
 
+/// Puts into the tournament's file a line that this finish keeps apart, or that his own record binds again, before
+/// anything is written or told: the editor, the statistics and the next opening ask that file. The open tournament,
+/// when it is that file, follows.
+void StoreDecisions(AppState& state, const CloseRecord& record, const std::vector<Binds>& bound, Finished& finished) {
+    std::vector<tournament::LineDecision> decisions;
+    for (std::size_t at = 0; at < record.Players.size(); ++at) {
+        const CloseRecord::Player& player = record.Players[at];
+        if (const bool his = bound[at] == Binds::His; his == player.KeptApart)
+            decisions.push_back({player.Position, !his});
+    }
+    const QString tourPath = decisions.empty() ? QString() : ClosedFileOf(record, state.TourPath);
+    if (tourPath.isEmpty())
+        return;
+    const bool open = QFileInfo(tourPath) == QFileInfo(state.TourPath);
+    const std::optional<Replacement> stored = tournament::StoreDecisions(tourPath, decisions, open);
+    if (stored && stored->Failed)
+        finished.DecisionsFailed = tourPath;
+    else if (stored && stored->Unconfirmed)
+        finished.DecisionsUnconfirmed = tourPath;
+    if (!stored || stored->Failed || !open)
+        return;
+    for (const tournament::LineDecision& decision : decisions) {
+        if (decision.Apart)
+            state.Binding.KeepApart(state.mytour.RosterPlayerId[decision.Position],
+                                    state.mytour.RosterAlias[decision.Position].Trimmed());
+    }
+    const bool onDisk = state.TourIsOnDisk();
+    tournament::ApplyDecisions(state.mytour, decisions);
+    if (onDisk)
+        state.TourOnDisk = EncodeRecord(state.mytour);
+}
+
 /// Writes every player of the record whose history stands as the close found it, names those whose history changed
 /// otherwise, and keeps in the record only those it can't decide yet; the record goes once nobody is left.
 Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     Finished finished;
     // What can't be read decides nothing: the record stays as it is.
-    const std::optional<std::vector<bool>> bindings = BoundPlayers(record, state);
+    const std::optional<std::vector<Binds>> bindings = BoundPlayers(record, state);
     if (!bindings) {
         finished.GaveUp = finished.Unreadable = true;
         return finished;
     }
-    const std::vector<bool>& bound = *bindings;
+    const std::vector<Binds>& bound = *bindings;
+    StoreDecisions(state, record, bound, finished);
     // A line that the close kept apart and that his own record now binds: his history as it stands is the one before
-    // his entry, since nothing else writes it, and it is in the record before the entry is written.
+    // his entry, since nothing else writes it, and it is in the record before the entry is written. One that holds
+    // this close's entry already was given it elsewhere, from a copy of this record, or by hand: whether it is the
+    // entry of this close can't be told, so he is named to check instead.
     bool found = false;
+    std::vector<int> holdingIt;
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         CloseRecord::Player& player = record.Players[at];
-        if (!bound[at] || player.HistoryRead)
+        if (bound[at] != Binds::His || player.HistoryRead)
             continue;
         const std::optional<PlayerRecord> held = state.players.Read(player.Id);
         if (!held) {
             finished.GaveUp = finished.Unreadable = true;
             return finished;
+        }
+        if (Holds(held->History, player.Entry)) {
+            holdingIt.push_back(player.Id);
+            continue;
         }
         player.Found = held->History;
         player.HistoryRead = true;
@@ -193,10 +270,18 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     std::vector<int> ids;
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         const CloseRecord::Player& player = record.Players[at];
-        if (!bound[at]) {
+        if (bound[at] == Binds::CantTell) {
+            finished.CantTell << Named(player);
+            continue;
+        }
+        if (bound[at] == Binds::NotHis) {
             // Told once, when he is first found apart; the close in hand keeps apart whom its opening told.
             if (!player.KeptApart)
                 finished.Apart << player.Alias.Trimmed();
+            continue;
+        }
+        if (std::ranges::find(holdingIt, player.Id) != holdingIt.end()) {
+            standings.emplace(player.Id, Standing::Changed);
             continue;
         }
         const std::optional<PlayerRecord> held = state.players.Read(player.Id);
@@ -226,8 +311,8 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         CloseRecord::Player player = record.Players[at];
         const auto standing = standings.find(player.Id);
-        if (!bound[at] || standing == standings.end()) {
-            player.KeptApart = player.KeptApart || !bound[at];
+        if (bound[at] != Binds::His || standing == standings.end()) {
+            player.KeptApart = player.KeptApart || bound[at] != Binds::His;
             rest.Players.push_back(player);
         } else if (standing->second == Standing::Changed) {
             finished.Changed << Named(player);
@@ -303,6 +388,22 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
                 " will be recorded when a tournament is opened with a player database that holds " +
                 (apart.size() > 1 ? "their records." : "that record.");
     }
+    const QStringList& cantTell = finished.CantTell;
+    if (!cantTell.isEmpty() && !inHand) {
+        const bool one = cantTell.size() == 1;
+        told +=
+            "  The results of " + tourName + " for " + cantTell.join(", ") + " stay in " +
+            QDir::toNativeSeparators(recordPath) + ": " +
+            (one ? "the record at his Id# holds his alias again, but was renamed in the player database, so "
+                   "whether it is his own record renamed back or somebody else's renamed to his alias can't be told."
+                 : "the records at their Id#s hold their aliases again, but were renamed in the player database, "
+                   "so whether they are their own records renamed back or somebody else's renamed to their aliases "
+                   "can't be told.");
+    }
+    if (!finished.DecisionsFailed.isEmpty())
+        told += "  " + NotAbleToSave("Tournament", finished.DecisionsFailed);
+    else if (!finished.DecisionsUnconfirmed.isEmpty())
+        told += "  " + SavedUnconfirmed("Tournament", finished.DecisionsUnconfirmed);
     if (finished.HistoriesUnconfirmed)
         told += "  " + SavedUnconfirmed("the results of " + tourName, playerPath);
     const QString record = QDir::toNativeSeparators(recordPath);

@@ -90,7 +90,7 @@ std::vector<tournament::LineKeptApart> LinesKeptApartFrom(const AppState& state,
     const TourRecord& tour = state.mytour;
     if (state.DatabaseSupport) {
         for (const int position : RosterPositions(tour)) {
-            if (tour.RosterPlayerId[position] == id && state.PlayerIdAt(position) == 0)
+            if (tour.RosterPlayerId[position] == id && state.LineKeptApart(position))
                 lines.push_back({state.TourPath, tour.TourName.Trimmed(), tour.RosterAlias[position].Trimmed()});
         }
     }

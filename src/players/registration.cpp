@@ -55,9 +55,11 @@ QString WhyNotRegistered(const AppState& state, int id) {
     // A line kept apart from the record at its Id# keeps that Id#, which names its break-pool tickets.
     if (const std::optional<int> line = PositionOfId(state.mytour, id)) {
         const QString kept = state.mytour.RosterAlias[*line].Trimmed();
-        return "Id# " + FormatNumber(id, u"0000") + " stands on the roster for " + kept +
-               ", whose record the player database no longer holds, so " + player.Alias.Trimmed() +
-               " cannot be registered in this tournament.";
+        const QString why = state.LineUndecided(*line)
+                                ? ", whose record could not be read when this tournament was opened"
+                                : ", whose record the player database no longer holds";
+        return "Id# " + FormatNumber(id, u"0000") + " stands on the roster for " + kept + why + ", so " +
+               player.Alias.Trimmed() + " cannot be registered in this tournament.";
     }
     // A player whose record is lost keeps his alias on the roster; two lines of one alias could not be told apart.
     if (AliasOnRoster(state, player.Alias.Trimmed(), id))

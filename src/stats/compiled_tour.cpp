@@ -28,18 +28,25 @@ void ComputeFinalPlaces(TourRecord& tour) {
 
 enum class PlacesOnDisk { Written, Unconfirmed, LeftAsTheFileIs, NotWritten };
 
-/// Nothing but the places changes in the file, although `tour` has been upgraded and normalized since it was read. A
-/// file of another length than a tournament's is left as it is: written, it would lose its tail, which its opening
-/// keeps aside and tells of first. Its places are shown all the same.
-PlacesOnDisk WritePlaces(const TourRecord& tour, const QString& path) {
+/// Puts the places of `tour`, when `places`, and the decisions of its binding into the file, and nothing else,
+/// although `tour` has been upgraded and normalized since it was read: the editor and the next opening ask the file
+/// whether a line is kept apart. A file of another length than a tournament's is left as it is: written, it would
+/// lose its tail, which its opening keeps aside and tells of first. Its places are shown all the same.
+PlacesOnDisk WritePlaces(const TourRecord& tour, const QString& path, bool places,
+                         std::span<const tournament::LineDecision> decisions) {
     const tournament::TourFile file = tournament::ReadTourFile(path);
     std::optional<TourRecord> stored = file.Tour;
     if (!stored)
-        return PlacesOnDisk::NotWritten;
+        return places ? PlacesOnDisk::NotWritten : PlacesOnDisk::LeftAsTheFileIs;
     if (file.WrongLength)
         return PlacesOnDisk::LeftAsTheFileIs;
-    for (int position = 0; position <= RosterCount(tour); ++position)
-        stored->RosterNumbers(TourRecord::FinalPlace, position) = tour.RosterNumbers(TourRecord::FinalPlace, position);
+    if (places) {
+        for (int position = 0; position <= RosterCount(tour); ++position)
+            stored->RosterNumbers(TourRecord::FinalPlace, position) =
+                tour.RosterNumbers(TourRecord::FinalPlace, position);
+    }
+    if (!tournament::ApplyDecisions(*stored, decisions) && !places)
+        return PlacesOnDisk::LeftAsTheFileIs;
     // A compile killed in mid-write left its temporary beside a file that may never be saved again otherwise.
     RemoveLeftoversOf(path);
     const Replacement replaced = ReplaceFile(path, EncodeRecord(*stored));
@@ -58,18 +65,20 @@ std::span<const char* const> PlaceLabels(bool single) {
 
 CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts,
                            const tournament::PlayerAliases& players)
-    : tour_(tour), binding_(tournament::BindRoster(tour, players).Binding), prizes_(setup::PrizesOf(tour)) {
+    : tour_(tour), prizes_(setup::PrizesOf(tour)) {
+    const tournament::RosterFindings findings = tournament::BindRoster(tour_, players);
+    binding_ = findings.Binding;
     setup::WarnOfMissingRange(tour, prompts);
     if (tour.HasCalcutta())
         calcutta_ = calcutta::ComputeCalcutta(tour);
 
-    if (tour.RosterNumbers(TourRecord::FinalPlace, 0) == PlacesRecorded)
-        return;
-    ComputeFinalPlaces(tour_);
-    const PlacesOnDisk places = WritePlaces(tour_, path);
-    if (places == PlacesOnDisk::NotWritten)
+    const bool places = tour.RosterNumbers(TourRecord::FinalPlace, 0) != PlacesRecorded;
+    if (places)
+        ComputeFinalPlaces(tour_);
+    const PlacesOnDisk written = WritePlaces(tour_, path, places, tournament::DecisionsOf(tour_, findings));
+    if (written == PlacesOnDisk::NotWritten)
         prompts.Tell(NotAbleToSave("Tournament", path));
-    else if (places == PlacesOnDisk::Unconfirmed)
+    else if (written == PlacesOnDisk::Unconfirmed)
         prompts.Tell(SavedUnconfirmed("Tournament", path));
 }
 

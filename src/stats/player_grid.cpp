@@ -87,17 +87,14 @@ bool IsWager(const Row& row) {
     return row.Cells[TypeColumn] == WagerType;
 }
 
-bool StoreTotals(AppState& state, Table& players, const Totals& totals, const std::vector<int>& leftAlone) {
+bool StoreTotals(AppState& state, Table& players, const Totals& totals) {
     std::vector<int> everyone(state.players.Count());
     std::iota(everyone.begin(), everyone.end(), 1);
-    std::erase_if(everyone, [&](int id) { return std::ranges::find(leftAlone, id) != leftAlone.end(); });
     const auto store = [&](int id, PlayerRecord& player) { player.Points[SeasonPoints] = totals[id].value_or(0); };
     if (!ChangePlayers(state, everyone, store))
         return false;
-    for (Row& row : players.Rows) {
-        if (std::ranges::find(leftAlone, row.Key) == leftAlone.end())
-            row.Cells[PointsColumn] = totals[row.Key] ? FormatNumber(*totals[row.Key], u"0000") : NoPoints;
-    }
+    for (Row& row : players.Rows)
+        row.Cells[PointsColumn] = totals[row.Key] ? FormatNumber(*totals[row.Key], u"0000") : NoPoints;
     return true;
 }
 

@@ -21,9 +21,8 @@ bool IsWager(const Row& row);
 /// By Id#; nothing for whoever was placed in no tournament.
 using Totals = std::vector<std::optional<int>>;
 
-/// Writes every player's total to the database and shows it, but for the records at `leftAlone`, which are nobody's
-/// whose points were counted. A failure is told and leaves the table as it was.
-bool StoreTotals(AppState& state, Table& players, const Totals& totals, const std::vector<int>& leftAlone = {});
+/// Writes every player's total to the database and shows it. A failure is told and leaves the table as it was.
+bool StoreTotals(AppState& state, Table& players, const Totals& totals);
 
 /// Shows, beside each stored level, the one that lies `step` from it.
 void SimulateLevels(Table& players, int step);

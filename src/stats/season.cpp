@@ -35,27 +35,14 @@ void Season::ShowTourResults(const Row& tournament) {
 
 bool Season::CompilePoints() {
     Totals totals(state_.players.Count() + 1);
-    // A record that a line is kept apart from is somebody else's: only a tournament of his own writes his total.
-    std::vector<int> strangers;
-    std::vector<int> players;
     const auto addUp = [&](const CompiledTour& compiled) {
-        const TourRecord& tour = compiled.Tour();
-        Counted << tour.TourName.Trimmed();
-        for (const int position : RosterPositions(tour)) {
-            if (const int id = compiled.PlayerId(position); id > 0)
-                players.push_back(id);
-            else
-                strangers.push_back(tour.RosterPlayerId[position]);
-        }
+        Counted << compiled.Tour().TourName.Trimmed();
         for (const int position : compiled.Ranking()) {
             if (const int id = compiled.PlayerId(position); state_.players.Holds(id))
                 totals[id] = totals[id].value_or(0) + compiled.Points(state_.myhall, position);
         }
     };
-    if (!ForEachCounted(addUp))
-        return false;
-    std::erase_if(strangers, [&](int id) { return std::ranges::find(players, id) != players.end(); });
-    return StoreTotals(state_, Players, totals, strangers) && RankIfAnyCounted();
+    return ForEachCounted(addUp) && StoreTotals(state_, Players, totals) && RankIfAnyCounted();
 }
 
 bool Season::ShowPlayerHistory(const Row& player) {

@@ -13,6 +13,14 @@ int AppState::PlayerIdAt(int position) const {
     return DatabaseSupport ? Binding.PlayerId(mytour, position) : 0;
 }
 
+bool AppState::LineKeptApart(int position) const {
+    return DatabaseSupport && Binding.KeptApart(mytour, position);
+}
+
+bool AppState::LineUndecided(int position) const {
+    return DatabaseSupport && Binding.Undecided(mytour, position);
+}
+
 std::optional<int> AppState::PositionOfPlayer(int id) const {
     return DatabaseSupport ? Binding.PositionOf(mytour, id) : std::nullopt;
 }

@@ -106,6 +106,11 @@ public:
     /// without database support, or for a line kept apart from the record at its Id#. Whatever reads a player's record
     /// for a roster line asks this.
     int PlayerIdAt(int position) const;
+    /// The open tournament keeps the line at `position` apart from the record at its Id#, which is somebody else's.
+    bool LineKeptApart(int position) const;
+    /// The record at the Id# of the open tournament's line at `position` could not be read when it was opened: whether
+    /// it is his is decided at the close.
+    bool LineUndecided(int position) const;
     /// The roster line whose player is the record at `id`.
     std::optional<int> PositionOfPlayer(int id) const;
 

@@ -58,6 +58,7 @@ RosterFindings Bind(const TourRecord& tour, auto&& at, auto&& otherHolds) {
     RosterFindings findings;
     std::vector<Rename> renames;
     std::vector<int> apart;
+    std::vector<int> cantTell;
     for (const int position : RosterPositions(tour)) {
         const int id = std::abs(tour.RosterPlayerId[position]);
         const QString before = tour.RosterAlias[position].Trimmed();
@@ -81,6 +82,8 @@ RosterFindings Bind(const TourRecord& tour, auto&& at, auto&& otherHolds) {
         // a record that never was renamed.
         if (proves && found.Alias == before && !(apartBefore && found.Mark == Renamed))
             continue;
+        if (proves && found.Alias == before)
+            cantTell.push_back(position);
         // Whoever the record at his Id# was renamed to since, it was not him.
         if (proves && found.Mark == Renamed && !apartBefore)
             renames.push_back({position, before, found.Alias});
@@ -108,6 +111,7 @@ RosterFindings Bind(const TourRecord& tour, auto&& at, auto&& otherHolds) {
     }
     findings.KeptApart.insert(findings.KeptApart.end(), apart.begin(), apart.end());
     std::ranges::sort(findings.KeptApart);
+    findings.CantTell = std::move(cantTell);
     return findings;
 }
 
@@ -120,6 +124,16 @@ int RosterBinding::PlayerId(const TourRecord& tour, int position) const {
     return std::ranges::find(apart_, line) != apart_.end() || std::ranges::find(undecided_, line) != undecided_.end()
                ? 0
                : id;
+}
+
+bool RosterBinding::KeptApart(const TourRecord& tour, int position) const {
+    const Line line(std::abs(tour.RosterPlayerId[position]), tour.RosterAlias[position].Trimmed());
+    return std::ranges::find(apart_, line) != apart_.end();
+}
+
+bool RosterBinding::Undecided(const TourRecord& tour, int position) const {
+    const Line line(std::abs(tour.RosterPlayerId[position]), tour.RosterAlias[position].Trimmed());
+    return std::ranges::find(undecided_, line) != undecided_.end();
 }
 
 std::optional<int> RosterBinding::PositionOf(const TourRecord& tour, int id) const {
@@ -151,8 +165,7 @@ void RosterBinding::LeaveUndecided(int id, const QString& alias) {
 std::vector<int> RosterBinding::Undecided(const TourRecord& tour) const {
     std::vector<int> positions;
     for (const int position : RosterPositions(tour)) {
-        const Line line(std::abs(tour.RosterPlayerId[position]), tour.RosterAlias[position].Trimmed());
-        if (std::ranges::find(undecided_, line) != undecided_.end())
+        if (Undecided(tour, position))
             positions.push_back(position);
     }
     return positions;
@@ -202,9 +215,29 @@ RosterFindings BindRoster(const TourRecord& tour, const PlayerFile& players) {
         });
 }
 
+std::vector<LineDecision> DecisionsOf(const TourRecord& tour, const RosterFindings& findings) {
+    std::vector<LineDecision> decisions;
+    for (const int position : RosterPositions(tour)) {
+        const bool undecided = findings.Binding.Undecided(tour, position);
+        decisions.push_back({position, undecided ? IsKeptApart(tour, position)
+                                                 : std::ranges::binary_search(findings.KeptApart, position)});
+    }
+    return decisions;
+}
+
+bool ApplyDecisions(TourRecord& tour, std::span<const LineDecision> decisions) {
+    bool changed = false;
+    for (const LineDecision& decision : decisions) {
+        auto& id = tour.RosterPlayerId[decision.Position];
+        changed = changed || id < 0 || IsKeptApart(tour, decision.Position) != decision.Apart;
+        id = static_cast<std::int16_t>(std::abs(id));
+        SetKeptApart(tour, decision.Position, decision.Apart);
+    }
+    return changed;
+}
+
 void KeepDecisions(TourRecord& tour, const RosterFindings& findings) {
-    for (const int position : RosterPositions(tour))
-        SetKeptApart(tour, position, std::ranges::binary_search(findings.KeptApart, position));
+    ApplyDecisions(tour, DecisionsOf(tour, findings));
 }
 
 RosterFindings BindRoster(const TourRecord& tour, const PlayerAliases& aliases) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     int PlayerId(const TourRecord& tour, int position) const;
     /// The line whose player is the record at `id`.
     std::optional<int> PositionOf(const TourRecord& tour, int id) const;
+    /// The line at `position` is kept apart from the record at its Id#: that record is somebody else's.
+    bool KeptApart(const TourRecord& tour, int position) const;
+    /// The record at the Id# of the line at `position` could not be read to decide whether it is his.
+    bool Undecided(const TourRecord& tour, int position) const;
 
     void KeepApart(int id, const QString& alias);
     /// A line registered from the record at `id` is that record's player.
@@ -71,6 +76,16 @@ struct RosterFindings {
     /// The roster positions, in order, of the lines that the tournament keeps apart from here on: those in `Apart`,
     /// and those kept apart before whose record could not be read now.
     std::vector<int> KeptApart;
+    /// The roster positions, in order, of the lines kept apart before whose record holds their alias again, but
+    /// renamed: his own record renamed back can't be told from somebody else's renamed to his alias, so they stay
+    /// apart.
+    std::vector<int> CantTell;
+};
+
+/// Whether a roster line is kept apart from the record at its Id#, as a tournament's file is to hold it.
+struct LineDecision {
+    int Position = 0;
+    bool Apart = false;
 };
 
 /// Whether the record at each roster line's Id# is that line's player: it is when it holds the line's alias, or when
@@ -84,6 +99,12 @@ RosterFindings BindRoster(const TourRecord& tour, const PlayerFile& players);
 /// The same against aliases read before.
 RosterFindings BindRoster(const TourRecord& tour, const PlayerAliases& aliases);
 
+/// The decision on every line of `tour`, whose roster `findings` were made of: apart or bound, a line left undecided
+/// as the tournament holds it.
+std::vector<LineDecision> DecisionsOf(const TourRecord& tour, const RosterFindings& findings);
+/// Puts `decisions` on the lines of `tour`, each with its own Id# where an earlier release made it negative. False
+/// when `tour` held them already.
+bool ApplyDecisions(TourRecord& tour, std::span<const LineDecision> decisions);
 /// Marks in `tour`, whose roster `findings` were made of, the lines kept apart, and unmarks those bound again.
 void KeepDecisions(TourRecord& tour, const RosterFindings& findings);
 

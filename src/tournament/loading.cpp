@@ -65,35 +65,37 @@ QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
            them + ".";
 }
 
-/// Whether `stored` keeps apart other lines than `decided` does, a negative Id# of an earlier release counted apart.
-bool DecisionsDiffer(const TourRecord& stored, const TourRecord& decided) {
-    return std::ranges::any_of(RosterPositions(decided), [&](int position) {
-        return IsKeptApart(decided, position) != (IsKeptApart(stored, position) || stored.RosterPlayerId[position] < 0);
-    });
+/// The roster lines at `positions`, whose records could not be read (`why`) to decide whether they are theirs, told in
+/// one message.
+QString NotYetDecided(const PlayerFile& players, const TourRecord& tour, const std::vector<int>& positions,
+                      const Failure& why) {
+    QStringList named, aliases;
+    for (const int position : positions) {
+        aliases << tour.RosterAlias[position].Trimmed();
+        named << aliases.back() + " (Id# " + QString::number(tour.RosterPlayerId[position]) + ")";
+    }
+    const bool one = positions.size() == 1;
+    return "The player database " + QDir::toNativeSeparators(players.Path()) + " could not be read at the record" +
+           (one ? "" : "s") + " of " + Listed(named) + ": " + why.Description +
+           ".  Until the close of this tournament " + "reads " + (one ? "it" : "them") + " again and decides whether " +
+           (one ? "it is his" : "they are theirs") + ", nothing is read from " + (one ? "it" : "them") +
+           " or recorded there for " + Listed(aliases) + ".";
 }
 
-/// Puts into the file at `path` which lines of `decided` are kept apart, and nothing else: a closed file too, since a
-/// decision told to the operator is not made again on later data. A file of another length than a tournament's is left
-/// to its opening. False, told, when the file holds other decisions and could not be written.
+/// Puts into the file at `path` which lines of `decided` are kept apart, before the operator is told. False, told,
+/// when the file holds other decisions and could not be written.
 bool WriteDecisions(AppState& state, const QString& path, const TourRecord& decided) {
     if (IsUntitled(decided) || path.isEmpty())
         return true;
-    const TourFile file = ReadTourFile(path);
-    if (!file.Tour || file.WrongLength || !DecisionsDiffer(*file.Tour, decided))
-        return true;
-    TourRecord stored = *file.Tour;
-    for (const int position : RosterPositions(decided)) {
-        // The line's own Id#, where an earlier release made it negative.
-        stored.RosterPlayerId[position] = decided.RosterPlayerId[position];
-        SetKeptApart(stored, position, IsKeptApart(decided, position));
-    }
-    RemoveLeftoversOf(path);
-    const Replacement replaced = ReplaceFile(path, EncodeRecord(stored));
-    if (replaced.Failed) {
+    std::vector<LineDecision> decisions;
+    for (const int position : RosterPositions(decided))
+        decisions.push_back({position, IsKeptApart(decided, position)});
+    const std::optional<Replacement> replaced = StoreDecisions(path, decisions, true);
+    if (replaced && replaced->Failed) {
         state.prompts.Tell(NotAbleToSave("Tournament", path));
         return false;
     }
-    if (replaced.Unconfirmed)
+    if (replaced && replaced->Unconfirmed)
         state.prompts.Tell(SavedUnconfirmed("Tournament", path));
     return true;
 }
@@ -128,6 +130,9 @@ RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour, const QStri
                            "investigate the problem promptly.");
         state.errors.ReportError(*findings.Unreadable, "SetTour");
     }
+    if (const std::vector<int> undecided = findings.Binding.Undecided(tour); !undecided.empty())
+        state.prompts.Tell(NotYetDecided(state.players, tour, undecided, *findings.Unreadable), {},
+                           Severity::Exclamation);
     TellAndRename(state, tour, findings.Apart, findings.Renames);
     return findings.Binding;
 }
@@ -229,6 +234,19 @@ Keeping KeepBeforeChange(AppState& state, const TourFile& file, const QString& p
 
 } // namespace
 
+std::optional<Replacement> StoreDecisions(const QString& path, std::span<const LineDecision> decisions, bool opened) {
+    const TourFile file = ReadTourFile(path);
+    if (!file.Tour || (file.WrongLength && !opened))
+        return std::nullopt;
+    TourRecord stored = *file.Tour;
+    // A file of another length was kept as it was by its opening, which told so, and takes a tournament's length, as
+    // its next save would.
+    if (!ApplyDecisions(stored, decisions))
+        return std::nullopt;
+    RemoveLeftoversOf(path);
+    return ReplaceFile(path, EncodeRecord(stored));
+}
+
 void LoadTour(AppState& state) {
     TourRecord tour = NewTournament(state.myhall, state.mysettings);
     if (state.simulation) {
@@ -254,16 +272,6 @@ Opening OpenTour(AppState& state, const QString& path) {
     if (keeping == Keeping::Refused)
         return Opening::Failed;
     const Opening opening = SetTour(state, *file.Tour, path, keeping == Keeping::Kept);
-    // A file of another length takes the whole tournament, as its next save would, since its opening kept it as it
-    // was and told so.
-    if (opening == Opening::Opened && file.WrongLength && keeping == Keeping::Kept &&
-        DecisionsDiffer(*file.Tour, state.mytour)) {
-        const Replacement saved = SaveNamedTourUntold(state);
-        if (saved.Failed)
-            state.prompts.Tell(NotAbleToSave("Tournament", path));
-        else if (saved.Unconfirmed)
-            state.prompts.Tell(SavedUnconfirmed("Tournament", path));
-    }
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "
                            "current champion as listed on the chart to close the tournament and register results in "

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "base/files.h"
 #include "tournament/app_state.h"
+#include "tournament/binding.h"
+
+#include <optional>
+#include <span>
 
 namespace tournament {
 
@@ -18,6 +23,12 @@ enum class Opening {
 
 /// Makes the tournament in the file at `path` the open one, and tells the operator what he needs to know of it.
 Opening OpenTour(AppState& state, const QString& path);
+
+/// Puts `decisions` into the tournament's file at `path`, and nothing else: a closed file too, since a decision told
+/// to the operator is not made again on later data. Nothing is written where the file holds them already, or is no
+/// tournament that can be read. A file of another length than a tournament's takes a tournament's length where it is
+/// `opened`, whose opening kept it as it was, and is left as it is otherwise, for its opening to keep and decide.
+std::optional<Replacement> StoreDecisions(const QString& path, std::span<const LineDecision> decisions, bool opened);
 
 /// Decides the lines of the open tournament whose record could not be read when it was opened, over its whole roster,
 /// and tells the lines that it keeps apart, and the renames, as an opening does; the decisions are in its file at once.

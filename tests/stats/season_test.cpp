@@ -126,7 +126,7 @@ TEST_F(Statistics, ALineKeptApartDuringPlayGetsNoPointsWhateverTheRecordAtItsIdI
     EXPECT_FALSE(state.players.Read(2)->History[1].Used) << "nor was the close's entry written to Zed";
 }
 
-TEST_F(Statistics, AClosedTournamentKeepsTheLineApartThatItsOpeningToldAndTheCompileWritesNothingAtItsId) {
+TEST_F(Statistics, AClosedTournamentKeepsTheLineApartThatItsOpeningToldAndTheCompileGivesItsIdNothing) {
     for (const char* alias : {"Ann", "Bob", "Cy", "Dan"})
         AddPlayer(alias, "5");
     Enrol("spring.tor", EliminationFormat::Double, {1, 2, 3, 4});
@@ -145,13 +145,15 @@ TEST_F(Statistics, AClosedTournamentKeepsTheLineApartThatItsOpeningToldAndTheCom
         zed.Alias = "Bob";
         zed.AliasChanged = true;
     }));
-    const QByteArray zed = EncodeRecord(*state.players.Read(2));
+    PlayerRecord zed = *state.players.Read(2);
     Season season = OpenSeason();
 
     ASSERT_TRUE(season.CompilePoints());
 
     EXPECT_GT(TotalOf(1), 0);
-    EXPECT_EQ(EncodeRecord(*state.players.Read(2)), zed) << "nothing is written into a stranger's record";
+    // Every total is the sum over the tournaments compiled, none of which is Zed's: his 7 of before goes too.
+    zed.Points[10] = 0;
+    EXPECT_EQ(EncodeRecord(*state.players.Read(2)), EncodeRecord(zed)) << "nothing but his total is written";
     season.ShowTourResults(season.Tournaments.Rows[0]);
     EXPECT_THAT(CellsUnder(season.Details, "Full name"), Not(Contains("Bob Smith")));
     ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);

@@ -33,6 +33,8 @@ std::optional<Color> ScriptedPrompts::ChooseColor(Color) {
 
 Answer ScriptedPrompts::Show(const Message& message) {
     Shown.push_back(message);
+    if (WhileShown)
+        WhileShown(message);
     if (message.Choices == Buttons::Ok)
         return Answer::Ok;
     if (const std::optional<Answer> answer = TakeNext(answers_))

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 /// An operator who follows a script. A question that it has no answer for fails the test; a file or colour dialog
@@ -29,6 +30,8 @@ public:
 
     std::vector<Message> Shown;
     std::vector<FileRequest> FileRequests;
+    /// Looks at the disk while a message is on screen, as a kill behind it would leave it.
+    std::function<void(const Message&)> WhileShown;
 
 private:
     Answer Show(const Message& message) override;

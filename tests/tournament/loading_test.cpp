@@ -700,6 +700,42 @@ TEST(Loading, ALineKeptApartIsBoundAgainOnlyByARecordThatHoldsItsAlias) {
     }
 }
 
+// Nothing but the opening writes a file of another length before its next save: the lines it keeps apart are in the
+// file when they are told, at a tournament's length, and the file as it was is in its copy.
+TEST(Loading, AFileOfAnotherLengthHoldsItsLinesKeptApartWhenTheyAreTold) {
+    const struct {
+        const char* What;
+        qsizetype Cut;
+    } cases[] = {{"longer", 4}, {"shorter", -5000}};
+    for (const auto& [what, cut] : cases) {
+        SCOPED_TRACE(what);
+        TestHall hall;
+        hall.Register({"Ann", "Bob", "Cy"});
+        hall.Tour().State = TournamentState::InProgress;
+        hall.Tour().RecordScores = false;
+        const QByteArray record = EncodeRecord(hall.Tour());
+        const QByteArray bytes = cut > 0 ? record + QByteArray(cut, '\n') : record.left(record.size() + cut);
+        const QString cup = hall.DataPath("cup.tor");
+        WriteBytes(cup, bytes);
+        ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+        std::optional<TourFile> whileTold;
+        hall.prompts.WhileShown = [&](const Message& message) {
+            if (message.Text.contains("no longer holds the record of Bob."))
+                whileTold = ReadTourFile(cup);
+        };
+
+        ASSERT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions(hall.DataPath("cup-kept-1.tor")),
+                                                          Mentions("no longer holds the record of Bob.")));
+        ASSERT_TRUE(whileTold && whileTold->Tour);
+        EXPECT_FALSE(whileTold->WrongLength);
+        EXPECT_TRUE(IsKeptApart(*whileTold->Tour, 2));
+        EXPECT_FALSE(IsKeptApart(*whileTold->Tour, 1));
+        EXPECT_EQ(BytesOf(hall.DataPath("cup-kept-1.tor")), bytes);
+    }
+}
+
 TEST(Loading, RecordedScoresTurnTheConfirmationOn) {
     TestHall hall;
     hall.state.mysettings.ConfirmWinner = false;
