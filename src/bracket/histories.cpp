@@ -142,7 +142,8 @@ bool SaveClosed(AppState& state) {
         const Replacement noted = WriteCloseRecord(path, *record);
         if (noted.Failed) {
             tour = open;
-            // The result that decided the champion still wants its file, and one message tells of both.
+            // The tournament as it was before the close is saved again, in case its save when the final was won
+            // failed, and one message tells of both files.
             const Replacement saved = state.AutoSaveActive() ? tournament::SaveNamedTourUntold(state) : Replacement{};
             QString told = NotAbleToSave("Tournament", path);
             if (saved.Failed)
