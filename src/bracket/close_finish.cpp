@@ -421,7 +421,8 @@ Silence SaysNothing(const CloseRecord& record) {
 /// What lets a close go on while a record's close can't be told: its file telling, or the record given up.
 QString UntilTold(const CloseRecord& record) {
     return SaysNothing(record).Until + ", or " + record.TourName.Trimmed() +
-           " has been opened where it now lies, or that record has been moved out of its folder";
+           " has been opened where it now lies (and closed, if it is open there), or that record has been moved out of "
+           "its folder";
 }
 
 /// A record whose close can't be told, and what becomes of it.
@@ -482,7 +483,9 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
     // The close in hand gives up the record whose place it takes, once it has landed.
     if (const std::optional<CloseRecord> inHand = only.isEmpty() ? std::nullopt : ReadCloseRecord(only).Record;
         inHand && inHand->Supersedes) {
-        paths.prepend(QFileInfo(only).absolutePath() + u'/' + inHand->Supersedes->Name);
+        const QString earlier = QFileInfo(only).absolutePath() + u'/' + inHand->Supersedes->Name;
+        if (records.contains(earlier))
+            paths.prepend(earlier);
     }
     for (const QString& path : paths) {
         RemoveLeftoversOf(path);

@@ -485,8 +485,8 @@ TEST(History, NoCloseIsMadeWhileAnEarlierCloseCantBeFinished) {
                            shownFile + " is no longer there"),
                 Mentions("gives up the results of Wednesday Open."),
                 FinishesWith(refused + shownFile +
-                             " is back, or Wednesday Open has been opened where it now lies, or that record has been "
-                             "moved out of its folder.")));
+                             " is back, or Wednesday Open has been opened where it now lies (and closed, if it is "
+                             "open there), or that record has been moved out of its folder.")));
         } else {
             QByteArray bytes = BytesOf(recordPath);
             bytes[bytes.size() - 2] = bytes[bytes.size() - 2] == '0' ? '1' : '0';
