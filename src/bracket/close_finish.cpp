@@ -1,6 +1,7 @@
 #include "bracket/close_finish.h"
 
 #include "base/files.h"
+#include "base/numbers.h"
 #include "bracket/close_record.h"
 #include "core/kept_files.h"
 #include "tournament/loading.h"
@@ -135,12 +136,48 @@ Landed FileSays(const CloseRecord& record, const QString& tourPath, bool renamed
 Landed CloseLanded(const CloseRecord& record, const QString& openPath) {
     if (record.Saved)
         return Landed::Yes;
-    const Landed landed = FileSays(record, record.TourPath, false);
-    const QFileInfo own(record.TourPath);
-    if (landed != Landed::Unknown || own.exists() || own.isSymLink() || openPath.isEmpty() ||
-        QFileInfo(openPath) == own)
-        return landed;
-    return FileSays(record, openPath, true);
+    // A closed file of that tournament proves that the close landed, wherever it lies and whatever stands where it lay;
+    // an open one elsewhere proves nothing, being the file renamed before its close landed or a copy made before it.
+    if (!openPath.isEmpty() && QFileInfo(openPath) != QFileInfo(record.TourPath) &&
+        FileSays(record, openPath, true) == Landed::Yes)
+        return Landed::Yes;
+    return FileSays(record, record.TourPath, false);
+}
+
+bool AwaitedBy(const CloseRecord& record, const AppState& state) {
+    const QString& path = state.TourPath;
+    if (path.isEmpty() || state.mytour.Closed || QFileInfo(path) == QFileInfo(record.TourPath))
+        return false;
+    decltype(record.Date) date;
+    date = ShortDrawDate(state.mytour);
+    const bool same =
+        date == record.Date && std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
+            return state.mytour.RosterPlayerId[player.Position] == player.Id;
+        });
+    return same && ((!record.Awaits.isEmpty() && QFileInfo(record.Awaits) == QFileInfo(path)) ||
+                    FileSays(record, path, true) == Landed::No);
+}
+
+bool TakeOver(CloseRecord& close, const QString& earlierPath, const CloseRecord& earlier) {
+    if (close.Date != earlier.Date || close.TourName != earlier.TourName)
+        return false;
+    for (const CloseRecord::Player& player : earlier.Players) {
+        const auto own = std::ranges::find(close.Players, player.Position, &CloseRecord::Player::Position);
+        if (own == close.Players.end() || own->Id != player.Id ||
+            EncodeRecord(own->Entry) != EncodeRecord(player.Entry))
+            return false;
+    }
+    for (const CloseRecord::Player& player : earlier.Players) {
+        // Each history is decided by what the earlier close found, which this close's entry is to follow.
+        auto own = std::ranges::find(close.Players, player.Position, &CloseRecord::Player::Position);
+        if (player.HistoryRead) {
+            own->Found = player.Found;
+            own->HistoryRead = true;
+        }
+    }
+    close.Supersedes =
+        CloseRecord::Superseded{.Name = QFileInfo(earlierPath).fileName(), .Check = CheckOfCloseRecord(earlier)};
+    return true;
 }
 
 namespace {
@@ -420,27 +457,40 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
 }
 
 /// A record that the program can't act on is moved out of the way under another name, lest it be taken for the
-/// record of a later close; the operator learns whose results it held, as far as its whole lines tell.
+/// record of a later close; the operator learns which results were not recorded, as far as its whole lines tell, with
+/// what tells them from another event's entries of the same name.
 QString KeepAside(const QString& path, const CloseRecordFile::Remains& legible) {
     const QString shown = QDir::toNativeSeparators(path);
+    QString event = legible.TourName           ? legible.TourName->Trimmed()
+                    : !legible.Players.empty() ? legible.Players.front().Entry.Tournament.Trimmed()
+                                               : QString();
+    const QString date = legible.Date               ? legible.Date->Trimmed()
+                         : !legible.Players.empty() ? legible.Players.front().Entry.Date.Trimmed()
+                                                    : QString();
+    if (!event.isEmpty() && !date.isEmpty())
+        event += " of " + date;
     QString held;
     if (!legible.Players.empty()) {
-        QStringList named;
-        for (const CloseRecord::Player& player : legible.Players)
-            named << Named(player);
-        held = "  What can be read of it lists the results of " +
-               (legible.TourName ? legible.TourName->Trimmed() : QString("a tournament")) + " for " + named.join(", ") +
-               ": please check " + (named.size() > 1 ? "these histories" : "this history") + " in the player database.";
-    } else if (legible.TourName) {
-        held = "  What can be read of it names the results of " + legible.TourName->Trimmed() + ".";
+        QStringList entries;
+        for (const CloseRecord::Player& player : legible.Players) {
+            const HistoryEntry& entry = player.Entry;
+            entries << Named(player) + ", " + entry.Place.Trimmed() + ", " +
+                           (entry.Prize > 0 ? "prize " + FormatMoney(entry.Prize) : QString("no prize"));
+        }
+        held = "  The results " + (event.isEmpty() ? QString() : "of " + event + " ") +
+               "that it lists were NOT recorded: " + entries.join("; ") + ".  Please enter " +
+               (entries.size() > 1 ? "them" : "it") + " by hand where " +
+               (entries.size() > 1 ? "they belong" : "it belongs") + ".";
+    } else if (!event.isEmpty()) {
+        held = "  What can be read of it names the results of " + event + ", which were NOT recorded.";
     }
     const std::optional<QString> kept = KeepBeside(path);
     if (kept && !RemoveFile(path).Failed) {
-        return shown + " is damaged." + held + "  It has been moved to " + QDir::toNativeSeparators(*kept) +
-               ", and no player's history was written from it.";
+        return shown + " is damaged, and no player's history was written from it." + held + "  It has been moved to " +
+               QDir::toNativeSeparators(*kept) + ".";
     }
-    return shown + " is damaged." + held +
-           "  No player's history was written from it, and it could not be moved aside.";
+    return shown + " is damaged, and no player's history was written from it." + held +
+           "  It could not be moved aside.";
 }
 
 /// Why a file could not be read, without its path, which the message names already.
@@ -454,15 +504,72 @@ QString FolderOf(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
 }
 
-/// Why the file where a record's tournament lay tells nothing of its close.
-QString SaysNothing(const CloseRecord& record) {
+/// Why the file where a record's tournament lay tells nothing of its close, and what would let it tell.
+struct Silence {
+    QString Why;
+    QString Until;
+};
+Silence SaysNothing(const CloseRecord& record) {
     const QString file = QDir::toNativeSeparators(record.TourPath);
     const QFileInfo info(record.TourPath);
     if (!info.exists() && !info.isSymLink())
-        return file + " is no longer there";
+        return {file + " is no longer there", file + " is back"};
     if (const std::optional<Failure> error = tournament::ReadTourFile(record.TourPath).Error)
-        return file + " could not be read (" + Why(*error, record.TourPath) + ")";
-    return file + " no longer holds that tournament";
+        return {file + " could not be read (" + Why(*error, record.TourPath) + ")", file + " can be read again"};
+    return {file + " no longer holds that tournament", "that tournament's file is back at " + file};
+}
+
+/// What lets a close go on while a record's close can't be told: its file telling, or the record given up.
+QString UntilTold(const CloseRecord& record) {
+    return SaysNothing(record).Until + ", or " + record.TourName.Trimmed() +
+           " has been opened where it now lies (and closed, if it is open there), or that record has been moved out of "
+           "its folder";
+}
+
+/// A record whose close can't be told, and what becomes of it.
+QString Undecided(const QString& path, const CloseRecord& record) {
+    const QString name = record.TourName.Trimmed(), shown = QDir::toNativeSeparators(path);
+    const Silence silence = SaysNothing(record);
+    return "The results of " + name + " have not been recorded in the players' records: " + silence.Why +
+           ", so whether it was closed can't be told.  " + shown + " is kept: whether they are recorded is decided " +
+           "once " + silence.Until + ", or by opening " + name +
+           " where it now lies (and closing it, if it is open there), and no tournament is closed before that.  "
+           "Moving " +
+           shown + " out of the folder " + FolderOf(path) + " gives up the results of " + name + ".";
+}
+
+/// A record whose close can't be told, opened as it stood before that close.
+QString Waits(const QString& path, const CloseRecord& record) {
+    const QString name = record.TourName.Trimmed(), shown = QDir::toNativeSeparators(path);
+    return "The results of " + name + " wait in " + shown + ": " + SaysNothing(record).Why +
+           ", so whether it was closed can't be told, and this tournament holds " + name +
+           " as it stood before its close.  They are recorded when this tournament is closed with the same results, "
+           "and no other tournament is closed before that.  Moving " +
+           shown + " out of the folder " + FolderOf(path) + " gives up the results of " + name + ".";
+}
+
+/// The tournament that a record awaits, closed with results other than those it holds.
+QString Differs(const QString& path, const CloseRecord& record) {
+    const QString name = record.TourName.Trimmed(), shown = QDir::toNativeSeparators(path);
+    return "The tournament is not closed: its results differ from those of " + name + " that " + shown +
+           " holds, so its close can't take their place, and whether " + name + " was closed can't be told (" +
+           SaysNothing(record).Why +
+           ").  Right click the tournament champion's position to close it once its results " +
+           "are those that the record holds, or " + UntilTold(record) + ", which gives up the results of " + name + ".";
+}
+
+/// A later record that takes this one's place, if there is one: its path, and its record.
+std::optional<std::pair<QString, CloseRecord>> SupersedingOf(const QString& path, const CloseRecord& record,
+                                                             const QStringList& records) {
+    const QString name = QFileInfo(path).fileName();
+    const QByteArray check = CheckOfCloseRecord(record);
+    for (qsizetype at = records.indexOf(path) + 1; at > 0 && at < records.size(); ++at) {
+        std::optional<CloseRecord> later = ReadCloseRecord(records[at]).Record;
+        if (later && later->Database.Raw() == record.Database.Raw() && later->Supersedes &&
+            later->Supersedes->Name == name && later->Supersedes->Check == check)
+            return std::pair{records[at], *later};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -472,7 +579,15 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
     if (state.players.Path().isEmpty())
         return all;
     const QString database = state.players.DatabaseId();
-    const QStringList paths = only.isEmpty() ? CloseRecordsOf(state.players.Path()) : QStringList{only};
+    const QStringList records = CloseRecordsOf(state.players.Path());
+    QStringList paths = only.isEmpty() ? records : QStringList{only};
+    // The close in hand gives up the record whose place it takes, once it has landed.
+    if (const std::optional<CloseRecord> inHand = only.isEmpty() ? std::nullopt : ReadCloseRecord(only).Record;
+        inHand && inHand->Supersedes) {
+        const QString earlier = QFileInfo(only).absolutePath() + u'/' + inHand->Supersedes->Name;
+        if (records.contains(earlier))
+            paths.prepend(earlier);
+    }
     for (const QString& path : paths) {
         RemoveLeftoversOf(path);
         const QString shown = QDir::toNativeSeparators(path);
@@ -482,9 +597,9 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         // A record that can't be finished holds up every later close, and is told with what lets it go on.
         if (file.Error) {
             all.Told << shown + " could not be read (" + Why(*file.Error, path) +
-                            ").  It lists the players' histories that a close cut short has still to write: they will "
-                            "be written once it can be read, and no tournament is closed before that.  Moving it out "
-                            "of the folder " +
+                            ").  It may list the players' histories that a close cut short has still to write: whether "
+                            "they are written is decided once it can be read, and no tournament is closed before "
+                            "that.  Moving it out of the folder " +
                             FolderOf(path) + " gives up the results that it lists.";
             all.GaveUp = true;
             all.Until = "that record can be read, or has been moved out of its folder";
@@ -501,6 +616,27 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
                             "recorded when a tournament is opened with the player database that it was played with.";
             continue;
         }
+        // A later close that takes this one's place decides it first: landed, it holds this one's entries.
+        if (const auto superseding = SupersedingOf(path, record, records)) {
+            const Landed landed = CloseLanded(superseding->second, state.TourPath);
+            if (landed == Landed::Unknown)
+                continue;
+            if (landed == Landed::Yes) {
+                if (const std::optional<Failure> failed = RemoveFile(path).Failed) {
+                    all.Told << shown + " could not be removed (" + Why(*failed, path) + ").  The close of " +
+                                    QDir::toNativeSeparators(superseding->second.TourPath) +
+                                    " took its place, and records the results of " + name +
+                                    " once it has been removed.";
+                    all.GaveUp = true;
+                    all.Until = "that record can be removed";
+                    break;
+                }
+                continue;
+            }
+            // That close never happened, and wrote nothing: this record stands as it was.
+            if (RemoveFile(superseding->first).Failed)
+                all.Told << NotAbleToSave("Tournament", superseding->first);
+        }
         const Landed landed = CloseLanded(record, state.TourPath);
         if (landed == Landed::No) {
             // Its close never saved the file as closed, so it wrote no history: the record goes with it.
@@ -509,15 +645,22 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
             continue;
         }
         if (landed == Landed::Unknown) {
-            all.Told << "The results of " + name +
-                            " have not been recorded in the players' records: " + SaysNothing(record) +
-                            ", so whether it was closed can't be told.  " + shown +
-                            " is kept: they will be recorded once the file is back, or is opened where it now lies, " +
-                            "and no tournament is closed before that.  Moving " + shown + " out of the folder " +
-                            FolderOf(path) + " gives up the results of " + name + ".";
             all.GaveUp = true;
-            all.Until =
-                QDir::toNativeSeparators(record.TourPath) + " is back, or that record has been moved out of its folder";
+            all.Until = UntilTold(record);
+            if (AwaitedBy(record, state)) {
+                // Kept with the record, so that the file is known as the one awaited once a save has renamed it.
+                bool kept = true;
+                if (QFileInfo(record.Awaits) != QFileInfo(state.TourPath)) {
+                    record.Awaits = state.TourPath;
+                    kept = !WriteCloseRecord(path, record).Failed;
+                }
+                if (kept) {
+                    all.Awaited = AwaitedClose{
+                        .Path = path, .Record = record, .Told = Waits(path, record), .Differs = Differs(path, record)};
+                    break;
+                }
+            }
+            all.Told << Undecided(path, record);
             break;
         }
         if (!record.Saved) {

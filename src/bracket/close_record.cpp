@@ -120,7 +120,8 @@ bool EntryIsOf(const HistoryEntry& entry, const CloseRecord& record) {
 }
 
 std::optional<CloseRecord> Parse(const QList<QByteArray>& lines) {
-    // Heading, database, tournament, date, name, file, whether it was saved, the players.
+    // Heading, database, tournament, date, name, file, the file awaited, the record superseded, whether it was saved,
+    // the players.
     if (lines.size() < 6 || lines[0] != Heading)
         return std::nullopt;
     CloseRecord record;
@@ -137,6 +138,22 @@ std::optional<CloseRecord> Parse(const QList<QByteArray>& lines) {
     record.EntryName = *name;
     record.TourPath = QString::fromUtf8(QByteArray::fromHex(file->toByteArray()));
     qsizetype at = 6;
+    if (const auto awaits = at < lines.size() ? ValueOf(lines[at], "Awaits") : std::nullopt) {
+        if (awaits->isEmpty() || awaits->size() > 2 * LongestPath || !IsHex(*awaits))
+            return std::nullopt;
+        record.Awaits = QString::fromUtf8(QByteArray::fromHex(awaits->toByteArray()));
+        ++at;
+    }
+    if (const auto supersedes = at < lines.size() ? ValueOf(lines[at], "Supersedes") : std::nullopt) {
+        const QList<QByteArray> parts = supersedes->toByteArray().split(' ');
+        constexpr qsizetype CheckDigits = 64;
+        if (parts.size() != 2 || parts[0].isEmpty() || parts[0].size() > 2 * LongestPath || !IsHex(parts[0]) ||
+            parts[1].size() != CheckDigits || !IsHex(parts[1]))
+            return std::nullopt;
+        record.Supersedes =
+            CloseRecord::Superseded{.Name = QString::fromUtf8(QByteArray::fromHex(parts[0])), .Check = parts[1]};
+        ++at;
+    }
     record.Saved = at < lines.size() && lines[at] == "Saved";
     at += record.Saved ? 1 : 0;
     for (; at < lines.size(); ++at) {
@@ -212,6 +229,10 @@ QByteArray EncodeCloseRecord(const CloseRecord& record) {
     bytes += "Date " + Hex(record.Date) + '\n';
     bytes += "Name " + Hex(record.EntryName) + '\n';
     bytes += "File " + record.TourPath.toUtf8().toHex() + '\n';
+    if (!record.Awaits.isEmpty())
+        bytes += "Awaits " + record.Awaits.toUtf8().toHex() + '\n';
+    if (record.Supersedes)
+        bytes += "Supersedes " + record.Supersedes->Name.toUtf8().toHex() + ' ' + record.Supersedes->Check + '\n';
     if (record.Saved)
         bytes += "Saved\n";
     for (const CloseRecord::Player& player : record.Players) {
@@ -221,6 +242,11 @@ QByteArray EncodeCloseRecord(const CloseRecord& record) {
                  (player.KeptApart ? " apart" : "") + '\n';
     }
     return bytes + "Check " + CheckOf(bytes) + '\n';
+}
+
+QByteArray CheckOfCloseRecord(const CloseRecord& record) {
+    const QByteArray bytes = EncodeCloseRecord(record);
+    return bytes.sliced(bytes.lastIndexOf("Check ") + 6).chopped(1);
 }
 
 std::optional<CloseRecord> DecodeCloseRecord(QByteArrayView bytes) {
@@ -240,6 +266,8 @@ CloseRecordFile::Remains RemainsOf(QByteArrayView bytes) {
     for (const QByteArray& line : bytes.toByteArray().split('\n')) {
         if (!remains.TourName)
             remains.TourName = FieldIn<decltype(CloseRecord::TourName)>(line, "Tournament");
+        if (!remains.Date)
+            remains.Date = FieldIn<decltype(CloseRecord::Date)>(line, "Date");
         const std::optional<CloseRecord::Player> player = PlayerIn(line);
         if (player && std::ranges::find(remains.Players, player->Id, &CloseRecord::Player::Id) == remains.Players.end())
             remains.Players.push_back(*player);

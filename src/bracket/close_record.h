@@ -45,6 +45,17 @@ struct CloseRecord {
     decltype(HistoryEntry::Tournament) EntryName;
     /// Where the tournament's file lay at its close.
     QString TourPath;
+    /// While its file tells nothing, the open file at another path that an opening found holding the tournament as it
+    /// stood before this close: the file renamed before the close landed, or a copy made before it. Its own close,
+    /// with the very same entries, takes this record's place. Empty when none was found.
+    QString Awaits;
+    /// The record of an earlier close whose place this close takes: its name beside the player file and the check
+    /// that it held. It is given up only once this close has landed.
+    struct Superseded {
+        QString Name;
+        QByteArray Check;
+    };
+    std::optional<Superseded> Supersedes;
     /// The tournament's file has been saved closed: until then no history is written, and a file that still reads open
     /// says that the close never happened.
     bool Saved = false;
@@ -59,6 +70,8 @@ QStringList CloseRecordsOf(const QString& playerPath);
 QString NewCloseRecordPath(const QString& playerPath);
 
 QByteArray EncodeCloseRecord(const CloseRecord& record);
+/// The check that the record's file holds as its last line, which names it whatever becomes of its close.
+QByteArray CheckOfCloseRecord(const CloseRecord& record);
 /// Nothing unless `bytes` are a whole record as `EncodeCloseRecord` writes them, with the check that sums them.
 std::optional<CloseRecord> DecodeCloseRecord(QByteArrayView bytes);
 
@@ -76,6 +89,7 @@ struct CloseRecordFile {
     /// Of a damaged record, what its whole lines still tell: whose results it held, and for whom.
     struct Remains {
         std::optional<decltype(CloseRecord::TourName)> TourName;
+        std::optional<decltype(CloseRecord::Date)> Date;
         std::vector<CloseRecord::Player> Players;
     } Legible;
 };

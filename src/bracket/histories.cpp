@@ -14,6 +14,7 @@
 #include "tournament/tour_file.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace bracket {
 namespace {
@@ -117,27 +118,35 @@ bool SaveClosed(AppState& state) {
     // Writes that landed but that the disk did not confirm count as done, and are told once, together.
     QStringList& unconfirmed = state.CloseUnconfirmed;
     unconfirmed.clear();
+    // A close that takes an earlier record's place carries its name, as the file of that close would have; the name
+    // goes back with a close that is not made.
+    auto keepName = qScopeGuard([&state, name = state.ClosedName] { state.ClosedName = name; });
     if (state.DatabaseSupport) {
         // No history is found for this close while another close of the database has still to write one.
         const FinishedCloses earlier = FinishCloses(state);
-        if (earlier.GaveUp) {
+        if (earlier.GaveUp && !earlier.Awaited) {
             tour = open;
             QStringList told = earlier.Told;
-            told << "The tournament is not closed, since the histories of an earlier close must be written first.  "
-                    "Right click the tournament champion's position to close it once " +
+            told << "The tournament is not closed, since an earlier close has to be settled first.  Right click the "
+                    "tournament champion's position to close it once " +
                         earlier.Until + ".";
             state.prompts.Tell(told.join("  "));
             return false;
         }
-        if (!earlier.Told.isEmpty())
-            state.prompts.Tell(earlier.Told.join("  "));
+        QStringList told = earlier.Told;
+        if (earlier.Awaited)
+            state.ClosedName = earlier.Awaited->Record.TourName;
         record = NoteResults(state);
-        if (!record) {
+        if (!record || (earlier.Awaited && !TakeOver(*record, earlier.Awaited->Path, earlier.Awaited->Record))) {
             tour = open;
-            state.prompts.Tell("The tournament is not closed.  Right click the tournament champion's position to "
-                               "close it once the player database can be read.");
+            told << (record ? earlier.Awaited->Differs
+                            : "The tournament is not closed.  Right click the tournament champion's position to close "
+                              "it once the player database can be read.");
+            state.prompts.Tell(told.join("  "));
             return false;
         }
+        if (!told.isEmpty())
+            state.prompts.Tell(told.join("  "));
         path = NewCloseRecordPath(state.players.Path());
         const Replacement noted = WriteCloseRecord(path, *record);
         if (noted.Failed) {
@@ -174,6 +183,7 @@ bool SaveClosed(AppState& state) {
         }
         if (!unconfirmed.isEmpty())
             state.prompts.Tell(SavedUnconfirmed("Tournament", unconfirmed));
+        keepName.dismiss();
         return true;
     }
     unconfirmed.clear();
@@ -208,8 +218,11 @@ int CompleteResults(AppState& state) {
     if (state.IsSimulation())
         return 0;
     const FinishedCloses all = FinishCloses(state);
-    if (!all.Told.isEmpty())
-        state.prompts.Tell(all.Told.join("  "));
+    QStringList told = all.Told;
+    if (all.Awaited)
+        told << all.Awaited->Told;
+    if (!told.isEmpty())
+        state.prompts.Tell(told.join("  "));
     return all.Written;
 }
 

@@ -12,7 +12,8 @@ namespace bracket {
 /// the tournament as it was counts as refused with it (`AppState::TourRefused`), so that the auto-save that follows
 /// tells it no second time. A tournament without a file is given one first, still open. A write whose file is at its
 /// name but that the disk did not confirm counts as done: the close has landed, and the operator is told so once,
-/// naming each such file.
+/// naming each such file. The tournament that an earlier record awaits, being its file from before that close, takes
+/// that record's place when its entries are the record's to the byte (`TakeOver`), and is refused otherwise.
 bool SaveClosed(AppState& state);
 
 /// The second half: writes the histories that the close's record lists, each decided by the history that the close

@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "bracket/close_record.h"
 #include "bracket/histories.h"
 #include "bracket/identity.h"
@@ -455,8 +456,8 @@ TEST(History, NoCloseIsMadeWhileAnEarlierCloseCantBeFinished) {
         const QString away = QDir(hall.DataPath("")).absoluteFilePath("../away");
         ASSERT_TRUE(QDir().mkpath(away));
         Open(hall, ladiesPath);
-        const QString refused = "The tournament is not closed, since the histories of an earlier close must be "
-                                "written first.  Right click the tournament champion's position to close it once ";
+        const QString refused = "The tournament is not closed, since an earlier close has to be settled first.  "
+                                "Right click the tournament champion's position to close it once ";
         testing::Matcher<QStringList> told;
         if (cause == Cause::WriteRefused) {
             hall.BreakDisk();
@@ -483,18 +484,26 @@ TEST(History, NoCloseIsMadeWhileAnEarlierCloseCantBeFinished) {
                            "records: " +
                            shownFile + " is no longer there"),
                 Mentions("gives up the results of Wednesday Open."),
-                FinishesWith(refused + shownFile + " is back, or that record has been moved out of its folder.")));
+                FinishesWith(refused + shownFile +
+                             " is back, or Wednesday Open has been opened where it now lies (and closed, if it is "
+                             "open there), or that record has been moved out of its folder.")));
         } else {
             QByteArray bytes = BytesOf(recordPath);
             bytes[bytes.size() - 2] = bytes[bytes.size() - 2] == '0' ? '1' : '0';
             WriteBytes(recordPath, bytes);
+            // Each entry is told as it stands, so that it can be told from the same-named entry that the close in
+            // hand then writes.
             QStringList named;
-            for (const CloseRecord::Player& player : earlier.Players)
-                named << player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
+            for (const CloseRecord::Player& player : earlier.Players) {
+                named << player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + "), " +
+                             player.Entry.Place.Trimmed() + ", " +
+                             (player.Entry.Prize > 0 ? "prize " + FormatMoney(player.Entry.Prize) : "no prize");
+            }
             told = ElementsAre(BeginsWith(shownRecord +
-                                          " is damaged.  What can be read of it lists the results of "
-                                          "Wednesday Open for " +
-                                          named.join(", ") + ": please check these histories"));
+                                          " is damaged, and no player's history was written from it.  The results "
+                                          "of Wednesday Open of " +
+                                          earlier.Date.Trimmed() +
+                                          " that it lists were NOT recorded: " + named.join("; ") + ".  "));
         }
         const QByteArray players = BytesOf(hall.state.players.Path());
 
@@ -582,9 +591,9 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
 
         const QString kept = hall.DataPath("Player.plr-kept-1.kordavex-close-1");
         EXPECT_THAT(hall.prompts.TakeTexts(),
-                    ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) + " is damaged."),
-                                      FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) +
-                                                   ", and no player's history was written from it."))));
+                    ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) +
+                                                 " is damaged, and no player's history was written from it."),
+                                      FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) + "."))));
         EXPECT_EQ(BytesOf(kept), bytes);
         EXPECT_FALSE(QFileInfo::exists(recordPath));
         EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
@@ -633,6 +642,7 @@ TEST(History, ACloseCutShortAroundItsClosedSaveIsDecidedByTheFileWhereverItLies)
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
         hall.PlayToChampion();
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
         const QString path = hall.state.TourPath;
         const QByteArray open = BytesOf(path);
         CloseRecord record = CutShort(hall, 0);
@@ -655,31 +665,34 @@ TEST(History, ACloseCutShortAroundItsClosedSaveIsDecidedByTheFileWhereverItLies)
         if (cut.Renamed) {
             EXPECT_THAT(told, ElementsAre(Mentions(QDir::toNativeSeparators(path) + " is no longer there")));
             EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
-            // Opened under its new name, the tournament settles it, open or closed, and says nothing more.
+            // Opened under its new name, the tournament settles it closed; open, it is closed again in its place.
             Open(hall, moved);
             EXPECT_EQ(CompleteResults(hall.state), cut.Closed ? 3 : 0);
-            EXPECT_EQ(hall.prompts.TakeTexts(), cut.Closed ? recorded : QStringList());
+            if (cut.Closed) {
+                EXPECT_EQ(hall.prompts.TakeTexts(), recorded);
+            } else {
+                EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("The results of Cup wait in")));
+            }
         } else {
             EXPECT_EQ(told, cut.Closed ? recorded : QStringList());
         }
-        EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
         if (!cut.Closed) {
             EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
             if (cut.Renamed) {
-                // The close made again writes each entry once.
-                ASSERT_TRUE(SaveClosed(hall.state));
+                // The close made again takes the record's place, and writes each entry once.
+                EXPECT_TRUE(SaveClosed(hall.state));
                 RecordResults(hall.state);
                 EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
             }
         }
+        EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
         Open(hall, cut.Renamed ? moved : path);
         EXPECT_EQ(CompleteResults(hall.state), 0);
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
         if (cut.Closed || cut.Renamed) {
-            // Closed again after the rename, it carries its new name.
-            const QString name = cut.Closed ? "Cup" : "Kept";
+            // Closed again after the rename, in its record's place, it carries the name that its close began with.
             for (const char* alias : {"Ann", "Bob", "Cy"})
-                EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre(name)) << alias;
+                EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("Cup")) << alias;
         }
     }
 }
