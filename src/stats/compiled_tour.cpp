@@ -57,7 +57,7 @@ std::span<const char* const> PlaceLabels(bool single) {
 }
 
 CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts,
-                           const tournament::PlayerAliases& players)
+                           UnconfirmedWrites& unconfirmed, const tournament::PlayerAliases& players)
     : tour_(tour), binding_(tournament::BindRoster(tour, players).Binding), prizes_(setup::PrizesOf(tour)) {
     setup::WarnOfMissingRange(tour, prompts);
     if (tour.HasCalcutta())
@@ -69,7 +69,7 @@ CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts&
     const PlacesOnDisk places = WritePlaces(tour_, path);
     if (places == PlacesOnDisk::NotWritten)
         prompts.Tell(NotAbleToSave("Tournament", path));
-    else if (places == PlacesOnDisk::Unconfirmed)
+    else if (places != PlacesOnDisk::LeftAsTheFileIs && unconfirmed.Tells(path, places == PlacesOnDisk::Unconfirmed))
         prompts.Tell(SavedUnconfirmed("Tournament", path));
 }
 

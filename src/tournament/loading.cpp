@@ -93,7 +93,7 @@ bool WriteDecisions(AppState& state, const QString& path, const TourRecord& deci
         state.prompts.Tell(NotAbleToSave("Tournament", path));
         return false;
     }
-    if (replaced.Unconfirmed)
+    if (state.unconfirmedWrites.Tells(path, replaced))
         state.prompts.Tell(SavedUnconfirmed("Tournament", path));
     return true;
 }
@@ -261,7 +261,7 @@ Opening OpenTour(AppState& state, const QString& path) {
         const Replacement saved = SaveNamedTourUntold(state);
         if (saved.Failed)
             state.prompts.Tell(NotAbleToSave("Tournament", path));
-        else if (saved.Unconfirmed)
+        else if (state.unconfirmedWrites.Tells(path, saved))
             state.prompts.Tell(SavedUnconfirmed("Tournament", path));
     }
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
