@@ -33,7 +33,9 @@ void WireFiles(Program& program) {
         return program.playerInfo->close() && MayExit(state);
     });
 
-    pool.On(Command::CopyDatabase, [&] { CopyDatabaseFile(state.players, state.folders, state.prompts, state.shell); });
+    pool.On(Command::CopyDatabase, [&] {
+        CopyDatabaseFile(state.players, state.folders, state.prompts, state.shell, state.unconfirmedWrites);
+    });
     pool.On(Command::About, [&] { frmSplash(state.presentation, frmSplash::Use::About, &pool).exec(); });
     pool.On(Command::Preferences, [&] { window::frmSettings(state, &pool).exec(); });
 }

@@ -342,7 +342,9 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
                              });
                          });
     finished.GaveUp = !written;
-    finished.HistoriesUnconfirmed = written && !ids.empty() && state.players.Unconfirmed();
+    finished.HistoriesUnconfirmed =
+        written && !ids.empty() &&
+        state.unconfirmedWrites.Tells(state.players.Path(), state.players.Unconfirmed().has_value());
     CloseRecord rest = record;
     rest.Players.clear();
     for (std::size_t at = 0; at < record.Players.size(); ++at) {

@@ -159,7 +159,7 @@ bool SaveClosed(AppState& state) {
                 told += "  " + QDir::toNativeSeparators(state.TourPath) + " could not be saved either.";
             told += "  The tournament is not closed: right click the tournament champion's position to close it once "
                     "the file can be written.";
-            if (saved.Unconfirmed)
+            if (saved.Unconfirmed && state.unconfirmedWrites.Tells(state.TourPath, saved))
                 told += "  " + SavedUnconfirmed("Tournament", state.TourPath);
             state.prompts.Tell(told);
             return false;
@@ -181,8 +181,8 @@ bool SaveClosed(AppState& state) {
             if (WriteCloseRecord(path, *record).Unconfirmed && !unconfirmed.contains(path))
                 unconfirmed << path;
         }
-        if (!unconfirmed.isEmpty())
-            state.prompts.Tell(SavedUnconfirmed("Tournament", unconfirmed));
+        if (const QStringList named = state.unconfirmedWrites.Named(unconfirmed); !named.isEmpty())
+            state.prompts.Tell(SavedUnconfirmed("Tournament", named));
         keepName.dismiss();
         return true;
     }

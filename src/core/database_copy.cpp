@@ -4,7 +4,8 @@
 
 #include <QDir>
 
-void CopyDatabaseFile(const PlayerFile& players, const Folders& folders, Prompts& prompts, Shell& shell) {
+void CopyDatabaseFile(const PlayerFile& players, const Folders& folders, Prompts& prompts, Shell& shell,
+                      UnconfirmedWrites& unconfirmed) {
     if (!prompts.Confirm("Accessing VISTA OS Virtual \"Program File\" directory...\n\n"
                          "This will create a copy of your database file \"player.plr\" that can be copied & pasted to "
                          "a new PC. Continue?"))
@@ -18,7 +19,7 @@ void CopyDatabaseFile(const PlayerFile& players, const Folders& folders, Prompts
         prompts.Tell(NotAbleToSave("Database copy", copy));
         return;
     }
-    if (copied.Unconfirmed)
+    if (unconfirmed.Tells(copy, copied))
         prompts.Tell(SavedUnconfirmed("Database copy", copy));
     prompts.Tell("Database file successfully created.  A \"Document and Setting\" folder will now open, allowing you "
                  "to copy the \"player.plr\" database for pasting to your new PC.");

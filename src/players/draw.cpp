@@ -49,7 +49,7 @@ void BackUp(AppState& state) {
     const Replacement replaced = ReplaceFile(path, EncodeRecord(state.mytour));
     if (replaced.Failed)
         state.prompts.Tell(NotAbleToSave("Backup", path));
-    else if (replaced.Unconfirmed)
+    else if (state.unconfirmedWrites.Tells(path, replaced))
         state.prompts.Tell(SavedUnconfirmed("Backup", path));
 }
 

@@ -64,7 +64,7 @@ std::span<const char* const> PlaceLabels(bool single) {
 }
 
 CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts,
-                           const tournament::PlayerAliases& players)
+                           UnconfirmedWrites& unconfirmed, const tournament::PlayerAliases& players)
     : tour_(tour), prizes_(setup::PrizesOf(tour)) {
     const tournament::RosterFindings findings = tournament::BindRoster(tour_, players);
     binding_ = findings.Binding;
@@ -78,7 +78,7 @@ CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts&
     const PlacesOnDisk written = WritePlaces(tour_, path, places, tournament::DecisionsOf(tour_, findings));
     if (written == PlacesOnDisk::NotWritten)
         prompts.Tell(NotAbleToSave("Tournament", path));
-    else if (written == PlacesOnDisk::Unconfirmed)
+    else if (written != PlacesOnDisk::LeftAsTheFileIs && unconfirmed.Tells(path, written == PlacesOnDisk::Unconfirmed))
         prompts.Tell(SavedUnconfirmed("Tournament", path));
 }
 

@@ -23,9 +23,9 @@ struct Winnings {
 class CompiledTour {
 public:
     /// A tournament that does not hold its places yet gets them, in its file at `path` too. The operator is told when
-    /// that file cannot be written, and when the payout table has no range for the field. Its roster is bound to the
-    /// player file whose aliases are `players`.
-    CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts,
+    /// that file cannot be written, or as `unconfirmed` decides when the disk did not confirm it, and when the payout
+    /// table has no range for the field. Its roster is bound to the player file whose aliases are `players`.
+    CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts, UnconfirmedWrites& unconfirmed,
                  const tournament::PlayerAliases& players);
 
     const TourRecord& Tour() const { return tour_; }

@@ -55,7 +55,7 @@ void WriteAndOpen(AppState& state, const QString& path, const QStringList& lines
         state.prompts.Tell(NotAbleToSave("Export", path));
         return;
     }
-    if (replaced.Unconfirmed)
+    if (state.unconfirmedWrites.Tells(path, replaced))
         state.prompts.Tell(SavedUnconfirmed("Export", path));
     state.shell.OpenOwnFile(path, state.prompts);
 }

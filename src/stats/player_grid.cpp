@@ -67,7 +67,7 @@ bool ChangePlayers(AppState& state, const std::vector<int>& ids, const std::func
     emit state.PlayersChanged();
     if (!written)
         state.prompts.Tell(NotAbleToSave("Player", state.players.Path()));
-    else if (state.players.Unconfirmed())
+    else if (state.unconfirmedWrites.Tells(state.players.Path(), state.players.Unconfirmed().has_value()))
         state.prompts.Tell(SavedUnconfirmed("Player", state.players.Path()));
     return written;
 }

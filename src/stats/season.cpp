@@ -30,7 +30,7 @@ void Season::ShowTourResults(const Row& tournament) {
     else if (!IsOfThisDatabase(*tour))
         state_.prompts.Tell("Wrong player database.");
     else if (const std::optional<tournament::PlayerAliases> players = ReadAliases("CompileTour"))
-        Details = TourResults(state_, {*tour, path, state_.prompts, *players});
+        Details = TourResults(state_, {*tour, path, state_.prompts, state_.unconfirmedWrites, *players});
 }
 
 bool Season::CompilePoints() {
@@ -78,7 +78,7 @@ bool Season::ForEachCounted(const std::function<void(const CompiledTour&)>& visi
         return false;
     for (const QString& path : std::as_const(files_)) {
         if (const std::optional<TourRecord> tour = ReadWholeTour(path); tour && tour->Closed && IsOfThisDatabase(*tour))
-            visit({*tour, path, state_.prompts, *players});
+            visit({*tour, path, state_.prompts, state_.unconfirmedWrites, *players});
     }
     return true;
 }

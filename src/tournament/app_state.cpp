@@ -82,7 +82,7 @@ std::optional<int> AppState::AppendPlayer(const PlayerRecord& record) {
         prompts.Tell(NotAbleToSave("Player", players.Path()) + (players.AppendLeftTraces() ? traces : QString()));
         return std::nullopt;
     }
-    if (players.Unconfirmed())
+    if (unconfirmedWrites.Tells(players.Path(), players.Unconfirmed().has_value()))
         prompts.Tell(SavedUnconfirmed("Player", players.Path()));
     // The first record gives the database its identity.
     if (*id == 1 && DatabaseSupport)
@@ -102,7 +102,7 @@ bool AppState::ChangePlayer(int id, const std::function<void(PlayerRecord&)>& ed
         prompts.Tell(NotAbleToSave("Player", players.Path()));
         return false;
     }
-    if (players.Unconfirmed())
+    if (unconfirmedWrites.Tells(players.Path(), players.Unconfirmed().has_value()))
         prompts.Tell(SavedUnconfirmed("Player", players.Path()));
     emit PlayersChanged();
     return true;

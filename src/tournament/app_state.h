@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "base/shell.h"
 #include "base/speaker.h"
+#include "base/unconfirmed_writes.h"
 #include "core/deployment.h"
 #include "core/error_reporter.h"
 #include "core/folders.h"
@@ -81,6 +82,8 @@ public:
     /// The files of the close in hand whose writes the disk did not confirm, once its save has told them: the finish
     /// that follows tells no second time of its record among them.
     QStringList CloseUnconfirmed;
+    /// The folders whose unconfirmed writes the operator has been told of: every write that is told asks it first.
+    UnconfirmedWrites unconfirmedWrites;
     /// The open tournament's Id#s belong to this computer's player database.
     bool DatabaseSupport = true;
     /// Which lines of the open tournament's roster are kept apart from the record at their Id#; decided at opening.

@@ -95,7 +95,7 @@ bool WriteDecisions(AppState& state, const QString& path, const TourRecord& deci
         state.prompts.Tell(NotAbleToSave("Tournament", path));
         return false;
     }
-    if (replaced && replaced->Unconfirmed)
+    if (replaced && state.unconfirmedWrites.Tells(path, *replaced))
         state.prompts.Tell(SavedUnconfirmed("Tournament", path));
     return true;
 }

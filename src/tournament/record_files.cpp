@@ -15,15 +15,15 @@ namespace {
 
 /// Whether `record` is now in its file; `file` remembers it either way.
 template <typename Record>
-bool Save(const Record& record, const QString& what, const QString& path, AppState::FileMemory& file,
-          Prompts& prompts) {
+bool Save(const Record& record, const QString& what, const QString& path, AppState::FileMemory& file, Prompts& prompts,
+          UnconfirmedWrites& unconfirmed) {
     // The preferences hold the remembered publishing password.
     const bool secret = std::is_same_v<Record, SettingsRecord>;
     const Replacement replaced = ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone);
     const bool saved = !replaced.Failed;
     if (!saved)
         prompts.Tell(NotAbleToSave(what, path));
-    else if (replaced.Unconfirmed)
+    else if (unconfirmed.Tells(path, replaced))
         prompts.Tell(SavedUnconfirmed(what, path));
     file.HeldRecord |= saved;
     file.Unsaved = !saved;
@@ -151,14 +151,14 @@ std::optional<bool> AlreadyTold(AppState::FileMemory& file, AppState::NotARecord
 
 } // namespace
 bool AppState::SaveHall() {
-    const bool saved = Save(myhall, "Hall", folders.HallPath(), hallFile_, prompts);
+    const bool saved = Save(myhall, "Hall", folders.HallPath(), hallFile_, prompts, unconfirmedWrites);
     hallInForce_ = myhall;
     emit HallChanged();
     return saved;
 }
 
 bool AppState::SaveSettings() {
-    const bool saved = Save(mysettings, "Settings", folders.SettingsPath(), settingsFile_, prompts);
+    const bool saved = Save(mysettings, "Settings", folders.SettingsPath(), settingsFile_, prompts, unconfirmedWrites);
     emit SettingsChanged();
     return saved;
 }

@@ -11,9 +11,10 @@ namespace tournament {
 namespace {
 
 /// What came of writing the record: a write that failed is told, unless the caller tells it, and so is one that the
-/// disk did not confirm, which counts as saved. Once its file says closed, the players' histories carry the name that
-/// it held then: every later save keeps that name, while the windows and printouts go on showing the name of the file
-/// that is open.
+/// disk did not confirm, which counts as saved, unless its folder has been told of already. A caller that tells for
+/// itself asks that of a write the disk did not confirm; one that it confirmed is noted here either way. Once its file
+/// says closed, the players' histories carry the name that it held then: every later save keeps that name, while the
+/// windows and printouts go on showing the name of the file that is open.
 Replacement WriteTour(AppState& state, bool tell = true) {
     state.clocks.SaveData(state.mytour);
     TourRecord written = state.mytour;
@@ -28,7 +29,7 @@ Replacement WriteTour(AppState& state, bool tell = true) {
         state.TourRefused.clear();
         if (written.Closed)
             state.ClosedName = written.TourName;
-        if (tell && replaced.Unconfirmed)
+        if ((tell || !replaced.Unconfirmed) && state.unconfirmedWrites.Tells(state.TourPath, replaced))
             state.prompts.Tell(SavedUnconfirmed("Tournament", state.TourPath));
         return replaced;
     }

@@ -160,7 +160,7 @@ bool RegisterKeys(AppState& state, const TypedKeys& keys) {
         state.prompts.Tell(NotAbleToSave("Web Keys", path));
         return false;
     }
-    if (replaced.Unconfirmed)
+    if (state.unconfirmedWrites.Tells(path, replaced))
         state.prompts.Tell(SavedUnconfirmed("Web Keys", path));
     state.prompts.Tell(ThankYou(state.deployment.Value("Addresses/Support")));
     return true;

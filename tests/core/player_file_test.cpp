@@ -421,7 +421,8 @@ TEST(DatabaseCopy, ClaimsSuccessOnlyWhenTheCopyIsMade) {
     TestHall hall;
     const auto copy = [&] {
         hall.prompts.WillAnswer(Answer::Yes);
-        CopyDatabaseFile(hall.state.players, hall.state.folders, hall.prompts, hall.shell);
+        CopyDatabaseFile(hall.state.players, hall.state.folders, hall.prompts, hall.shell,
+                         hall.state.unconfirmedWrites);
     };
     hall.AddPlayer("Ann");
     copy();

@@ -6,6 +6,7 @@
 #include "core/database_copy.h"
 #include "endurance/random_hall.h"
 #include "play/result_desk.h"
+#include "players/draw.h"
 #include "stats/exports.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
@@ -164,7 +165,7 @@ bool Exported(PlayingHall& hall) {
 
 bool CopiedDatabase(PlayingHall& hall) {
     hall.prompts.WillAnswer(Answer::Yes);
-    CopyDatabaseFile(hall.state.players, hall.state.folders, hall.prompts, hall.shell);
+    CopyDatabaseFile(hall.state.players, hall.state.folders, hall.prompts, hall.shell, hall.state.unconfirmedWrites);
     return !hall.shell.Opened.isEmpty();
 }
 
@@ -276,6 +277,61 @@ INSTANTIATE_TEST_SUITE_P(Writers, FullDiskWrite,
                          });
 INSTANTIATE_TEST_SUITE_P(Writers, UnconfirmedWrite, testing::ValuesIn(Writers),
                          [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.Name); });
+
+TEST(UnconfirmedWrites, AreToldOncePerFolderUntilOneThereIsConfirmedWhileFailuresAreToldEveryTime) {
+    PlayingHall hall;
+    hall.state.mysettings.AutoSave = true;
+    hall.SetUpEvent();
+    hall.SaveAs();
+    hall.Register(8);
+    hall.Tour().RandomizeCount = 1;
+    const QString data = hall.state.folders.DataFolder;
+    hall.prompts.TakeTexts();
+    const auto playAndSave = [&hall](int results) {
+        for (int result = 0; result < results; ++result) {
+            hall.Play(1);
+            tournament::AutoSave(hall.state);
+        }
+    };
+    const auto doubt = AllOf(BeginsWith("Saved Tournament, but the disk did not confirm"), Mentions("cup.tor"));
+
+    {
+        // The draw saves the tournament, keeps its backup in a folder of its own, and saves it again as play starts.
+        const DiskFull full(data, Step::FolderSync);
+        EXPECT_TRUE(players::Draw(hall.state));
+        playAndSave(3);
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(app::MayExit(hall.state));
+        EXPECT_GE(full.Refused(), 6);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(doubt, Mentions("has been saved, exit")));
+
+    // A save that the disk confirms lets the next doubt be told.
+    playAndSave(1);
+    {
+        const DiskFull full(data, Step::FolderSync);
+        playAndSave(2);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(doubt));
+
+    // A save that fails is told each time, and proves nothing of the folder.
+    for (const Step step : {Step::Write, Step::FolderSync, Step::Write, Step::FolderSync}) {
+        const DiskFull full(data, step);
+        playAndSave(1);
+    }
+    const auto failure = BeginsWith("Not able to save Tournament");
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure));
+    EXPECT_EQ(BytesOf(hall.state.TourPath), EncodeRecord(hall.Tour()));
+
+    // The close names no file of a folder that has been told of.
+    {
+        const DiskFull full(data, Step::FolderSync);
+        hall.PlayToClose();
+        EXPECT_GE(full.Refused(), 3);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_TRUE(tournament::ReadTourFile(hall.state.TourPath).Tour->Closed);
+}
 
 TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
     Random random(Seed());

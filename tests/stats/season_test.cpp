@@ -52,7 +52,7 @@ TEST_F(Statistics, WhenNoRangeServesTheFieldTheResultsShowTheWholePurseThatFirst
     EXPECT_THAT(paid, ElementsAre(Not("0.00"), "0.00", "0.00"));
     EXPECT_EQ(CellsUnder(season.Details, "Fee Prize"), paid);
     const CompiledTour compiled(*ReadWholeTour(DataPath("fall.tor")), DataPath("fall.tor"), prompts,
-                                *tournament::PlayerAliases::Of(state.players));
+                                state.unconfirmedWrites, *tournament::PlayerAliases::Of(state.players));
     EXPECT_THAT(compiled.PlaceSummary(state.players), Contains(BeginsWith(paid[0] + " / 1st place / Ann")));
     EXPECT_THAT(prompts.TakeTexts(), Each(BeginsWith("Could not match a player range")));
 }
@@ -290,9 +290,9 @@ TEST_F(Statistics, ThePlaceSummaryNamesTeamsAsTeams) {
     PlayTwoTournaments();
     state.ChangePlayer(5, [](PlayerRecord& eve) { eve.TeamFlags[PlayerRecord::TeamFlag] = true; });
 
-    const QStringList lines =
-        CompiledTour(Tour(), state.TourPath, prompts, *tournament::PlayerAliases::Of(state.players))
-            .PlaceSummary(state.players);
+    const QStringList lines = CompiledTour(Tour(), state.TourPath, prompts, state.unconfirmedWrites,
+                                           *tournament::PlayerAliases::Of(state.players))
+                                  .PlaceSummary(state.players);
 
     EXPECT_THAT(lines.mid(0, 2),
                 ElementsAre("20.00 / 1st place / The Eve Smith Team", "00.00 / 2nd place / Ann Smith"));
