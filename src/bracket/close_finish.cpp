@@ -19,6 +19,9 @@
 namespace bracket {
 namespace {
 
+/// What the operator is told a close's record is, when it can't be written or removed.
+constexpr auto RecordNoun = "the record of a close";
+
 // Deciding: where each player's history stands against what his close found, whether the record at his Id# is his,
 // and whether the close happened at all.
 
@@ -297,7 +300,7 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
         found = true;
     }
     if (found && WriteCloseRecord(path, record).Failed) {
-        state.prompts.Tell(NotAbleToSave("Tournament", path));
+        state.prompts.Tell(NotAbleToSave(RecordNoun, path));
         finished.GaveUp = true;
         return finished;
     }
@@ -367,13 +370,16 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     const auto same = [](const CloseRecord::Player& a, const CloseRecord::Player& b) {
         return a.Id == b.Id && a.KeptApart == b.KeptApart;
     };
-    // A record that still lists players who are decided writes them no second time: each is found with his entry.
-    if (rest.Players.empty()) {
+    // A record that still lists players who are decided writes them no second time: each is found with his entry. While
+    // the disk has not confirmed their histories, the record stays, so that a write that the disk loses after all is
+    // made again by the next finish.
+    const bool keep = finished.HistoriesUnconfirmed;
+    if (!keep && rest.Players.empty()) {
         const Removal removed = RemoveFile(path);
         finished.RecordKept = removed.Failed;
         finished.RecordUnconfirmed = removed.Unconfirmed;
         finished.RecordRemoved = !removed.Failed;
-    } else if (!std::ranges::equal(rest.Players, record.Players, same)) {
+    } else if (!keep && !std::ranges::equal(rest.Players, record.Players, same)) {
         const Replacement rewritten = WriteCloseRecord(path, rest);
         finished.RecordKept = rewritten.Failed;
         finished.RecordUnconfirmed = rewritten.Unconfirmed;
@@ -482,7 +488,8 @@ QString KeepAside(const QString& path, const CloseRecordFile::Remains& legible) 
         held = "  The results " + (event.isEmpty() ? QString() : "of " + event + " ") +
                "that it lists were NOT recorded: " + entries.join("; ") + ".  Please enter " +
                (entries.size() > 1 ? "them" : "it") + " by hand where " +
-               (entries.size() > 1 ? "they belong" : "it belongs") + ".";
+               (entries.size() > 1 ? "they belong" : "it belongs") +
+               ", and check the other players of that event: the lines of it that can't be read may list more.";
     } else if (!event.isEmpty()) {
         held = "  What can be read of it names the results of " + event + ", which were NOT recorded.";
     }
@@ -637,13 +644,13 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
             }
             // That close never happened, and wrote nothing: this record stands as it was.
             if (RemoveFile(superseding->first).Failed)
-                all.Told << NotAbleToSave("Tournament", superseding->first);
+                all.Told << NotAbleToSave(RecordNoun, superseding->first);
         }
         const Landed landed = CloseLanded(record, state.TourPath);
         if (landed == Landed::No) {
             // Its close never saved the file as closed, so it wrote no history: the record goes with it.
             if (RemoveFile(path).Failed)
-                all.Told << NotAbleToSave("Tournament", path);
+                all.Told << NotAbleToSave(RecordNoun, path);
             continue;
         }
         if (landed == Landed::Unknown) {
@@ -667,8 +674,9 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         }
         if (!record.Saved) {
             record.Saved = true;
-            if (WriteCloseRecord(path, record).Failed)
-                all.Told << NotAbleToSave("Tournament", path);
+            // The mark only spares the next finish a look at the tournament's file, which says the same: a record
+            // that can't take it is finished all the same.
+            (void)WriteCloseRecord(path, record).Failed;
         }
         const Finished finished = Finish(state, path, record);
         all.Written += finished.Written;

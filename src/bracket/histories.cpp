@@ -19,6 +19,12 @@
 namespace bracket {
 namespace {
 
+/// What a close that could not be saved leaves the operator to do.
+QString NotClosed() {
+    return "The tournament is not closed: right click the tournament champion's position to close it once the file can "
+           "be written.";
+}
+
 /// The tournament's name as an entry holds it.
 QString EntryName(const QString& tourName) {
     constexpr int Room = decltype(HistoryEntry::Tournament)::Capacity;
@@ -157,8 +163,7 @@ bool SaveClosed(AppState& state) {
             QString told = NotAbleToSave("Tournament", path);
             if (saved.Failed)
                 told += "  " + QDir::toNativeSeparators(state.TourPath) + " could not be saved either.";
-            told += "  The tournament is not closed: right click the tournament champion's position to close it once "
-                    "the file can be written.";
+            told += "  " + NotClosed();
             if (saved.Unconfirmed && state.unconfirmedWrites.Tells(state.TourPath, saved))
                 told += "  " + SavedUnconfirmed("Tournament", state.TourPath);
             state.prompts.Tell(told);
@@ -188,7 +193,7 @@ bool SaveClosed(AppState& state) {
     }
     unconfirmed.clear();
     if (saved)
-        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath) + "  " + NotClosed());
     tour = open;
     state.TourRefused = EncodeRecord(tour);
     // A file that says closed after all, though its save failed late, keeps the record that it needs.

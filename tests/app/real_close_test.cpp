@@ -256,7 +256,8 @@ TEST_F(RealClose, AKillAnywhereInTheCloseLeavesEveryPlayerTheEntryOnceTheTournam
 
 // A flush that the disk refuses inside the close, once or from then on: what it flushes is in its file, and every
 // reader finds it there, so the close has landed. The operator is told once that the disk did not confirm it, and the
-// next opening finds nothing left to do and says nothing.
+// next opening finds nothing left to write and says nothing; a record kept because the histories' flush was not
+// confirmed goes then.
 TEST_F(RealClose, AFlushThatTheDiskRefusesInTheCloseIsToldAndTheCloseLandsOnce) {
     hall.emplace();
     Prepare(Evenings[0]);
@@ -276,7 +277,10 @@ TEST_F(RealClose, AFlushThatTheDiskRefusesInTheCloseIsToldAndTheCloseLandsOnce) 
         ASSERT_TRUE(ConfirmChampion(*window));
         ASSERT_TRUE(desktop.Focus("^Kordavex$"));
         ASSERT_TRUE(AnswerMessage());
-        ASSERT_TRUE(Eventually([&] { return Closed(); }));
+        ASSERT_TRUE(Eventually([&] {
+            const std::optional<TourRecord> tour = tournament::ReadTourFile(last).Tour;
+            return fault.When == histories ? tour && tour->Closed : Closed();
+        }));
         EXPECT_TRUE(NoMessageFor(1000));
         desktop.program.kill();
         desktop.program.waitForFinished();
@@ -286,6 +290,7 @@ TEST_F(RealClose, AFlushThatTheDiskRefusesInTheCloseIsToldAndTheCloseLandsOnce) 
         told = 0;
         ASSERT_TRUE(OpenLast());
         EXPECT_EQ(told, 0);
+        EXPECT_TRUE(Eventually([&] { return Closed(); }));
         desktop.program.kill();
         desktop.program.waitForFinished();
         EXPECT_EQ(Histories(hall->state.players.Path()), closedWhole);

@@ -121,10 +121,10 @@ namespace {
 /// The disk is full from here to the end of the scope.
 class DiskFull {
 public:
-    DiskFull(const QString& folder, Step at, int passes = 0) {
-        disk = {.Folder = QFile::encodeName(QFileInfo(folder).canonicalFilePath()).toStdString(),
-                .At = at,
-                .Passes = passes};
+    /// Below `folder`, or only for the files whose names begin with `name` there.
+    DiskFull(const QString& folder, Step at, int passes = 0, const QString& name = {}) {
+        const QString below = QFileInfo(folder).canonicalFilePath() + (name.isEmpty() ? QString() : "/" + name);
+        disk = {.Folder = QFile::encodeName(below).toStdString(), .At = at, .Passes = passes};
     }
     ~DiskFull() { disk.Folder.clear(); }
     DiskFull(const DiskFull&) = delete;
@@ -389,9 +389,12 @@ TEST(FullDisk, AHistoryWhoseFlushFailsCountsAsWrittenOnceAndIsToldSo) {
                 ElementsAre(AllOf(BeginsWith("Saved the results of Cup, but the disk did not confirm"),
                                   Mentions(QDir::toNativeSeparators(hall.state.players.Path())))));
 
-    // They are written, so the record goes, and the next opening has nothing to finish.
-    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    // They count as written, but the record stays until a finish finds them on a disk that confirms: the next
+    // opening finds each of them with his entry, writes nothing and tells nothing, and takes the record away.
+    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), SizeIs(1));
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
     for (const QString alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
 }
@@ -463,6 +466,30 @@ TEST(FullDisk, ACloseWhoseFolderFlushTheDiskDoesNotConfirmHasLandedOnceAndSaysSo
         for (const QString alias : {"Ann", "Bob", "Cy", "Di", "Ed"})
             EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
     }
+}
+
+TEST(FullDisk, ACloseWhoseRecordCanNotBeMarkedSavedHasLandedAndTellsNoFailedSave) {
+    PlayingHall hall;
+    hall.state.mysettings.AutoSave = true;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    tournament::AutoSave(hall.state);
+    hall.prompts.TakeTexts();
+    play::ResultDesk desk(hall.state, [](const play::Confirmation&) { return true; });
+    const QString record = QFileInfo(bracket::NewCloseRecordPath(hall.state.players.Path())).fileName();
+    {
+        // The record's first write and the closed file land; the disk is full for every later write of the record.
+        const DiskFull full(hall.state.folders.DataFolder, Step::Write, 1, record);
+        desk.CloseTour();
+        EXPECT_GT(full.Refused(), 0);
+    }
+
+    // The close has landed whole: nothing is left to retry, and no file failed that the operator could mend.
+    EXPECT_TRUE(tournament::ReadTourFile(hall.state.TourPath).Tour->Closed);
+    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    for (const QString alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
+    EXPECT_THAT(hall.prompts.TakeTexts(), Each(Not(BeginsWith("Not able to save"))));
 }
 
 TEST(FullDisk, ANewPlayerWhoseCountDoesNotReachTheDiskLeavesThePlayerFileAsItWas) {
