@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include "base/files.h"
 #include "bracket/histories.h"
 #include "bracket/results.h"
 #include "tournament/loading.h"
@@ -8,10 +9,16 @@
 namespace app {
 namespace {
 
+/// A file that can't be written, and that holds the tournament as it was read, stays as it is: leaving it writes
+/// nothing and asks nothing, however its opening read it, since nothing of the operator's is lost.
+bool LeftAsItIs(const AppState& state) {
+    return state.TourIsOnDisk() && !MayReplace(state.TourPath);
+}
+
 /// An untitled tournament is dropped without a question. A closed one is on disk, unless the save of its close
 /// failed or it changed since.
 bool NeedsSaving(const AppState& state) {
-    return !IsUntitled(state.mytour) && (!state.mytour.Closed || !state.TourIsOnDisk());
+    return !IsUntitled(state.mytour) && (!state.mytour.Closed || !state.TourIsOnDisk()) && !LeftAsItIs(state);
 }
 
 bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
@@ -90,7 +97,8 @@ bool SaveBeforeEnding(AppState& state) {
     if (startingUp || state.simulation)
         return true;
     // Auto-save and the close keep the file up to date only as long as their saves succeed.
-    const bool upToDate = (state.mytour.Closed || state.AutoSaveActive()) && state.TourIsOnDisk();
+    const bool upToDate =
+        ((state.mytour.Closed || state.AutoSaveActive()) && state.TourIsOnDisk()) || LeftAsItIs(state);
     if (upToDate)
         return true;
     QString question = "Auto-save not selected.  Save current tournament before closing?";

@@ -87,6 +87,8 @@ struct DrawnMark {
     bool Shown = false;
     /// This release's mark doesn't fit where its players stand, so the newest that does is taken.
     bool TodayRuledOut = false;
+    /// No release's chart and losers' order fit where its players stand, so nothing proves its mark wrong.
+    bool NoneFits = false;
 };
 
 /// The mark that a drawn tournament is read under: its own where its chart and losers' order fit where its players and
@@ -104,7 +106,7 @@ DrawnMark MarkOfDrawn(const TourRecord& tour) {
             fitting.push_back(std::move(drawing));
     }
     if (fitting.empty())
-        return {VersionMark(), true};
+        return {.Mark = VersionMark(), .BySlots = true, .NoneFits = true};
     const auto today = std::ranges::find(fitting, VersionMark(), &Drawing::Mark);
     const Drawing& chosen = today != fitting.end() ? *today : fitting.front();
     const bool shown =
@@ -117,6 +119,21 @@ Text<2> MarkReadAs(const TourRecord& tour) {
     Text<2> mark = tour.FormatRevision;
     if (tour.IsDrawn())
         mark = MarkOfDrawn(tour).Mark;
+    return mark;
+}
+
+/// The mark of the release that wrote the values of the record: a release's own, unless the slots fit another
+/// release's chart and losers' order and not its own, which proves that release did not write the file; else the mark
+/// that the record is read under.
+Text<2> MarkOfWriter(const TourRecord& tour) {
+    if (!IsReleaseMark(tour.FormatRevision))
+        return MarkReadAs(tour);
+    if (!tour.IsDrawn())
+        return tour.FormatRevision;
+    const DrawnMark drawn = MarkOfDrawn(tour);
+    Text<2> mark = tour.FormatRevision;
+    if (drawn.BySlots && !drawn.NoneFits)
+        mark = drawn.Mark;
     return mark;
 }
 
@@ -152,11 +169,10 @@ LoserOrder LoserOrderOf(const TourRecord& tour) {
 }
 
 void Upgrade(TourRecord& tour) {
-    // Which values a file keeps follows from the release that wrote it, as a release's mark names it, even where its
-    // slots are read by another release's chart and order.
-    const Text<2> own = tour.FormatRevision;
+    // Which values a file keeps follows from the release that wrote it, as a release's mark names it, unless its slots
+    // prove that release did not draw it; where they fit no release, nothing proves the mark wrong.
+    const Text<2> wrote = MarkOfWriter(tour);
     tour.FormatRevision = MarkReadAs(tour);
-    const Text<2> wrote = IsReleaseMark(own) ? own : tour.FormatRevision;
     if (IsOlderThan(tour.FormatRevision, u'E'))
         tour.FormatRevision = ".E";
     if (IsOlderThan(wrote, u'E')) {

@@ -233,10 +233,10 @@ namespace {
 
 /// An evening with auto-save on, in "cup.tor" as the operator typed it: "cup".
 struct SavedEvening : PlayingHall {
-    SavedEvening() {
+    explicit SavedEvening(int players = 4) {
         state.mysettings.AutoSave = true;
         SetUpEvent();
-        Register(4);
+        Register(players);
         SaveAs("cup");
         Draw();
     }
@@ -390,5 +390,34 @@ TEST(ClosedTournament, ACopyKeepsTheNameItsHistoriesCarryThroughEverySave) {
         const QString alias = hall.Tour().RosterAlias[position].Trimmed();
         ASSERT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
         EXPECT_EQ(hall.HistoryOf(alias)[0].Tournament.Trimmed(), "Cup");
+    }
+}
+// A running tournament whose file can't be written, read as it stands or read by its slots under a damaged mark that
+// the opening told, is left by New, Open, Exit and the end of the session without a write or a question to save.
+TEST(RunningTournament, WhoseFileCantBeWrittenIsLeftAsItIsWhenNothingChanged) {
+    for (const char* mark : {".V", ".N"}) {
+        SCOPED_TRACE(mark);
+        // With twelve results in, the losers stand where no file marked ".N" puts them.
+        SavedEvening hall(16);
+        hall.Play(12);
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        const QString path = hall.DataPath("cup.tor");
+        WriteBytes(path, BytesOf(path).replace(25467, 2, mark));
+        const QByteArray stored = BytesOf(path);
+        hall.prompts.TakeTexts();
+        hall.BreakDisk();
+
+        hall.OpenFromMenu(path);
+        const QStringList damage = hall.prompts.TakeTexts().filter("revision mark");
+        EXPECT_THAT(damage, SizeIs(mark == std::string(".N") ? 1 : 0));
+        EXPECT_THAT(damage, Each(FinishesWith("  It can't be written, so it stays as it is.")));
+        EXPECT_TRUE(app::PutAway(hall.state, "Opening existing tournament")) << "New and Open";
+        EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(app::MayExit(hall.state));
+        hall.MendDisk();
+
+        EXPECT_THAT(hall.Told(), ElementsAre("Exit Kordavex?"));
+        EXPECT_EQ(BytesOf(path), stored);
     }
 }

@@ -394,26 +394,42 @@ TEST(Bracket, ADrawnTournamentWhoseMarkIsDamagedPlaysOnAsItWasDrawnToItsClose) {
 
 TEST(Bracket, AnEarlierReleasesFileReadByItsSlotsClearsWhatThatReleaseDidNotKeep) {
     constexpr int MarkAt = 25467;
-    // Drawn by this release, its slots damaged where no release's order fits them, and marked by a release that kept
-    // no green fee: the mark is sound, so the fee holds nothing that release wrote, whatever the slots are read by.
-    PlayingHall hall;
-    DrawUnder(hall, ".V", LoserOrder::RevO, 16, 0);
-    hall.Play(3);
-    hall.Tour().SlotName[161] = "";
-    hall.Tour().SlotState[161] = SlotState::MatchToCome;
-    hall.Tour().GreenFee = 5;
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
-    const QString cup = hall.state.TourPath;
-    WriteBytes(cup, BytesOf(cup).replace(MarkAt, 2, ".D"));
-    tournament::LoadTour(hall.state);
-    hall.prompts.TakeTexts();
+    // Drawn by this release and marked by a release that kept no green fee. Where its slots are damaged so that no
+    // release's order fits them, the mark is sound as to who wrote the fee: it holds nothing that release wrote. Where
+    // they fit this release's order and not the mark's, that release can't have written the file, and the fee stays.
+    const struct {
+        int Emptied;
+        double GreenFee;
+        const char* Told;
+    } cases[] = {
+        {161, 0, "Files of that release do not keep the green fee"},
+        {0, 5, "Where its players stand shows how it was drawn, and it plays on so"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Emptied);
+        PlayingHall hall;
+        DrawUnder(hall, ".V", LoserOrder::RevO, 16, 0);
+        hall.Play(3);
+        if (expected.Emptied > 0) {
+            hall.Tour().SlotName[expected.Emptied] = "";
+            hall.Tour().SlotState[expected.Emptied] = SlotState::MatchToCome;
+        }
+        hall.Tour().GreenFee = 5;
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        const QString cup = hall.state.TourPath;
+        WriteBytes(cup, BytesOf(cup).replace(MarkAt, 2, ".D"));
+        tournament::LoadTour(hall.state);
+        hall.prompts.TakeTexts();
 
-    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+        ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
 
-    EXPECT_THAT(hall.prompts.TakeTexts(), Contains(AllOf(Mentions("its revision mark reads \".D\""),
-                                                         Mentions("Files of that release do not keep the green fee"),
-                                                         Mentions("plays on as this release draws"))));
-    EXPECT_EQ(hall.Tour().GreenFee, 0);
-    EXPECT_EQ(hall.state.loserOrder, LoserOrder::RevO);
-    EXPECT_EQ(hall.Tour().FormatRevision.Raw(), ".V");
+        const QStringList told = hall.prompts.TakeTexts();
+        EXPECT_THAT(told, Contains(AllOf(Mentions("its revision mark reads \".D\""), Mentions(expected.Told))));
+        if (expected.GreenFee > 0) {
+            EXPECT_THAT(told, Each(Not(Mentions("do not keep"))));
+        }
+        EXPECT_EQ(hall.Tour().GreenFee, expected.GreenFee);
+        EXPECT_EQ(hall.state.loserOrder, LoserOrder::RevO);
+        EXPECT_EQ(hall.Tour().FormatRevision.Raw(), ".V");
+    }
 }
