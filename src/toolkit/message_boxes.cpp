@@ -65,9 +65,10 @@ QString NameFilter(const QString& filter) {
     return filter.section(u'|', 0, 0).replace(u';', u' ');
 }
 
-/// Qt's own file dialog, except that a name to save under that Qt's would not take as typed comes back whole, for the
-/// caller to judge: Qt's reads text with a double quote in it as a list of quoted names and saves under the first
-/// (`Joe's "Big" Cup` would be "Big"), and its button does nothing for a name that begins with a point.
+/// Qt's own file dialog, except that a name that Qt's would not take as typed comes back whole: Qt's reads text with a
+/// double quote in it as a list of quoted names and takes the first (`Joe's "Big" Cup` would be "Big", and `a"b.tor`
+/// "b.tor"), and its Save button does nothing for a name that begins with a point. A name to save under is the
+/// caller's to judge; a file to open must be there, as every file that the dialog lets through is.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -75,13 +76,15 @@ public:
     void TakeTypedNameWhole() {
         typed_ = findChild<QLineEdit*>("fileNameEdit");
         auto* buttons = findChild<QDialogButtonBox*>();
-        QPushButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
-        if (!typed_ || !save)
+        QPushButton* button = nullptr;
+        if (buttons)
+            button = buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+        if (!typed_ || !button)
             return;
         // Connected after the dialog's own, this has the last word.
-        connect(typed_, &QLineEdit::textChanged, save, [this, save] {
+        connect(typed_, &QLineEdit::textChanged, button, [this, button] {
             if (IsTakenWhole())
-                save->setEnabled(true);
+                button->setEnabled(true);
         });
     }
 
@@ -90,18 +93,37 @@ public:
     void accept() override {
         if (!IsTakenWhole())
             return QFileDialog::accept();
-        typedPath_ = directory().filePath(typed_->text());
+        const QString typed = typed_->text();
+        const QString path = directory().filePath(typed);
+        const QFileInfo file(path);
+        // A folder is where the dialog goes, whatever its name.
+        if (file.isDir()) {
+            setDirectory(path);
+            typed_->clear();
+            return;
+        }
+        if (acceptMode() == AcceptOpen && !file.exists()) {
+            QMessageBox box(QMessageBox::Warning, windowTitle(), {}, QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.setText(typed + "\nFile not found.\nPlease verify the correct file name was given.");
+            box.exec();
+            return;
+        }
+        typedPath_ = path;
         QDialog::accept();
     }
 
 private:
+    /// Whether the typed name is one that Qt's dialog would not take as it stands.
     bool IsTakenWhole() const {
-        if (!typed_ || acceptMode() != AcceptSave)
+        if (!typed_)
             return false;
         const QString typed = typed_->text();
+        if (typed.contains(u'"'))
+            return true;
         // "." and ".." are the folder and the one above it, where the dialog goes.
         const QString name = QFileInfo(typed).fileName();
-        return typed.contains(u'"') || (name.startsWith(u'.') && name != "." && name != "..");
+        return acceptMode() == AcceptSave && name.startsWith(u'.') && name != "." && name != "..";
     }
 
     QLineEdit* typed_ = nullptr;

@@ -17,21 +17,27 @@ constexpr auto LocalKeysFile = "KVV2L.kvw";
 
 constexpr std::array KeyFields{&WebKeysRecord::Key1, &WebKeysRecord::Key2, &WebKeysRecord::Key3, &WebKeysRecord::Key4};
 
-/// What a file of keys holds, and a byte more, so that one too long shows. Throws when it is there but can't be read.
-FileContents ReadKeysFile(const QString& path) {
+/// What a file of keys holds, and a byte more, so that one too long shows. One that can't be read (a folder or a
+/// device at its name, or a file that refuses its reader) is told of, with what `refused` adds, and left as it is.
+std::optional<FileContents> ReadKeysFile(AppState& state, const QString& path, const QString& refused = {}) {
     FileContents file = ReadFile(path, RecordSize<WebKeysRecord> + 1);
-    if (file.IsUnreadable())
-        throw *file.Error;
-    return file;
+    if (!file.IsUnreadable())
+        return file;
+    const std::optional<NotAFile> what = NotAFileAt(path);
+    state.prompts.Tell("The file " + QDir::toNativeSeparators(path) + " can't be read (" +
+                       (what ? Described(*what) : file.Error->Description) + ").  It is left as it is" + refused + ".");
+    return std::nullopt;
 }
 
-/// The keys of the local test server, from a file that the program never writes.
-WebKeysRecord LocalKeys(const Folders& folders) {
-    const FileContents file = ReadKeysFile(FileIn(folders.ProgramFolder, LocalKeysFile));
+/// The keys of the local test server, from a file that the program never writes; nothing when it can't be read.
+std::optional<WebKeysRecord> LocalKeys(AppState& state) {
+    const std::optional<FileContents> file = ReadKeysFile(state, FileIn(state.folders.ProgramFolder, LocalKeysFile));
+    if (!file)
+        return std::nullopt;
     // Part of a record is no key at all: what it would give is a fragment of one.
-    if (file.Bytes.size() < qsizetype{RecordSize<WebKeysRecord>})
-        return {};
-    return DecodeRecord<WebKeysRecord>(file.Bytes.left(RecordSize<WebKeysRecord>));
+    if (file->Bytes.size() < qsizetype{RecordSize<WebKeysRecord>})
+        return WebKeysRecord{};
+    return DecodeRecord<WebKeysRecord>(file->Bytes.left(RecordSize<WebKeysRecord>));
 }
 
 QString HallKeysPath(const Folders& folders) {
@@ -64,11 +70,14 @@ std::optional<WebKeysRecord> KeysOf(const FileContents& file, std::optional<int>
     return KeysIn(file.Bytes, shift);
 }
 
-/// The hall's keys. A file that holds none is kept beside itself, the operator is told, and it gives nothing. Throws
-/// when the file is there but can't be read.
+/// The hall's keys. A file that holds none is kept beside itself, one that can't be read is left as it is: the
+/// operator is told, and it gives nothing.
 std::optional<WebKeysRecord> HallKeys(AppState& state) {
     const QString path = HallKeysPath(state.folders);
-    if (std::optional<WebKeysRecord> keys = KeysOf(ReadKeysFile(path), ConfiguredCipherKey(state.deployment)))
+    const std::optional<FileContents> file = ReadKeysFile(state, path);
+    if (!file)
+        return std::nullopt;
+    if (std::optional<WebKeysRecord> keys = KeysOf(*file, ConfiguredCipherKey(state.deployment)))
         return keys;
     const QString told = "The file " + QDir::toNativeSeparators(path) + " does not hold Web Keys";
     if (const std::optional<QString> kept = KeepBeside(path, RecordSize<WebKeysRecord>)) {
@@ -86,13 +95,11 @@ std::optional<WebKeysRecord> HallKeys(AppState& state) {
 /// kept beside itself now. A file that can't be read is left as it is.
 bool MayRegisterOver(AppState& state, std::optional<int> shift) {
     const QString path = HallKeysPath(state.folders);
-    const FileContents file = ReadFile(path, RecordSize<WebKeysRecord> + 1);
-    if (file.IsUnreadable()) {
-        state.prompts.Tell("The file " + QDir::toNativeSeparators(path) + " can't be read (" + file.Error->Description +
-                           ").  It is left as it is, and the new Web Keys have not been registered.");
+    const std::optional<FileContents> file =
+        ReadKeysFile(state, path, ", and the new Web Keys have not been registered");
+    if (!file)
         return false;
-    }
-    if (KeysOf(file, shift) || KeepBeside(path, RecordSize<WebKeysRecord>))
+    if (KeysOf(*file, shift) || KeepBeside(path, RecordSize<WebKeysRecord>))
         return true;
     state.prompts.Tell(NotAbleToSave("Web Keys", path));
     return false;
@@ -171,7 +178,7 @@ std::optional<DatabaseLogin> ReadDatabaseLogin(AppState& state) {
     if (!key)
         return std::nullopt;
     const QString fileName = state.LocalServer ? LocalKeysFile : HallKeysFile;
-    const std::optional<WebKeysRecord> stored = state.LocalServer ? LocalKeys(state.folders) : HallKeys(state);
+    const std::optional<WebKeysRecord> stored = state.LocalServer ? LocalKeys(state) : HallKeys(state);
     if (!stored)
         return std::nullopt;
     const WebKeysRecord& mykeys = *stored;

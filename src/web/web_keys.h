@@ -46,7 +46,8 @@ bool MayBeWebKey(const QString& key, std::optional<int> shift);
 std::optional<WebKeysRecord> KeysIn(const QByteArray& bytes, std::optional<int> shift);
 
 /// The hall's keys, blank until some are registered (the file is missing, or empty). A file that holds none is told of
-/// and kept beside itself, and gives blank keys. Throws when the file is there but can't be read.
+/// and kept beside itself, one that can't be read (a folder or a device at its name) is told of and left as it is, and
+/// either gives blank keys.
 TypedKeys RegisteredKeys(AppState& state);
 
 /// Stores the hall's keys and tells the operator how that went. A key that holds what no key can is refused. A file
@@ -54,8 +55,8 @@ TypedKeys RegisteredKeys(AppState& state);
 bool RegisterKeys(AppState& state, const TypedKeys& keys);
 
 /// The deciphered keys of the server in use, the hall's or the local one. Nothing, after a message, when there is no
-/// cipher key, or the hall's file holds no keys (it is then kept beside itself). Throws when the file is there but
-/// can't be read.
+/// cipher key, the hall's file holds no keys (it is then kept beside itself), or the file can't be read (it is then
+/// left as it is).
 std::optional<DatabaseLogin> ReadDatabaseLogin(AppState& state);
 
 /// Key 0 to 3 of the same, as the maintenance panel shows it: the password reads backwards.

@@ -780,28 +780,53 @@ TEST(Art, EveryPictureRenders) {
         EXPECT_FALSE(Art(file.baseName()).isNull()) << file.baseName().toStdString();
 }
 
-TEST(FileDialog, ANameToSaveUnderComesBackAsTypedForTheCallerToJudge) {
+TEST(FileDialog, ATypedNameComesBackAsTypedToSaveUnderAndToOpenOnlyWhereItIs) {
     MessageBoxes prompts("Kordavex");
     QTemporaryDir disk;
-    QDir(disk.path()).mkdir("Big");
-    // Qt's own dialog would save the first as "Big", and do nothing for the second.
-    for (const QString typed : {"Joe's \"Big\" Cup", ".Spring Open", "Spring Open"}) {
-        SCOPED_TRACE(typed.toStdString());
+    const QDir folder(disk.path());
+    folder.mkdir("Big");
+    for (const QString name : {"a\"b.tor", "b.tor", "cup.tor"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        FileRequest::Purpose For;
+        QString Typed;
+        /// What the dialog says of the name and keeps its place; nothing when the name comes back.
+        QString NotFound;
+    };
+    // Qt's own dialog would save the first as "Big" and do nothing for the second, open "b.tor" for the fourth and
+    // "cup.tor" for the fifth.
+    const Case cases[] = {
+        {FileRequest::Save, "Joe's \"Big\" Cup", {}},
+        {FileRequest::Save, ".Spring Open", {}},
+        {FileRequest::Save, "Spring Open", {}},
+        {FileRequest::Open, "a\"b.tor", {}},
+        {FileRequest::Open, "Big \"cup.tor\"",
+         "Big \"cup.tor\"\nFile not found.\nPlease verify the correct file name was given."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Typed.toStdString());
         std::optional<QString> chosen;
+        QString told;
         WithModal(
             [&] {
-                chosen = prompts.ChooseFile({.For = FileRequest::Save,
-                                             .Title = "Save",
+                chosen = prompts.ChooseFile({.For = row.For,
+                                             .Title = "Files",
                                              .Folder = disk.path(),
-                                             .FileName = "Untitled.tor",
+                                             .FileName = row.For == FileRequest::Save ? "Untitled.tor" : "",
                                              .Filter = "Tournament File (*.tor)|*.tor"});
             },
             [&](QWidget& dialog) {
                 auto& name = Find<QLineEdit>(dialog, "fileNameEdit");
-                name.selectAll();
-                QTest::keyClicks(&name, typed);
-                QTest::keyClick(&name, Qt::Key_Return);
+                Type(dialog, "fileNameEdit", row.Typed);
+                if (row.NotFound.isEmpty())
+                    return QTest::keyClick(&name, Qt::Key_Return);
+                WithModal([&] { QTest::keyClick(&name, Qt::Key_Return); },
+                          [&](QWidget& box) { told = box.findChild<QLabel*>("qt_msgbox_label")->text(); });
+                EXPECT_TRUE(dialog.isVisible());
             });
-        EXPECT_EQ(chosen, QDir(disk.path()).filePath(typed));
+        EXPECT_EQ(told, row.NotFound);
+        EXPECT_EQ(chosen, row.NotFound.isEmpty() ? std::optional(folder.filePath(row.Typed)) : std::nullopt);
     }
 }

@@ -275,20 +275,45 @@ TEST(WebKeys, AKeyHandedOutWithCharactersBelowABlankIsRegisteredAndDeciphered) {
     EXPECT_EQ(BytesOf(KeysPath(hall)), EncodeRecord(written));
 }
 
-TEST(WebKeys, ARegistrationLeavesAFileThatCantBeReadAndSaysSo) {
-    TestHall hall;
-    const QString path = KeysPath(hall);
-    QDir().mkdir(path);
+TEST(WebKeys, AFileThatCantBeReadIsToldByEveryReaderAndARegistrationAndLeftAsItIs) {
+    const struct {
+        const char* What;
+        std::function<void(const QString&)> Make;
+        QString Why;
+    } cases[] = {
+        {"folder", [](const QString& path) { QDir().mkdir(path); }, "a folder has that name"},
+        {"device", [](const QString& path) { QFile::link("/dev/zero", path); },
+         "it is no ordinary file, but a pipe or a device"},
+        {"link loop", [](const QString& path) { QFile::link(path, path); },
+         "it is a link that leads round in a loop to no file"},
+    };
+    for (const auto& [what, make, why] : cases) {
+        SCOPED_TRACE(what);
+        TestHall hall;
+        const QString path = KeysPath(hall);
+        make(path);
+        const QFileInfo made(path);
+        const QString told =
+            "The file " + QDir::toNativeSeparators(path) + " can't be read (" + why + ").  It is left as it is";
 
-    EXPECT_FALSE(RegisterKeys(hall.state, {"Z[\\", "", "db.example.com", ""}));
+        {
+            frmAccess dialog(hall.state, nullptr);
+            EXPECT_EQ(TextOf(dialog, "txtKey_0"), "");
+            EXPECT_EQ(TextOf(dialog, "txtKey_2"), "");
+        }
+        EXPECT_EQ(ReadDatabaseLogin(hall.state), std::nullopt);
+        EXPECT_EQ(ReadWebKey(hall.state, 0), std::nullopt);
+        EXPECT_FALSE(RegisterKeys(hall.state, {"Z[\\", "", "db.example.com", ""}));
 
-    const QString shown = QDir::toNativeSeparators(path);
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The file " + shown + " can't be read (" + shown +
-                            ": a folder has that name).  It is left as it is, and the new Web Keys have not been "
-                            "registered."));
-    EXPECT_TRUE(QFileInfo(path).isDir());
-    EXPECT_THAT(QDir(hall.state.folders.ProgramFolder).entryList({"KVV2*"}), ElementsAre("KVV2.kvw"));
+        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(told + ".", told + ".", told + ".",
+                                                          told + ", and the new Web Keys have not been registered."));
+        EXPECT_THAT(hall.TakeErrors(), IsEmpty());
+        const QFileInfo left(path);
+        EXPECT_EQ(left.isDir(), made.isDir());
+        EXPECT_EQ(left.symLinkTarget(), made.symLinkTarget());
+        EXPECT_THAT(QDir(hall.state.folders.ProgramFolder).entryList({"KVV2*"}, QDir::System | QDir::AllEntries),
+                    ElementsAre("KVV2.kvw"));
+    }
 }
 
 TEST(RememberedPassword, ComesBackWholeOrNotAtAll) {
