@@ -160,8 +160,10 @@ bool SaveAsTour(AppState& state) {
 }
 
 void AutoSave(AppState& state) {
-    // A save that the disk has just refused, and the operator been told of, is not tried again unchanged.
-    if (state.AutoSaveActive() && !state.IsSimulation() && EncodeRecord(state.mytour) != state.TourRefused)
+    // A save that the disk has just refused, and the operator been told of, is not tried again unchanged; nor is a
+    // closed tournament that its file already holds, which no table clock moves on.
+    if (state.AutoSaveActive() && !state.IsSimulation() && EncodeRecord(state.mytour) != state.TourRefused &&
+        !(state.mytour.Closed && state.TourIsOnDisk()))
         SaveTour(state);
 }
 

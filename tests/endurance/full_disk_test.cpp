@@ -490,6 +490,14 @@ TEST(FullDisk, ACloseWhoseRecordCanNotBeMarkedSavedHasLandedAndTellsNoFailedSave
     for (const QString alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
     EXPECT_THAT(hall.prompts.TakeTexts(), Each(Not(BeginsWith("Not able to save"))));
+
+    {
+        // The auto-save as the menu closes finds the closed tournament in its file already, and writes nothing.
+        const DiskFull full(hall.state.folders.DataFolder, Step::Write);
+        tournament::AutoSave(hall.state);
+        EXPECT_EQ(full.Refused(), 0);
+    }
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
 }
 
 TEST(FullDisk, ANewPlayerWhoseCountDoesNotReachTheDiskLeavesThePlayerFileAsItWas) {
