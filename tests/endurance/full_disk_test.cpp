@@ -194,17 +194,24 @@ class FullDiskWrite : public testing::TestWithParam<std::tuple<Writer, Step>>, p
 /// A replacement whose folder the disk does not confirm flushed.
 class UnconfirmedWrite : public testing::TestWithParam<Writer>, public PlayingHall {};
 
+/// An auto-saved evening with three results and registered keys, so that every writer has a file to write; `root` is
+/// the folder that holds all of them.
+void PlayAnEveningWithKeys(PlayingHall& hall, QString& root) {
+    hall.state.mysettings.AutoSave = true;
+    hall.Draw(EliminationFormat::Double, 8);
+    hall.Play(3);
+    ASSERT_TRUE(web::RegisterKeys(hall.state, {"old", "keys", "localhost", "halls"}));
+    root = QDir(hall.state.folders.AppDataFolder + "..").canonicalPath();
+}
+
 } // namespace
 
 TEST_P(FullDiskWrite, IsToldAsItsFilesFailureAndNothingIsLeftBehind) {
     const auto& [writer, step] = GetParam();
     if (writer.Writes == Writer::InPlace && step > Step::Sync)
         GTEST_SKIP() << "not a step of this write";
-    state.mysettings.AutoSave = true;
-    Draw(EliminationFormat::Double, 8);
-    Play(3);
-    ASSERT_TRUE(web::RegisterKeys(state, {"old", "keys", "localhost", "halls"}));
-    const QString root = QDir(state.folders.AppDataFolder + "..").canonicalPath();
+    QString root;
+    ASSERT_NO_FATAL_FAILURE(PlayAnEveningWithKeys(*this, root));
     const Files before = FilesBelow(root);
     const int players = state.players.Count();
     prompts.TakeTexts();
@@ -241,11 +248,8 @@ TEST_P(UnconfirmedWrite, CountsAsSavedAndIsToldOnce) {
     const Writer& writer = GetParam();
     if (writer.Writes == Writer::InPlace)
         GTEST_SKIP() << "a write in place flushes no folder";
-    state.mysettings.AutoSave = true;
-    Draw(EliminationFormat::Double, 8);
-    Play(3);
-    ASSERT_TRUE(web::RegisterKeys(state, {"old", "keys", "localhost", "halls"}));
-    const QString root = QDir(state.folders.AppDataFolder + "..").canonicalPath();
+    QString root;
+    ASSERT_NO_FATAL_FAILURE(PlayAnEveningWithKeys(*this, root));
     const Files before = FilesBelow(root);
     prompts.TakeTexts();
 
