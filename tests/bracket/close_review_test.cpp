@@ -1,0 +1,198 @@
+#include "bracket/close_record.h"
+#include "bracket/histories.h"
+#include "support/playing_hall.h"
+#include "tournament/loading.h"
+#include "tournament/saving.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace bracket;
+
+namespace {
+
+void Open(PlayingHall& hall, const QString& path) {
+    ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+    hall.prompts.TakeTexts();
+}
+
+QStringList RecordsOf(const PlayingHall& hall) {
+    return CloseRecordsOf(hall.state.players.Path());
+}
+
+QString CutBeforeItsMark(PlayingHall& hall) {
+    EXPECT_TRUE(SaveClosed(hall.state));
+    const QString path = RecordsOf(hall).value(0);
+    CloseRecord record = ReadCloseRecord(path).Record.value();
+    record.Saved = false;
+    EXPECT_FALSE(WriteCloseRecord(path, record).Failed);
+    return path;
+}
+
+/// Flushes fail while the file exists, when the tests run with the fault library preloaded.
+const QString FlushFails = "/tmp/fr/failsync.on";
+void Flushes(bool fail, const char* mode = "all") {
+    if (fail)
+        WriteBytes(FlushFails, mode);
+    else
+        QFile::remove(FlushFails);
+}
+
+} // namespace
+
+// (a) Cut after its closed save; the closed file copied to a new name and the copy opened, the original in place.
+TEST(CloseReview, ACopyOfTheClosedFileOpenedWhileTheOriginalStays) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    const QString path = hall.SaveAs("Wednesday Open.tor"), copy = hall.DataPath("Wednesday Open 2.tor");
+    CutBeforeItsMark(hall);
+    ASSERT_TRUE(QFile::copy(path, copy));
+    Open(hall, copy);
+    EXPECT_EQ(CompleteResults(hall.state), 3);
+    qInfo() << "told (a):" << hall.prompts.TakeTexts();
+    EXPECT_THAT(RecordsOf(hall), IsEmpty());
+    Open(hall, path);
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    qInfo() << "told (a) original:" << hall.prompts.TakeTexts();
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
+// (c) The histories' flush unconfirmed, then the same players' next event closed before any opening.
+TEST(CloseReview, AnUnconfirmedHistoriesFlushThenAnotherClose) {
+    if (!qEnvironmentVariable("LD_PRELOAD").contains("failsync"))
+        GTEST_SKIP() << "needs the flush fault library preloaded";
+    enum class Fault { HistoriesOnly, FromTheClosedSaveOn, HistoriesOfBoth };
+    for (const Fault fault : {Fault::HistoriesOnly, Fault::FromTheClosedSaveOn, Fault::HistoriesOfBoth}) {
+        SCOPED_TRACE(int(fault));
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+        hall.PlayToChampion();
+        const QString first = hall.SaveAs("Wednesday Open.tor"), second = hall.DataPath("Friday Ladies.tor");
+        ASSERT_TRUE(QFile::copy(first, second));
+        Flushes(fault == Fault::FromTheClosedSaveOn, "dir");
+        const bool closed = SaveClosed(hall.state);
+        Flushes(false);
+        ASSERT_TRUE(closed);
+        qInfo() << "told at save:" << hall.prompts.TakeTexts();
+        Flushes(true);
+        RecordResults(hall.state);
+        Flushes(false);
+        const QStringList told = hall.prompts.TakeTexts();
+        qInfo() << "told at histories:" << told;
+        EXPECT_THAT(RecordsOf(hall), SizeIs(1)) << "kept until the disk confirms the histories";
+        if (fault == Fault::FromTheClosedSaveOn)
+            continue;
+        const QString kept = RecordsOf(hall).value(0);
+        Open(hall, second);
+        hall.PlayToChampion();
+        ASSERT_TRUE(SaveClosed(hall.state));
+        qInfo() << "told at second save:" << hall.prompts.TakeTexts();
+        for (const QString& at : RecordsOf(hall))
+            qInfo() << "record before the second's histories:" << at << ReadCloseRecord(at).Record.value().TourName.Trimmed();
+        Flushes(fault == Fault::HistoriesOfBoth);
+        RecordResults(hall.state);
+        Flushes(false);
+        qInfo() << "told at second histories:" << hall.prompts.TakeTexts();
+        qInfo() << "records after:" << RecordsOf(hall);
+        if (fault == Fault::HistoriesOfBoth) {
+            EXPECT_THAT(RecordsOf(hall), SizeIs(1)) << "the second's histories were not confirmed either";
+        }
+        for (const char* alias : {"Ann", "Bob", "Cy"})
+            EXPECT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias;
+    }
+}
+
+// (d) A record awaiting a file, and that file deleted by the operator; then another tournament closed.
+TEST(CloseReview, TheAwaitedFileDeleted) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    const QString path = hall.SaveAs("Wednesday Open.tor"), copy = hall.DataPath("Wednesday Open - Copy.tor");
+    const QString other = hall.DataPath("Friday Ladies.tor");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    TourRecord nextWeek = DecodeRecord<TourRecord>(BytesOf(path));
+    nextWeek.DrawDay = nextWeek.DrawDay.Raw() == "20" ? "21" : "20";
+    nextWeek.TourName = "Friday Ladies";
+    WriteBytes(other, EncodeRecord(nextWeek));
+    const QString record = CutBeforeItsMark(hall);
+    const QString archive = hall.DataPath("Archive");
+    ASSERT_TRUE(QDir().mkpath(archive));
+    ASSERT_TRUE(QFile::rename(path, archive + "/Wednesday Open.tor"));
+    Open(hall, copy);
+    CompleteResults(hall.state);
+    qInfo() << "told at awaiting:" << hall.prompts.TakeTexts();
+    qInfo() << "awaits:" << ReadCloseRecord(record).Record.value().Awaits;
+    ASSERT_TRUE(QFile::remove(copy));
+    Open(hall, other);
+    CompleteResults(hall.state);
+    qInfo() << "told at other opening:" << hall.prompts.TakeTexts();
+    qInfo() << "closing other:" << SaveClosed(hall.state) << hall.prompts.TakeTexts();
+    RecordResults(hall.state);
+    qInfo() << "after:" << hall.prompts.TakeTexts() << RecordsOf(hall);
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        qInfo() << alias << hall.HistoryOf(alias).size();
+    Open(hall, archive + "/Wednesday Open.tor");
+    qInfo() << "archive opened:" << CompleteResults(hall.state) << hall.prompts.TakeTexts() << RecordsOf(hall);
+}
+
+// (b) A record that takes an earlier one's place, cut between its own closed save and the removal of the earlier
+// record (with its mark or without), then the program opened again on the file in front, the earlier close's file
+// where it now lies, or another event. Also: cut before its closed save, the earlier close's file opened.
+TEST(CloseReview, ASupersedingRecordCutBeforeTheEarlierGoes) {
+    enum class Cut { AfterItsMark, BeforeItsMark, BeforeItsClosedSave };
+    enum class Reopen { InFront, Moved, Other };
+    for (const Cut cut : {Cut::AfterItsMark, Cut::BeforeItsMark, Cut::BeforeItsClosedSave}) {
+        for (const Reopen reopen : {Reopen::InFront, Reopen::Moved, Reopen::Other}) {
+            SCOPED_TRACE(QString("cut %1 reopen %2").arg(int(cut)).arg(int(reopen)).toStdString());
+            PlayingHall hall;
+            hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+            hall.PlayToChampion();
+            const QString path = hall.SaveAs("Wednesday Open.tor"), copy = hall.DataPath("Wednesday Open - Copy.tor");
+            const QString other = hall.DataPath("Friday Ladies.tor");
+            ASSERT_TRUE(QFile::copy(path, copy));
+            TourRecord nextWeek = DecodeRecord<TourRecord>(BytesOf(path));
+            nextWeek.DrawDay = nextWeek.DrawDay.Raw() == "20" ? "21" : "20";
+            nextWeek.TourName = "Friday Ladies";
+            WriteBytes(other, EncodeRecord(nextWeek));
+            const QByteArray before = BytesOf(copy);
+            CutBeforeItsMark(hall);
+            const QString archive = hall.DataPath("Archive");
+            ASSERT_TRUE(QDir().mkpath(archive));
+            const QString moved = archive + "/Wednesday Open.tor";
+            ASSERT_TRUE(QFile::rename(path, moved));
+            Open(hall, copy);
+            CompleteResults(hall.state);
+            hall.prompts.TakeTexts();
+            ASSERT_TRUE(SaveClosed(hall.state));
+            hall.prompts.TakeTexts();
+            const QStringList records = RecordsOf(hall);
+            ASSERT_THAT(records, SizeIs(2));
+            if (cut != Cut::AfterItsMark) {
+                CloseRecord over = ReadCloseRecord(records.back()).Record.value();
+                over.Saved = false;
+                ASSERT_FALSE(WriteCloseRecord(records.back(), over).Failed);
+            }
+            if (cut == Cut::BeforeItsClosedSave)
+                WriteBytes(copy, before);
+            Open(hall, reopen == Reopen::InFront ? copy : reopen == Reopen::Moved ? moved : other);
+            const int written = CompleteResults(hall.state);
+            qInfo() << "written" << written << hall.prompts.TakeTexts() << RecordsOf(hall);
+            // Whatever is left is settled as the operator is told: the copy closed, if it is open.
+            Open(hall, copy);
+            CompleteResults(hall.state);
+            qInfo() << "copy opened:" << hall.Tour().Closed << hall.prompts.TakeTexts();
+            if (!hall.Tour().Closed) {
+                qInfo() << "copy closed:" << SaveClosed(hall.state) << hall.prompts.TakeTexts();
+                RecordResults(hall.state);
+                qInfo() << hall.prompts.TakeTexts();
+            }
+            Open(hall, moved);
+            CompleteResults(hall.state);
+            qInfo() << "moved opened:" << hall.prompts.TakeTexts() << RecordsOf(hall);
+            for (const char* alias : {"Ann", "Bob", "Cy"})
+                EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+        }
+    }
+}
