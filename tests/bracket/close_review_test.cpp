@@ -3,6 +3,9 @@
 #include "support/playing_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/tour_file.h"
+#include "tournament/tour_record.h"
+#include "bracket/identity.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,4 +198,30 @@ TEST(CloseReview, ASupersedingRecordCutBeforeTheEarlierGoes) {
                 EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
         }
     }
+}
+
+// A landed close whose file was moved away, finished while another event is in front, keeps a line apart: the
+// decision is to be in the tournament's file at once, or the failure told.
+TEST(CloseReview, ADecisionOfAFinishWhileTheClosedFileLiesElsewhere) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    const QString path = hall.SaveAs("Wednesday Open.tor"), other = hall.DataPath("Friday Ladies.tor");
+    TourRecord nextWeek = DecodeRecord<TourRecord>(BytesOf(path));
+    nextWeek.DrawDay = nextWeek.DrawDay.Raw() == "20" ? "21" : "20";
+    nextWeek.TourName = "Friday Ladies";
+    WriteBytes(other, EncodeRecord(nextWeek));
+    const int bobAt = *PositionOfAlias(hall.Tour(), "Bob");
+    const int bob = hall.Tour().RosterPlayerId[bobAt];
+    ASSERT_TRUE(SaveClosed(hall.state));
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    const QString archive = hall.DataPath("Archive");
+    ASSERT_TRUE(QDir().mkpath(archive));
+    const QString moved = archive + "/Wednesday Open.tor";
+    ASSERT_TRUE(QFile::rename(path, moved));
+    ASSERT_EQ(tournament::OpenTour(hall.state, other), tournament::Opening::Opened);
+    hall.prompts.TakeTexts();
+    qInfo() << "written" << CompleteResults(hall.state) << hall.prompts.TakeTexts();
+    const TourRecord stored = tournament::ReadTourFile(moved).Tour.value();
+    EXPECT_TRUE(IsKeptApart(stored, bobAt)) << "the decision told is in the closed file";
 }
