@@ -216,8 +216,11 @@ struct Finished {
     /// The tournament's file that could not be given, or whose disk did not confirm, the lines that this finish kept
     /// apart or bound again.
     QString DecisionsFailed, DecisionsUnconfirmed;
-    /// The disk did not confirm the histories that were written, which count as written.
-    bool HistoriesUnconfirmed = false;
+    /// Where the tournament's file lay that is no longer there to take them.
+    QString DecisionsNowhere;
+    /// The disk did not confirm the histories that were written, which count as written; and whether the operator is
+    /// to be told so, which he is once a folder.
+    bool HistoriesUnconfirmed = false, TellsUnconfirmed = false;
     /// What became of the record once its players were decided, when that did not go as it should: why it could not
     /// be removed or written anew, so that it still lists players who are decided, or why the disk did not confirm
     /// that change.
@@ -242,8 +245,11 @@ void StoreDecisions(AppState& state, const CloseRecord& record, const std::vecto
             decisions.push_back({player.Position, !his});
     }
     const QString tourPath = decisions.empty() ? QString() : ClosedFileOf(record, state.TourPath);
-    if (tourPath.isEmpty())
+    if (tourPath.isEmpty()) {
+        if (!decisions.empty())
+            finished.DecisionsNowhere = record.TourPath;
         return;
+    }
     const bool open = QFileInfo(tourPath) == QFileInfo(state.TourPath);
     const std::optional<Replacement> stored = tournament::StoreDecisions(tourPath, decisions, open);
     if (stored && stored->Failed)
@@ -345,7 +351,8 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
                              });
                          });
     finished.GaveUp = !written;
-    finished.HistoriesUnconfirmed =
+    finished.HistoriesUnconfirmed = written && !ids.empty() && state.players.Unconfirmed().has_value();
+    finished.TellsUnconfirmed =
         written && !ids.empty() &&
         state.unconfirmedWrites.Tells(state.players.Path(), state.players.Unconfirmed().has_value());
     CloseRecord rest = record;
@@ -373,7 +380,8 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     // A record that still lists players who are decided writes them no second time: each is found with his entry. While
     // the disk has not confirmed their histories, the record stays, so that a write that the disk loses after all is
     // made again by the next finish.
-    const bool keep = finished.HistoriesUnconfirmed;
+    // A record kept so, and found again with every player written, goes only once the disk confirms them now.
+    const bool keep = finished.HistoriesUnconfirmed || (ids.empty() && !state.players.ConfirmsWhatItHolds());
     if (!keep && rest.Players.empty()) {
         const Removal removed = RemoveFile(path);
         finished.RecordKept = removed.Failed;
@@ -445,11 +453,15 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
                    "so whether they are their own records renamed back or somebody else's renamed to their aliases "
                    "can't be told.");
     }
+    if (!finished.DecisionsNowhere.isEmpty())
+        told += "  " + QDir::toNativeSeparators(finished.DecisionsNowhere) +
+                " no longer holds that tournament closed, so it can't keep which lines are apart yet: the close's "
+                "record keeps it, and the tournament's file takes it when it is opened where it now lies.";
     if (!finished.DecisionsFailed.isEmpty())
         told += "  " + NotAbleToSave("Tournament", finished.DecisionsFailed);
     else if (!finished.DecisionsUnconfirmed.isEmpty())
         told += "  " + SavedUnconfirmed("Tournament", finished.DecisionsUnconfirmed);
-    if (finished.HistoriesUnconfirmed)
+    if (finished.TellsUnconfirmed)
         told += "  " + SavedUnconfirmed("the results of " + tourName, playerPath);
     const QString record = QDir::toNativeSeparators(recordPath);
     if (finished.RecordKept) {
@@ -627,7 +639,8 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         }
         // A later close that takes this one's place decides it first: landed, it holds this one's entries.
         if (const auto superseding = SupersedingOf(path, record, records)) {
-            const Landed landed = CloseLanded(superseding->second, state.TourPath);
+            // Two closes of one tournament leave files alike: only the later one's own file tells whether it landed.
+            const Landed landed = CloseLanded(superseding->second, QString());
             if (landed == Landed::Unknown)
                 continue;
             if (landed == Landed::Yes) {

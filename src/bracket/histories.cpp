@@ -160,7 +160,7 @@ bool SaveClosed(AppState& state) {
             // The tournament as it was before the close is saved again, in case its save when the final was won
             // failed, and one message tells of both files.
             const Replacement saved = state.AutoSaveActive() ? tournament::SaveNamedTourUntold(state) : Replacement{};
-            QString told = NotAbleToSave("Tournament", path);
+            QString told = NotAbleToSave("the record of a close", path);
             if (saved.Failed)
                 told += "  " + QDir::toNativeSeparators(state.TourPath) + " could not be saved either.";
             told += "  " + NotClosed();

@@ -289,6 +289,13 @@ std::optional<int> PlayerFile::Append(PlayerRecord record, const QString& newDat
     return id;
 }
 
+bool PlayerFile::ConfirmsWhatItHolds() const {
+    if (NothingAt(path_))
+        return true;
+    QFile file(path_);
+    return OpenOrdinary(file, ForWriting) && !Flushed(file);
+}
+
 Replacement PlayerFile::CopyTo(const QString& path) const {
     // A database without players has no file yet; its copy holds no record either.
     if (count_ == 0 && NothingAt(path_))

@@ -100,6 +100,9 @@ public:
     /// After a `Change` or an `Append` that returned its write as done: why the disk did not confirm that it reached
     /// it. Every reader finds what was written, which counts as done, but a power cut may undo it.
     const std::optional<Failure>& Unconfirmed() const { return unconfirmed_; }
+    /// Whether the disk confirms that what the file holds has reached it, asked by flushing it; true when there is no
+    /// file.
+    [[nodiscard]] bool ConfirmsWhatItHolds() const;
 
     /// Replaces the file at `path` with a copy of records 1..Count().
     [[nodiscard]] Replacement CopyTo(const QString& path) const;

@@ -1,11 +1,11 @@
 #include "bracket/close_record.h"
 #include "bracket/histories.h"
+#include "bracket/identity.h"
 #include "support/playing_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "tournament/tour_file.h"
 #include "tournament/tour_record.h"
-#include "bracket/identity.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +93,8 @@ TEST(CloseReview, AnUnconfirmedHistoriesFlushThenAnotherClose) {
         ASSERT_TRUE(SaveClosed(hall.state));
         qInfo() << "told at second save:" << hall.prompts.TakeTexts();
         for (const QString& at : RecordsOf(hall))
-            qInfo() << "record before the second's histories:" << at << ReadCloseRecord(at).Record.value().TourName.Trimmed();
+            qInfo() << "record before the second's histories:" << at
+                    << ReadCloseRecord(at).Record.value().TourName.Trimmed();
         Flushes(fault == Fault::HistoriesOfBoth);
         RecordResults(hall.state);
         Flushes(false);
@@ -182,11 +183,13 @@ TEST(CloseReview, ASupersedingRecordCutBeforeTheEarlierGoes) {
             Open(hall, reopen == Reopen::InFront ? copy : reopen == Reopen::Moved ? moved : other);
             const int written = CompleteResults(hall.state);
             qInfo() << "written" << written << hall.prompts.TakeTexts() << RecordsOf(hall);
-            // Whatever is left is settled as the operator is told: the copy closed, if it is open.
+            // Whatever is left is settled as the operator is told: the copy closed, where its opening says that the
+            // results wait for it.
             Open(hall, copy);
             CompleteResults(hall.state);
-            qInfo() << "copy opened:" << hall.Tour().Closed << hall.prompts.TakeTexts();
-            if (!hall.Tour().Closed) {
+            const QStringList toldAtCopy = hall.prompts.TakeTexts();
+            qInfo() << "copy opened:" << hall.Tour().Closed << toldAtCopy;
+            if (!hall.Tour().Closed && toldAtCopy.join(" ").contains(" wait in ")) {
                 qInfo() << "copy closed:" << SaveClosed(hall.state) << hall.prompts.TakeTexts();
                 RecordResults(hall.state);
                 qInfo() << hall.prompts.TakeTexts();
@@ -221,7 +224,12 @@ TEST(CloseReview, ADecisionOfAFinishWhileTheClosedFileLiesElsewhere) {
     ASSERT_TRUE(QFile::rename(path, moved));
     ASSERT_EQ(tournament::OpenTour(hall.state, other), tournament::Opening::Opened);
     hall.prompts.TakeTexts();
-    qInfo() << "written" << CompleteResults(hall.state) << hall.prompts.TakeTexts();
-    const TourRecord stored = tournament::ReadTourFile(moved).Tour.value();
-    EXPECT_TRUE(IsKeptApart(stored, bobAt)) << "the decision told is in the closed file";
+    EXPECT_EQ(CompleteResults(hall.state), 2);
+    // The file is not where the close left it: the operator learns that it does not keep the decision yet, and the
+    // file takes it when it is opened where it lies.
+    EXPECT_THAT(hall.prompts.TakeTexts(), Contains(Mentions("can't keep which lines are apart yet")));
+    EXPECT_FALSE(IsKeptApart(tournament::ReadTourFile(moved).Tour.value(), bobAt));
+    ASSERT_EQ(tournament::OpenTour(hall.state, moved), tournament::Opening::Opened);
+    CompleteResults(hall.state);
+    EXPECT_TRUE(IsKeptApart(tournament::ReadTourFile(moved).Tour.value(), bobAt)) << "the decision is in the file";
 }

@@ -396,6 +396,13 @@ TEST(FullDisk, AHistoryWhoseFlushFailsCountsAsWrittenOnceAndIsToldSo) {
     // They count as written, but the record stays until a finish finds them on a disk that confirms: the next
     // opening finds each of them with his entry, writes nothing and tells nothing, and takes the record away.
     EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), SizeIs(1));
+    {
+        // An opening while the disk still confirms nothing finds them written, and keeps the record all the same.
+        const DiskFull full(hall.state.players.Path(), Step::Sync);
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+        EXPECT_GT(full.Refused(), 0);
+    }
+    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), SizeIs(1));
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());

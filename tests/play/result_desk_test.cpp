@@ -175,7 +175,7 @@ TEST_F(Results, AFailedSaveLeavesTheTournamentOpenAndWritesNoHistory) {
     EXPECT_THAT(prompts.TakeTexts(),
                 ElementsAre("Not able to save Tournament, please verify that the file " +
                                 QDir::toNativeSeparators(state.TourPath) + " is not read-only and retry.",
-                            "Not able to save Tournament, please verify that the file " +
+                            "Not able to save the record of a close, please verify that the file " +
                                 QDir::toNativeSeparators(state.players.Path() + ".kordavex-close-1") +
                                 " is not read-only and retry.  " + QDir::toNativeSeparators(state.TourPath) +
                                 " could not be saved either.  The tournament is not closed: right click the tournament "
