@@ -224,7 +224,7 @@ const Write Writes[]{
      },
      Save},
     {"Close",
-     "Tournament",
+     "the record of a close",
      {"cup.tor", "Player.plr"},
      [](Evening& e) {
          e.Draw();
@@ -312,7 +312,7 @@ TEST(FailedSecondWrite, TheFinalWonOnAFullDiskIsToldAtOnceAndSavedWhereItCanBe) 
             ChooseFromMenu(evening.pool, evening.SlotOf(final), "mnuWin");
         }
 
-        const QStringList told = evening.prompts.TakeTexts().filter("Not able to save Tournament");
+        const QStringList told = evening.prompts.TakeTexts().filter("Not able to save ");
         ASSERT_THAT(told, SizeIs(elsewhere ? 1 : 2));
         if (!elsewhere) {
             EXPECT_EQ(told[0], NotAbleToSave("Tournament", evening.state.TourPath));
