@@ -393,7 +393,7 @@ TEST(ClosedTournament, ACopyKeepsTheNameItsHistoriesCarryThroughEverySave) {
     }
 }
 // A running tournament whose file can't be written, read as it stands or read by its slots under a damaged mark that
-// the opening told, is left by New, Open, Exit and the end of the session without a write or a question to save.
+// the opening told, is left by New, Open, Exit and the end of the run without a write or a question to save.
 TEST(RunningTournament, WhoseFileCantBeWrittenIsLeftAsItIsWhenNothingChanged) {
     for (const char* mark : {".V", ".N"}) {
         SCOPED_TRACE(mark);

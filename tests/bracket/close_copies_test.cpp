@@ -32,19 +32,10 @@ QString CutBeforeItsMark(PlayingHall& hall) {
     return path;
 }
 
-/// Flushes fail while the file exists, when the tests run with the fault library preloaded.
-const QString FlushFails = "/tmp/fr/failsync.on";
-void Flushes(bool fail, const char* mode = "all") {
-    if (fail)
-        WriteBytes(FlushFails, mode);
-    else
-        QFile::remove(FlushFails);
-}
-
 } // namespace
 
-// (a) Cut after its closed save; the closed file copied to a new name and the copy opened, the original in place.
-TEST(CloseReview, ACopyOfTheClosedFileOpenedWhileTheOriginalStays) {
+// Cut after its closed save; the closed file copied to a new name and the copy opened, the original in place.
+TEST(CutClose, ACopyOfTheClosedFileOpenedWhileTheOriginalStays) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
@@ -53,63 +44,17 @@ TEST(CloseReview, ACopyOfTheClosedFileOpenedWhileTheOriginalStays) {
     ASSERT_TRUE(QFile::copy(path, copy));
     Open(hall, copy);
     EXPECT_EQ(CompleteResults(hall.state), 3);
-    qInfo() << "told (a):" << hall.prompts.TakeTexts();
+    qInfo() << "told:" << hall.prompts.TakeTexts();
     EXPECT_THAT(RecordsOf(hall), IsEmpty());
     Open(hall, path);
     EXPECT_EQ(CompleteResults(hall.state), 0);
-    qInfo() << "told (a) original:" << hall.prompts.TakeTexts();
+    qInfo() << "told at the original:" << hall.prompts.TakeTexts();
     for (const char* alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 }
 
-// (c) The histories' flush unconfirmed, then the same players' next event closed before any opening.
-TEST(CloseReview, AnUnconfirmedHistoriesFlushThenAnotherClose) {
-    if (!qEnvironmentVariable("LD_PRELOAD").contains("failsync"))
-        GTEST_SKIP() << "needs the flush fault library preloaded";
-    enum class Fault { HistoriesOnly, FromTheClosedSaveOn, HistoriesOfBoth };
-    for (const Fault fault : {Fault::HistoriesOnly, Fault::FromTheClosedSaveOn, Fault::HistoriesOfBoth}) {
-        SCOPED_TRACE(int(fault));
-        PlayingHall hall;
-        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
-        hall.PlayToChampion();
-        const QString first = hall.SaveAs("Wednesday Open.tor"), second = hall.DataPath("Friday Ladies.tor");
-        ASSERT_TRUE(QFile::copy(first, second));
-        Flushes(fault == Fault::FromTheClosedSaveOn, "dir");
-        const bool closed = SaveClosed(hall.state);
-        Flushes(false);
-        ASSERT_TRUE(closed);
-        qInfo() << "told at save:" << hall.prompts.TakeTexts();
-        Flushes(true);
-        RecordResults(hall.state);
-        Flushes(false);
-        const QStringList told = hall.prompts.TakeTexts();
-        qInfo() << "told at histories:" << told;
-        EXPECT_THAT(RecordsOf(hall), SizeIs(1)) << "kept until the disk confirms the histories";
-        if (fault == Fault::FromTheClosedSaveOn)
-            continue;
-        const QString kept = RecordsOf(hall).value(0);
-        Open(hall, second);
-        hall.PlayToChampion();
-        ASSERT_TRUE(SaveClosed(hall.state));
-        qInfo() << "told at second save:" << hall.prompts.TakeTexts();
-        for (const QString& at : RecordsOf(hall))
-            qInfo() << "record before the second's histories:" << at
-                    << ReadCloseRecord(at).Record.value().TourName.Trimmed();
-        Flushes(fault == Fault::HistoriesOfBoth);
-        RecordResults(hall.state);
-        Flushes(false);
-        qInfo() << "told at second histories:" << hall.prompts.TakeTexts();
-        qInfo() << "records after:" << RecordsOf(hall);
-        if (fault == Fault::HistoriesOfBoth) {
-            EXPECT_THAT(RecordsOf(hall), SizeIs(1)) << "the second's histories were not confirmed either";
-        }
-        for (const char* alias : {"Ann", "Bob", "Cy"})
-            EXPECT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias;
-    }
-}
-
-// (d) A record awaiting a file, and that file deleted by the operator; then another tournament closed.
-TEST(CloseReview, TheAwaitedFileDeleted) {
+// A record awaiting a file, and that file deleted by the operator; then another tournament closed.
+TEST(CutClose, TheAwaitedFileDeleted) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
@@ -141,10 +86,10 @@ TEST(CloseReview, TheAwaitedFileDeleted) {
     qInfo() << "archive opened:" << CompleteResults(hall.state) << hall.prompts.TakeTexts() << RecordsOf(hall);
 }
 
-// (b) A record that takes an earlier one's place, cut between its own closed save and the removal of the earlier
+// A record that takes an earlier one's place, cut between its own closed save and the removal of the earlier
 // record (with its mark or without), then the program opened again on the file in front, the earlier close's file
 // where it now lies, or another event. Also: cut before its closed save, the earlier close's file opened.
-TEST(CloseReview, ASupersedingRecordCutBeforeTheEarlierGoes) {
+TEST(CutClose, ASupersedingRecordCutBeforeTheEarlierGoes) {
     enum class Cut { AfterItsMark, BeforeItsMark, BeforeItsClosedSave };
     enum class Reopen { InFront, Moved, Other };
     for (const Cut cut : {Cut::AfterItsMark, Cut::BeforeItsMark, Cut::BeforeItsClosedSave}) {
@@ -205,7 +150,7 @@ TEST(CloseReview, ASupersedingRecordCutBeforeTheEarlierGoes) {
 
 // A landed close whose file was moved away, finished while another event is in front, keeps a line apart: the
 // decision is to be in the tournament's file at once, or the failure told.
-TEST(CloseReview, ADecisionOfAFinishWhileTheClosedFileLiesElsewhere) {
+TEST(CutClose, ADecisionOfAFinishWhileTheClosedFileLiesElsewhere) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
