@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "bracket/close_record.h"
+#include "bracket/close_telling.h"
 #include "core/kept_files.h"
 #include "tournament/loading.h"
 #include "tournament/tour_file.h"
@@ -199,41 +200,6 @@ QString ClosedFileOf(const CloseRecord& record, const QString& openPath) {
 // Writing: the histories of a record's players, the decisions that its tournament's file keeps, and the record that
 // is left.
 
-struct Finished {
-    /// The entries that this finish wrote.
-    int Written = 0;
-    /// The operator cancelled a write that failed, or the player file could not be read: the players not yet written
-    /// stay in the record.
-    bool GaveUp = false;
-    bool Unreadable = false;
-    /// Players whose history was changed since the close found it: left as they are, named, and out of the record.
-    QStringList Changed;
-    /// Players whose record at their Id# the player file doesn't prove to be theirs: the record keeps them.
-    QStringList Apart;
-    /// Players kept apart whose record holds their alias again, renamed, so that it can't be told whether it is
-    /// theirs: the record keeps them.
-    QStringList CantTell;
-    /// The tournament's file that could not be given, or whose disk did not confirm, the lines that this finish kept
-    /// apart or bound again.
-    QString DecisionsFailed, DecisionsUnconfirmed;
-    /// Where the tournament's file lay that is no longer there to take them.
-    QString DecisionsNowhere;
-    /// The disk did not confirm the histories that were written, which count as written; and whether the operator is
-    /// to be told so, which he is once a folder.
-    bool HistoriesUnconfirmed = false, TellsUnconfirmed = false;
-    /// What became of the record once its players were decided, when that did not go as it should: why it could not
-    /// be removed or written anew, so that it still lists players who are decided, or why the disk did not confirm
-    /// that change.
-    std::optional<Failure> RecordKept;
-    std::optional<Failure> RecordUnconfirmed;
-    /// The record was taken away, rather than written anew with the players still to record.
-    bool RecordRemoved = false;
-};
-
-QString Named(const CloseRecord::Player& player) {
-    return player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
-}
-
 /// Puts into the tournament's file a line that this finish keeps apart, or that his own record binds again, before
 /// anything is written or told: the editor, the statistics and the next opening ask that file. The open tournament,
 /// when it is that file, follows.
@@ -397,85 +363,6 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     return finished;
 }
 
-// Telling: what the operator learns of a finish, and of a record that can't be finished.
-
-QString LeftOut(const QString& tourName, int written) {
-    return "The results of " + tourName + " could not be recorded in " +
-           (written > 0 ? QString("some players' records") : QString("the players' records")) +
-           ".  They will be when a tournament is opened again.";
-}
-
-QString Records(int count) {
-    return count == 1 ? QString("one player's record") : QString::number(count) + " players' records";
-}
-
-/// What the operator is told of a finish; the close of the tournament in hand says nothing of what it wrote as it
-/// should, nor of a record whose write its save told the disk did not confirm.
-QString Told(const QString& tourName, const Finished& finished, bool inHand, const QString& playerPath,
-             const QString& recordPath, const QStringList& toldUnconfirmed) {
-    QString told;
-    if (finished.Unreadable) {
-        told = "The player database " + QDir::toNativeSeparators(playerPath) + " could not be read.  " +
-               LeftOut(tourName, 0);
-    } else if (finished.GaveUp && finished.Written == 0) {
-        told = LeftOut(tourName, 0);
-    } else if (finished.GaveUp) {
-        told = "The results of " + tourName + " were missing from some players' records.  " +
-               QString::number(finished.Written) + " of them have now been recorded, and the others will be when a " +
-               "tournament is opened again.";
-    } else if (finished.Written > 0 && !inHand) {
-        told = "The results of " + tourName + " were missing from " + Records(finished.Written) +
-               ".  They have now been recorded.";
-    }
-    const QStringList& changed = finished.Changed;
-    if (!changed.isEmpty()) {
-        told += "  The results of " + tourName + " were not written into the record" + (changed.size() > 1 ? "s" : "") +
-                " of " + changed.join(", ") + ": " + (changed.size() > 1 ? "they have" : "it has") +
-                " changed since the close began, so whether " + (changed.size() > 1 ? "they hold" : "it holds") +
-                " them already can't be told.  Please check " +
-                (changed.size() > 1 ? "these histories" : "this history") + " in the player database.";
-    }
-    const QStringList& apart = finished.Apart;
-    if (!apart.isEmpty()) {
-        told += "  The results of " + tourName + " for " + apart.join(", ") +
-                " will be recorded when a tournament is opened with a player database that holds " +
-                (apart.size() > 1 ? "their records." : "that record.");
-    }
-    const QStringList& cantTell = finished.CantTell;
-    if (!cantTell.isEmpty() && !inHand) {
-        const bool one = cantTell.size() == 1;
-        told +=
-            "  The results of " + tourName + " for " + cantTell.join(", ") + " stay in " +
-            QDir::toNativeSeparators(recordPath) + ": " +
-            (one ? "the record at his Id# holds his alias again, but was renamed in the player database, so "
-                   "whether it is his own record renamed back or somebody else's renamed to his alias can't be told."
-                 : "the records at their Id#s hold their aliases again, but were renamed in the player database, "
-                   "so whether they are their own records renamed back or somebody else's renamed to their aliases "
-                   "can't be told.");
-    }
-    if (!finished.DecisionsNowhere.isEmpty())
-        told += "  " + QDir::toNativeSeparators(finished.DecisionsNowhere) +
-                " no longer holds that tournament closed, so it can't keep which lines are apart yet: the close's "
-                "record keeps it, and the tournament's file takes it when it is opened where it now lies.";
-    if (!finished.DecisionsFailed.isEmpty())
-        told += "  " + NotAbleToSave("Tournament", finished.DecisionsFailed);
-    else if (!finished.DecisionsUnconfirmed.isEmpty())
-        told += "  " + SavedUnconfirmed("Tournament", finished.DecisionsUnconfirmed);
-    if (finished.TellsUnconfirmed)
-        told += "  " + SavedUnconfirmed("the results of " + tourName, playerPath);
-    const QString record = QDir::toNativeSeparators(recordPath);
-    if (finished.RecordKept) {
-        told += "  " + record + " still lists players whose results are recorded now, since it could not be changed (" +
-                finished.RecordKept->Description + "): they are found with their entry, and written no second time.";
-    } else if (finished.RecordUnconfirmed && !(inHand && toldUnconfirmed.contains(recordPath))) {
-        told += "  The disk did not confirm " +
-                (finished.RecordRemoved ? "that " + record + " was removed"
-                                        : "the change of " + record + ", which lists the histories still to write") +
-                ": should a power cut undo it, its players are found with their entry, and written no second time.";
-    }
-    return told.trimmed();
-}
-
 /// A record that the program can't act on is moved out of the way under another name, lest it be taken for the
 /// record of a later close; the operator learns which results were not recorded, as far as its whole lines tell, with
 /// what tells them from another event's entries of the same name.
@@ -512,71 +399,6 @@ QString KeepAside(const QString& path, const CloseRecordFile::Remains& legible) 
     }
     return shown + " is damaged, and no player's history was written from it." + held +
            "  It could not be moved aside.";
-}
-
-/// Why a file could not be read, without its path, which the message names already.
-QString Why(const Failure& error, const QString& path) {
-    const QString shown = QDir::toNativeSeparators(path) + ": ";
-    return error.Description.startsWith(shown) ? error.Description.sliced(shown.size()) : error.Description;
-}
-
-/// The folder out of which a record is moved to give its results up.
-QString FolderOf(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-}
-
-/// Why the file where a record's tournament lay tells nothing of its close, and what would let it tell.
-struct Silence {
-    QString Why;
-    QString Until;
-};
-Silence SaysNothing(const CloseRecord& record) {
-    const QString file = QDir::toNativeSeparators(record.TourPath);
-    const QFileInfo info(record.TourPath);
-    if (!info.exists() && !info.isSymLink())
-        return {file + " is no longer there", file + " is back"};
-    if (const std::optional<Failure> error = tournament::ReadTourFile(record.TourPath).Error)
-        return {file + " could not be read (" + Why(*error, record.TourPath) + ")", file + " can be read again"};
-    return {file + " no longer holds that tournament", "that tournament's file is back at " + file};
-}
-
-/// What lets a close go on while a record's close can't be told: its file telling, or the record given up.
-QString UntilTold(const CloseRecord& record) {
-    return SaysNothing(record).Until + ", or " + record.TourName.Trimmed() +
-           " has been opened where it now lies (and closed, if it is open there), or that record has been moved out of "
-           "its folder";
-}
-
-/// A record whose close can't be told, and what becomes of it.
-QString Undecided(const QString& path, const CloseRecord& record) {
-    const QString name = record.TourName.Trimmed(), shown = QDir::toNativeSeparators(path);
-    const Silence silence = SaysNothing(record);
-    return "The results of " + name + " have not been recorded in the players' records: " + silence.Why +
-           ", so whether it was closed can't be told.  " + shown + " is kept: whether they are recorded is decided " +
-           "once " + silence.Until + ", or by opening " + name +
-           " where it now lies (and closing it, if it is open there), and no tournament is closed before that.  "
-           "Moving " +
-           shown + " out of the folder " + FolderOf(path) + " gives up the results of " + name + ".";
-}
-
-/// A record whose close can't be told, opened as it stood before that close.
-QString Waits(const QString& path, const CloseRecord& record) {
-    const QString name = record.TourName.Trimmed(), shown = QDir::toNativeSeparators(path);
-    return "The results of " + name + " wait in " + shown + ": " + SaysNothing(record).Why +
-           ", so whether it was closed can't be told, and this tournament holds " + name +
-           " as it stood before its close.  They are recorded when this tournament is closed with the same results, "
-           "and no other tournament is closed before that.  Moving " +
-           shown + " out of the folder " + FolderOf(path) + " gives up the results of " + name + ".";
-}
-
-/// The tournament that a record awaits, closed with results other than those it holds.
-QString Differs(const QString& path, const CloseRecord& record) {
-    const QString name = record.TourName.Trimmed(), shown = QDir::toNativeSeparators(path);
-    return "The tournament is not closed: its results differ from those of " + name + " that " + shown +
-           " holds, so its close can't take their place, and whether " + name + " was closed can't be told (" +
-           SaysNothing(record).Why +
-           ").  Right click the tournament champion's position to close it once its results " +
-           "are those that the record holds, or " + UntilTold(record) + ", which gives up the results of " + name + ".";
 }
 
 /// A later record that takes this one's place, if there is one: its path, and its record.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/failure.h"
+#include "bracket/close_record.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the operator is told of the closes that a finish finishes, or can't: the deciding and the writing lie in
+// close_finish.cpp.
+
+namespace bracket {
+
+/// What a finish of one close's record came to, as its telling needs it.
+struct Finished {
+    /// The entries that this finish wrote.
+    int Written = 0;
+    /// The operator cancelled a write that failed, or the player file could not be read: the players not yet written
+    /// stay in the record.
+    bool GaveUp = false;
+    bool Unreadable = false;
+    /// Players whose history was changed since the close found it: left as they are, named, and out of the record.
+    QStringList Changed;
+    /// Players whose record at their Id# the player file doesn't prove to be theirs: the record keeps them.
+    QStringList Apart;
+    /// Players kept apart whose record holds their alias again, renamed, so that it can't be told whether it is
+    /// theirs: the record keeps them.
+    QStringList CantTell;
+    /// The tournament's file that could not be given, or whose disk did not confirm, the lines that this finish kept
+    /// apart or bound again.
+    QString DecisionsFailed, DecisionsUnconfirmed;
+    /// Where the tournament's file lay that is no longer there to take them.
+    QString DecisionsNowhere;
+    /// The disk did not confirm the histories that were written, which count as written; and whether the operator is
+    /// to be told so, which he is once a folder.
+    bool HistoriesUnconfirmed = false, TellsUnconfirmed = false;
+    /// What became of the record once its players were decided, when that did not go as it should: why it could not
+    /// be removed or written anew, so that it still lists players who are decided, or why the disk did not confirm
+    /// that change.
+    std::optional<Failure> RecordKept;
+    std::optional<Failure> RecordUnconfirmed;
+    /// The record was taken away, rather than written anew with the players still to record.
+    bool RecordRemoved = false;
+};
+
+/// A player as the operator is told of him: his alias and his Id#.
+QString Named(const CloseRecord::Player& player);
+
+/// What the operator is told of a finish; the close of the tournament in hand says nothing of what it wrote as it
+/// should, nor of a record whose write its save told the disk did not confirm.
+QString Told(const QString& tourName, const Finished& finished, bool inHand, const QString& playerPath,
+             const QString& recordPath, const QStringList& toldUnconfirmed);
+
+/// Why a file could not be read, without its path, which the message names already.
+QString Why(const Failure& error, const QString& path);
+/// The folder out of which a record is moved to give its results up.
+QString FolderOf(const QString& path);
+
+/// What lets a close go on while the record of an earlier one can't be decided from its files.
+QString UntilTold(const CloseRecord& record);
+/// What the operator is told of such a record.
+QString Undecided(const QString& path, const CloseRecord& record);
+/// What the opening of a tournament that such a record awaits tells.
+QString Waits(const QString& path, const CloseRecord& record);
+/// What the close of that tournament tells when its entries are not the record's.
+QString Differs(const QString& path, const CloseRecord& record);
+
+} // namespace bracket
