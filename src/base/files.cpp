@@ -5,7 +5,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <filesystem>
@@ -211,12 +213,23 @@ Replacement ReplaceFile(const QString& path, const QByteArray& bytes, Readers re
 }
 
 void RemoveLeftoversOf(const QString& path) {
-    const QFileInfo target(LinkedFile(path));
-    const QString stem = NameToFit(target.absolutePath(), target.fileName(), TemporaryEnding);
-    for (const QFileInfo& file :
-         target.absoluteDir().entryInfoList({"*" + SaveMark + "*"}, QDir::Files | QDir::Hidden)) {
-        if (TargetLengthIn(file.fileName()) == stem.size() && file.fileName().startsWith(stem, Qt::CaseInsensitive))
-            RemoveLeftover(file);
+    RemoveLeftoversOf(QStringList{path});
+}
+
+void RemoveLeftoversOf(const QStringList& paths) {
+    // What the temporaries of the files of each folder begin with, in any letter case.
+    QHash<QString, QSet<QString>> stemsByFolder;
+    for (const QString& path : paths) {
+        const QFileInfo target(LinkedFile(path));
+        const QString folder = target.absolutePath();
+        stemsByFolder[folder].insert(NameToFit(folder, target.fileName(), TemporaryEnding).toCaseFolded());
+    }
+    for (const auto& [folder, stems] : stemsByFolder.asKeyValueRange()) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*" + SaveMark + "*"}, QDir::Files | QDir::Hidden)) {
+            if (const qsizetype length = TargetLengthIn(file.fileName());
+                length > 0 && stems.contains(file.fileName().first(length).toCaseFolded()))
+                RemoveLeftover(file);
+        }
     }
 }
 

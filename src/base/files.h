@@ -60,6 +60,8 @@ struct Replacement {
 /// Removes the temporaries that replacements of `path` left beside it when they were killed, whole or half-written.
 /// Only names that a replacement gives are taken: every other file stays, whatever its name, size or age.
 void RemoveLeftoversOf(const QString& path);
+/// The same for each of `paths`, looking through each of their folders once, however many of its files they name.
+void RemoveLeftoversOf(const QStringList& paths);
 
 enum class Subfolders { Skipped, Included };
 

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "bracket/places.h"
 #include "core/names.h"
 #include "setup/prize_fund.h"
@@ -32,27 +33,44 @@ enum class PlacesOnDisk { Written, Unconfirmed, LeftAsTheFileIs, NotWritten };
 /// although `tour` has been upgraded and normalized since it was read: the editor and the next opening ask the file
 /// whether a line is kept apart. A file of another length than a tournament's is left as it is: written, it would
 /// lose its tail, which its opening keeps aside and tells of first. Its places are shown all the same.
-PlacesOnDisk WritePlaces(const TourRecord& tour, const QString& path, bool places,
+PlacesOnDisk WritePlaces(const TourRecord& tour, const WholeTour& read, const QString& path, bool places,
                          std::span<const tournament::LineDecision> decisions) {
-    const tournament::TourFile file = tournament::ReadTourFile(path);
-    std::optional<TourRecord> stored = file.Tour;
-    if (!stored)
-        return places ? PlacesOnDisk::NotWritten : PlacesOnDisk::LeftAsTheFileIs;
-    if (file.WrongLength)
+    if (read.WrongLength)
         return PlacesOnDisk::LeftAsTheFileIs;
+    TourRecord stored = read.Stored;
     if (places) {
         for (int position = 0; position <= RosterCount(tour); ++position)
-            stored->RosterNumbers(TourRecord::FinalPlace, position) =
+            stored.RosterNumbers(TourRecord::FinalPlace, position) =
                 tour.RosterNumbers(TourRecord::FinalPlace, position);
     }
-    if (!tournament::ApplyDecisions(*stored, decisions) && !places)
+    if (!tournament::ApplyDecisions(stored, decisions) && !places)
         return PlacesOnDisk::LeftAsTheFileIs;
-    // A compile killed in mid-write left its temporary beside a file that may never be saved again otherwise.
-    RemoveLeftoversOf(path);
-    const Replacement replaced = ReplaceFile(path, EncodeRecord(*stored));
+    const Replacement replaced = ReplaceFile(path, EncodeRecord(stored));
     return replaced.Failed        ? PlacesOnDisk::NotWritten
            : replaced.Unconfirmed ? PlacesOnDisk::Unconfirmed
                                   : PlacesOnDisk::Written;
+}
+
+/// The aliases of the lines that `decisions` keep apart and that the file, as `read`, does not.
+QStringList NewlyApart(const TourRecord& tour, const WholeTour& read,
+                       std::span<const tournament::LineDecision> decisions) {
+    QStringList aliases;
+    for (const tournament::LineDecision& decision : decisions) {
+        if (decision.Apart && !IsKeptApart(read.Stored, decision.Position))
+            aliases << tour.RosterAlias[decision.Position].Trimmed();
+    }
+    return aliases;
+}
+
+/// What the operator is told when the file of `tour` could not take the lines `apart` that the compile keeps apart:
+/// each later compile decides them again, on what the player file holds then.
+QString NotKeptApartInItsFile(const TourRecord& tour, const QString& path, const QStringList& apart) {
+    const bool one = apart.size() == 1;
+    return NotAbleToSave("Tournament", path) + "  The tournament " + tour.TourName.Trimmed() +
+           " keeps its roster line" + (one ? " " : "s ") + Listed(apart) + " apart from the record" +
+           (one ? " at its Id#, which is not that player's" : "s at their Id#s, which are not those players'") +
+           ", and counts nothing of it for " + (one ? "him" : "them") +
+           ", but its file could not keep that: until it can, each compile decides it again.";
 }
 
 } // namespace
@@ -63,22 +81,25 @@ std::span<const char* const> PlaceLabels(bool single) {
     return DoubleLabels;
 }
 
-CompiledTour::CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts,
-                           UnconfirmedWrites& unconfirmed, const tournament::PlayerAliases& players)
-    : tour_(tour), prizes_(setup::PrizesOf(tour)) {
+CompiledTour::CompiledTour(const WholeTour& read, const QString& path, Prompts& prompts, UnconfirmedWrites& unconfirmed,
+                           const tournament::PlayerAliases& players)
+    : tour_(read.Tour), prizes_(setup::PrizesOf(read.Tour)) {
     const tournament::RosterFindings findings = tournament::BindRoster(tour_, players);
     binding_ = findings.Binding;
-    setup::WarnOfMissingRange(tour, prompts);
-    if (tour.HasCalcutta())
-        calcutta_ = calcutta::ComputeCalcutta(tour);
+    setup::WarnOfMissingRange(tour_, prompts);
+    if (tour_.HasCalcutta())
+        calcutta_ = calcutta::ComputeCalcutta(tour_);
 
-    const bool places = tour.RosterNumbers(TourRecord::FinalPlace, 0) != PlacesRecorded;
+    const bool places = tour_.RosterNumbers(TourRecord::FinalPlace, 0) != PlacesRecorded;
     if (places)
         ComputeFinalPlaces(tour_);
-    const PlacesOnDisk written = WritePlaces(tour_, path, places, tournament::DecisionsOf(tour_, findings));
-    if (written == PlacesOnDisk::NotWritten)
-        prompts.Tell(NotAbleToSave("Tournament", path));
-    else if (written != PlacesOnDisk::LeftAsTheFileIs && unconfirmed.Tells(path, written == PlacesOnDisk::Unconfirmed))
+    const std::vector<tournament::LineDecision> decisions = tournament::DecisionsOf(tour_, findings);
+    const PlacesOnDisk written = WritePlaces(tour_, read, path, places, decisions);
+    if (written == PlacesOnDisk::NotWritten) {
+        const QStringList apart = NewlyApart(tour_, read, decisions);
+        prompts.Tell(apart.isEmpty() ? NotAbleToSave("Tournament", path) : NotKeptApartInItsFile(tour_, path, apart));
+    } else if (written != PlacesOnDisk::LeftAsTheFileIs &&
+               unconfirmed.Tells(path, written == PlacesOnDisk::Unconfirmed))
         prompts.Tell(SavedUnconfirmed("Tournament", path));
 }
 

@@ -2,6 +2,7 @@
 
 #include "calcutta/prizes.h"
 #include "setup/prizes.h"
+#include "stats/tour_folder.h"
 #include "tournament/app_state.h"
 #include "tournament/binding.h"
 
@@ -22,10 +23,12 @@ struct Winnings {
 /// A closed tournament, with its places and prizes worked out.
 class CompiledTour {
 public:
-    /// A tournament that does not hold its places yet gets them, in its file at `path` too. The operator is told when
-    /// that file cannot be written, or as `unconfirmed` decides when the disk did not confirm it, and when the payout
-    /// table has no range for the field. Its roster is bound to the player file whose aliases are `players`.
-    CompiledTour(const TourRecord& tour, const QString& path, Prompts& prompts, UnconfirmedWrites& unconfirmed,
+    /// A tournament that does not hold its places yet gets them, in its file at `path`, read as `read`, too. Its
+    /// roster is bound to the player file whose aliases are `players`, and the decisions go into the file as well.
+    /// The operator is told when that file cannot be written, with the lines that it would have kept apart, or as
+    /// `unconfirmed` decides when the disk did not confirm it, and when the payout table has no range for the field.
+    /// The temporaries that a killed write left beside the file are the caller's to take away, once for a folder.
+    CompiledTour(const WholeTour& read, const QString& path, Prompts& prompts, UnconfirmedWrites& unconfirmed,
                  const tournament::PlayerAliases& players);
 
     const TourRecord& Tour() const { return tour_; }

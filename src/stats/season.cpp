@@ -1,5 +1,6 @@
 #include "stats/season.h"
 
+#include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
 #include "stats/compiled_tour.h"
@@ -8,7 +9,10 @@
 #include "stats/tour_folder.h"
 #include "stats/tour_list.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace stats {
 
@@ -22,15 +26,19 @@ void Season::OpenFolder(const QString& folder) {
 
 void Season::ShowTourResults(const Row& tournament) {
     const QString& path = files_.at(tournament.Key);
-    const std::optional<TourRecord> tour = ReadWholeTour(path);
-    if (!tour)
+    std::optional<WholeTour> read = ReadWholeTour(path);
+    if (!read) {
         state_.prompts.Tell(WhyNoTour(path));
-    else if (!tour->Closed)
+    } else if (!read->Tour.Closed) {
         state_.prompts.Tell("This tour is not completed or closed.");
-    else if (!IsOfThisDatabase(*tour))
+    } else if (!IsOfThisDatabase(read->Tour)) {
         state_.prompts.Tell("Wrong player database.");
-    else if (const std::optional<tournament::PlayerAliases> players = ReadAliases("CompileTour"))
-        Details = TourResults(state_, {*tour, path, state_.prompts, state_.unconfirmedWrites, *players});
+    } else if (const std::optional<tournament::PlayerAliases> players = ReadAliases("CompileTour")) {
+        TakeOpenDecisions(path, read->Tour);
+        Details = TourResults(state_, {*read, path, state_.prompts, state_.unconfirmedWrites, *players});
+        // A compile killed in mid-write left its temporary beside a file that may never be saved again otherwise.
+        RemoveLeftoversOf(path);
+    }
 }
 
 bool Season::CompilePoints() {
@@ -76,11 +84,39 @@ bool Season::ForEachCounted(const std::function<void(const CompiledTour&)>& visi
     const std::optional<tournament::PlayerAliases> players = ReadAliases("CompileTour");
     if (!players)
         return false;
+    QStringList compiled;
     for (const QString& path : std::as_const(files_)) {
-        if (const std::optional<TourRecord> tour = ReadWholeTour(path); tour && tour->Closed && IsOfThisDatabase(*tour))
-            visit({*tour, path, state_.prompts, state_.unconfirmedWrites, *players});
+        std::optional<WholeTour> read = ReadWholeTour(path);
+        if (!read || !read->Tour.Closed || !IsOfThisDatabase(read->Tour))
+            continue;
+        TakeOpenDecisions(path, read->Tour);
+        visit({*read, path, state_.prompts, state_.unconfirmedWrites, *players});
+        compiled << path;
     }
+    // Killed compiles left their temporaries beside files that may never be saved again otherwise; the folder is
+    // looked through once for all of them, since a look for each file would make a season's compile grow with the
+    // square of its tournaments.
+    RemoveLeftoversOf(compiled);
     return true;
+}
+
+void Season::TakeOpenDecisions(const QString& path, TourRecord& tour) const {
+    const TourRecord& open = state_.mytour;
+    if (!state_.DatabaseSupport || IsUntitled(open) ||
+        QFileInfo(path).absoluteFilePath().compare(QFileInfo(state_.TourPath).absoluteFilePath(),
+                                                   Qt::CaseInsensitive) != 0)
+        return;
+    const std::vector<int> lines = RosterPositions(open);
+    for (const int position : RosterPositions(tour)) {
+        // A line is known by its Id# and its alias, wherever the roster holds it.
+        const auto sameLine = [&](int line) {
+            return std::abs(open.RosterPlayerId[line]) == std::abs(tour.RosterPlayerId[position]) &&
+                   open.RosterAlias[line].Trimmed() == tour.RosterAlias[position].Trimmed();
+        };
+        if (const auto line = std::ranges::find_if(lines, sameLine);
+            line != lines.end() && !state_.LineUndecided(*line))
+            SetKeptApart(tour, position, state_.LineKeptApart(*line));
+    }
 }
 
 std::optional<tournament::PlayerAliases> Season::ReadAliases(const QString& label) {

@@ -36,6 +36,9 @@ public:
 
 private:
     bool IsOfThisDatabase(const TourRecord& tour) const;
+    /// When `path` is the open tournament's file, in any letter case, gives `tour`, read from it, the decisions of the
+    /// tournament in hand on each line that it decided: its file may not have been able to take them.
+    void TakeOpenDecisions(const QString& path, TourRecord& tour) const;
     /// False, after telling the operator, when the folder has no tournament file at all.
     bool ForEachCounted(const std::function<void(const CompiledTour&)>& visit);
     bool RankIfAnyCounted();

@@ -44,15 +44,16 @@ QStringList TourFilesIn(const QString& folder) {
     return paths;
 }
 
-std::optional<TourRecord> ReadWholeTour(const QString& path) {
+std::optional<WholeTour> ReadWholeTour(const QString& path) {
     if (QFileInfo(path).size() < qint64{RecordSize<TourRecord>})
         return std::nullopt;
-    std::optional<TourRecord> tour = tournament::ReadTourFile(path).Tour;
-    if (tour) {
-        tournament::Upgrade(*tour);
-        tournament::Normalize(*tour);
-    }
-    return tour;
+    const tournament::TourFile file = tournament::ReadTourFile(path);
+    if (!file.Tour)
+        return std::nullopt;
+    WholeTour whole{.Tour = *file.Tour, .Stored = *file.Tour, .WrongLength = file.WrongLength};
+    tournament::Upgrade(whole.Tour);
+    tournament::Normalize(whole.Tour);
+    return whole;
 }
 
 QString WhyNoTour(const QString& path) {

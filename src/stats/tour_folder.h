@@ -21,8 +21,18 @@ std::optional<QString> ChangeDrive(Prompts& prompts, const QStringList& drives, 
 /// The paths of a folder's "*.tor" files, by name.
 QStringList TourFilesIn(const QString& folder);
 
-/// Brought up to date and within range. Nothing for a file that is unreadable, cut short or no tournament.
-std::optional<TourRecord> ReadWholeTour(const QString& path);
+/// A tournament's file, read once for all that is done with it.
+struct WholeTour {
+    /// Brought up to date and within range.
+    TourRecord Tour;
+    /// As the file holds it: what is put back into the file goes into this, so that nothing else of it changes.
+    TourRecord Stored;
+    /// The file is longer than a tournament's.
+    bool WrongLength = false;
+};
+
+/// Nothing for a file that is unreadable, cut short or no tournament.
+std::optional<WholeTour> ReadWholeTour(const QString& path);
 /// What to tell the operator when `ReadWholeTour` of `path` gave nothing.
 QString WhyNoTour(const QString& path);
 

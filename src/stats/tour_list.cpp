@@ -123,12 +123,12 @@ QStringList RaceCells(const TourRecord& tour) {
 Table LoadTourList(const QStringList& paths) {
     Table list{Columns, DumpHeader, {}};
     for (int file = 0; file < paths.size(); ++file) {
-        const std::optional<TourRecord> tour = ReadWholeTour(paths[file]);
-        if (!tour)
+        const std::optional<WholeTour> whole = ReadWholeTour(paths[file]);
+        if (!whole)
             continue;
         Row& row = list.Rows.emplace_back(Row{.Key = file});
         for (const auto cells : {EventCells, FormatCells, FieldCells, BreakPoolCells, LineUpCells, RaceCells})
-            row.Cells += cells(*tour);
+            row.Cells += cells(whole->Tour);
     }
     return list;
 }

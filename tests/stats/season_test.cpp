@@ -290,8 +290,8 @@ TEST_F(Statistics, ThePlaceSummaryNamesTeamsAsTeams) {
     PlayTwoTournaments();
     state.ChangePlayer(5, [](PlayerRecord& eve) { eve.TeamFlags[PlayerRecord::TeamFlag] = true; });
 
-    const QStringList lines = CompiledTour(Tour(), state.TourPath, prompts, state.unconfirmedWrites,
-                                           *tournament::PlayerAliases::Of(state.players))
+    const QStringList lines = CompiledTour(*ReadWholeTour(state.TourPath), state.TourPath, prompts,
+                                           state.unconfirmedWrites, *tournament::PlayerAliases::Of(state.players))
                                   .PlaceSummary(state.players);
 
     EXPECT_THAT(lines.mid(0, 2),
