@@ -257,6 +257,35 @@ TEST_F(LinesKeptApart, AClosedFileTakesTheMarkAloneBeforeTheOperatorIsTold) {
     EXPECT_EQ(BytesOf(DataPath("spring.tor")), marked) << "a second opening writes nothing";
 }
 
+// The spring, closed, is opened while its file can't be written and Zed is at Bob's Id#; the editor then renames Zed,
+// which would pass for Bob renamed. The compile reads a file that doesn't keep Bob apart, and takes the decision of the
+// tournament in hand, which does.
+TEST_F(LinesKeptApart, TheCompileTakesTheOpenTournamentsDecisionThatItsFileCouldNotTake) {
+    DrawSpring();
+    PlayToClose();
+    const QString spring = DataPath("spring.tor");
+    BecomeZed();
+    prompts.TakeTexts();
+    BreakDisk();
+    ASSERT_EQ(tournament::OpenTour(state, spring), tournament::Opening::Opened);
+    MendDisk();
+    const QStringList told = prompts.TakeTexts();
+    EXPECT_THAT(told, Contains(Mentions(NotAbleToSave("Tournament", spring))));
+    EXPECT_THAT(told, Contains(Mentions("no longer holds the record of Bob.")));
+    ASSERT_FALSE(IsKeptApart(*tournament::ReadTourFile(spring).Tour, 2));
+    RenameInEditor(2, "Zack");
+    EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("still apart")));
+    // As a file system that matches names in any letter case would name the open file.
+    state.TourPath = QFileInfo(spring).path() + "/SPRING.tor";
+
+    stats::Season season = OpenSeason();
+    ASSERT_TRUE(season.CompilePoints());
+
+    EXPECT_EQ(TotalOf(2), 0) << "Zed renamed to Zack is not Bob";
+    EXPECT_TRUE(IsKeptApart(*tournament::ReadTourFile(spring).Tour, 2)) << "the file takes the decision now";
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+}
+
 namespace {
 
 /// Who keeps Bob's line apart from Zed, at Bob's Id#, after the spring closed.

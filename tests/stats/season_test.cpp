@@ -5,6 +5,7 @@
 #include "stats/exports.h"
 #include "stats/player_grid.h"
 #include "stats/tour_folder.h"
+#include "tournament/tour_file.h"
 
 using namespace stats;
 
@@ -238,6 +239,63 @@ TEST_F(Statistics, MissingPlacesAreWrittenBackAndAFailedWriteIsTold) {
     MendDisk();
     season.CompilePoints();
     EXPECT_EQ(BytesOf(DataPath("spring.tor")), asClosed);
+}
+
+// Another copy of the database holds strangers at the Id#s of Bob and Cy when the disk refuses the spring's file.
+TEST_F(Statistics, AFailedStoreNamesTheLinesThatTheCompileKeepsApartAndTheNextStoresThem) {
+    PlayTwoTournaments();
+    for (const auto& [id, alias] : {std::pair{2, "Zed"}, {3, "Zoe"}})
+        ASSERT_TRUE(state.ChangePlayer(id, [&](PlayerRecord& stranger) { stranger.Alias = alias; }));
+    prompts.TakeTexts();
+    Season season = OpenSeason();
+    const QString spring = DataPath("spring.tor");
+    const QString told = NotAbleToSave("Tournament", spring) +
+                         "  The tournament Spring keeps its roster lines Bob and Cy apart from the records at their "
+                         "Id#s, which are not those players', and counts nothing of it for them, but its file could "
+                         "not keep that: until it can, each compile decides it again.";
+
+    BreakDisk();
+    season.ShowTourResults(season.Tournaments.Rows[0]);
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(told));
+    EXPECT_FALSE(season.CompilePoints());
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(told, BeginsWith("Not able to save Player")))
+        << "the summer has nothing to store, and says nothing";
+
+    MendDisk();
+    ASSERT_TRUE(season.CompilePoints());
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+    const TourRecord stored = *tournament::ReadTourFile(spring).Tour;
+    EXPECT_TRUE(IsKeptApart(stored, 2) && IsKeptApart(stored, 3));
+    EXPECT_EQ(TotalOf(2) + TotalOf(3), 0);
+}
+
+// The temporaries that killed writes left beside the files that it compiles go, those of other files stay.
+TEST_F(Statistics, TheCompileTakesAwayTheTemporariesOfKilledWritesBesideTheFilesThatItCompiles) {
+    PlayTwoTournaments();
+    Enrol("fall.tor", EliminationFormat::Double, {1, 2});
+    const QStringList leftovers{DataPath("spring.tor.kordavex-save-Ab12Cd"),
+                                DataPath("SUMMER.tor.kordavex-save-000000"),
+                                DataPath("summer.TOR.kordavex-save-zzzzzz")};
+    const QStringList others{DataPath("spring.tor.backup"), DataPath("fall.tor.kordavex-save-Ab12Cd"),
+                             DataPath("notes.txt.kordavex-save-QwErTy")};
+    for (const QString& path : leftovers + others)
+        WriteBytes(path, "half a tournament");
+    const auto remaining = [](const QStringList& paths) {
+        QStringList found;
+        for (const QString& path : paths) {
+            if (QFile::exists(path))
+                found << QFileInfo(path).fileName();
+        }
+        return found;
+    };
+    Season season = OpenSeason();
+
+    season.ShowTourResults(season.Tournaments.Rows[1]);
+    EXPECT_THAT(remaining(leftovers),
+                ElementsAre("SUMMER.tor.kordavex-save-000000", "summer.TOR.kordavex-save-zzzzzz"));
+    ASSERT_TRUE(season.CompilePoints());
+    EXPECT_THAT(remaining(leftovers), IsEmpty());
+    EXPECT_EQ(remaining(others).size(), others.size()) << "a tournament in set-up is not compiled";
 }
 
 TEST_F(Statistics, MissingPlacesAreShownButNotWrittenIntoAFileOfAnotherLength) {
