@@ -68,9 +68,9 @@ QString NotKeptApartInItsFile(const TourRecord& tour, const QString& path, const
     const bool one = apart.size() == 1;
     return NotAbleToSave("Tournament", path) + "  The tournament " + tour.TourName.Trimmed() +
            " keeps its roster line" + (one ? " " : "s ") + Listed(apart) + " apart from the record" +
-           (one ? " at its Id#, which is not that player's" : "s at their Id#s, which are not those players'") +
-           ", and counts nothing of it for " + (one ? "him" : "them") +
-           ", but its file could not keep that: until it can, each compile decides it again.";
+           (one ? " at its Id#, which is not that player's: that record gets"
+                : "s at their Id#s, which are not those players': those records get") +
+           " nothing from it.  Its file could not keep that, so each compile decides it again until it can.";
 }
 
 } // namespace

@@ -251,8 +251,8 @@ TEST_F(Statistics, AFailedStoreNamesTheLinesThatTheCompileKeepsApartAndTheNextSt
     const QString spring = DataPath("spring.tor");
     const QString told = NotAbleToSave("Tournament", spring) +
                          "  The tournament Spring keeps its roster lines Bob and Cy apart from the records at their "
-                         "Id#s, which are not those players', and counts nothing of it for them, but its file could "
-                         "not keep that: until it can, each compile decides it again.";
+                         "Id#s, which are not those players': those records get nothing from it.  Its file could not "
+                         "keep that, so each compile decides it again until it can.";
 
     BreakDisk();
     season.ShowTourResults(season.Tournaments.Rows[0]);
