@@ -86,7 +86,6 @@ CompiledTour::CompiledTour(const WholeTour& read, const QString& path, Prompts& 
     : tour_(read.Tour), prizes_(setup::PrizesOf(read.Tour)) {
     const tournament::RosterFindings findings = tournament::BindRoster(tour_, players);
     binding_ = findings.Binding;
-    setup::WarnOfMissingRange(tour_, prompts);
     if (tour_.HasCalcutta())
         calcutta_ = calcutta::ComputeCalcutta(tour_);
 
@@ -101,6 +100,8 @@ CompiledTour::CompiledTour(const WholeTour& read, const QString& path, Prompts& 
     } else if (written != PlacesOnDisk::LeftAsTheFileIs &&
                unconfirmed.Tells(path, written == PlacesOnDisk::Unconfirmed))
         prompts.Tell(SavedUnconfirmed("Tournament", path));
+    // Only once the decisions are in the file, lest a kill behind a message lose them.
+    setup::WarnOfMissingRange(tour_, prompts);
 }
 
 int CompiledTour::PlaceGroup(int position) const {
