@@ -2,6 +2,7 @@
 #include "app/wiring.h"
 #include "hall/ui/hall_window.h"
 #include "setup/ui/setup_window.h"
+#include "tournament/loading.h"
 #include "web/ui/access_window.h"
 #include "window/ui/pool.h"
 
@@ -10,6 +11,18 @@
 namespace app {
 
 using window::Command;
+
+namespace {
+
+/// Whether the untitled tournament is still as it was `made`, but for what the hall window hands on to it of the hall's
+/// defaults as they change: the races and the single final.
+bool LeftAsMade(const AppState& state, TourRecord made) {
+    made.RaceTable = state.mytour.RaceTable;
+    made.SingleFinal = state.mytour.SingleFinal;
+    return IsUntitled(state.mytour) && EncodeRecord(made) == EncodeRecord(state.mytour);
+}
+
+} // namespace
 
 void WireHall(Program& program) {
     const auto open = [&program] { OpenHallSetup(program, false); };
@@ -20,6 +33,7 @@ void WireHall(Program& program) {
 
 bool OpenHallSetup(Program& program, bool firstRun) {
     AppState& state = program.state;
+    const TourRecord made = state.mytour;
     hall::frmHall window(
         state, [&] { return SaveBeforeExit(state); }, toolkit::FrontWindow(program.pool.get()));
     QObject::connect(&window, &hall::frmHall::WebKeysRequested, state.errors.Guarded("txtInfo_DblClick", [&] {
@@ -34,8 +48,12 @@ bool OpenHallSetup(Program& program, bool firstRun) {
     if (window.EndsProgram()) {
         state.SaveUnsaved();
         QApplication::exit();
+        return false;
     }
-    return !window.EndsProgram();
+    // The start made its tournament before there was a hall: untouched, it becomes the one that New gives this hall.
+    if (firstRun && LeftAsMade(state, made))
+        tournament::LoadTour(state);
+    return true;
 }
 
 } // namespace app

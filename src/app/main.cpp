@@ -3,6 +3,7 @@
 #include "app/start_program.h"
 #include "toolkit/art.h"
 #include "toolkit/desktop_shell.h"
+#include "toolkit/hidden_focus.h"
 #include "toolkit/loudspeaker.h"
 #include "toolkit/message_boxes.h"
 #include "toolkit/modal_windows.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     app::GuardedApplication application(argc, argv);
     toolkit::ApplyTheme();
     toolkit::KeepModalWindowsInView();
+    toolkit::KeepTheKeyboardOffHiddenWidgets();
 
     const Presentation presentation = SetupSport(Sport::Pool);
     QApplication::setWindowIcon(toolkit::ArtIcon(presentation.Art("icon")));

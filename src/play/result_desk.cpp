@@ -53,9 +53,13 @@ QStringList WithdrawFromTable(AppState& state, const QString& alias) {
     return {note};
 }
 
-void TellAll(Prompts& prompts, const QStringList& notes) {
+/// A note waits for the operator, and a kill meanwhile would lose the change it tells of: the file takes it first.
+void SaveThenTell(AppState& state, const QStringList& notes) {
+    if (notes.isEmpty())
+        return;
+    tournament::AutoSave(state);
     for (const QString& note : notes)
-        prompts.Tell(note);
+        state.prompts.Tell(note);
 }
 
 } // namespace
@@ -90,7 +94,7 @@ void ResultDesk::RegisterWin(BracketSlot slot) {
     }
 
     emit FlashMessage(winner + (outcome->LoserNewSlot ? " defeated " : " has eliminated ") + loser);
-    TellAll(state_.prompts, notes);
+    SaveThenTell(state_, notes);
     if (!state_.mytour.IsSingle())
         emit Moved(outcome->WinnerNewSlot, outcome->LoserNewSlot.value_or(outcome->WinnerCameFrom));
 }
@@ -157,7 +161,7 @@ void ResultDesk::ReturnToInProgress(BracketSlot slot) {
     notes << WithdrawFromTable(state_, live.Name(Opponent(winner)));
     emit state_.TourChanged();
     emit FlashMessage({});
-    TellAll(state_.prompts, notes);
+    SaveThenTell(state_, notes);
 }
 
 void ResultDesk::ReturnToWaiting(BracketSlot slot) {

@@ -11,7 +11,8 @@ namespace play {
 
 /// Takes the operator's results, from the first match to the confirmation of the champion. Each command ends by
 /// emitting `AppState::TourChanged`; the automatic save is left to the menu that gave it, but for the result that
-/// decides the champion, which is saved before the champion is asked for.
+/// decides the champion, which is saved before the champion is asked for, and a change that moves a player seated at
+/// a table, which is saved before its note.
 class ResultDesk : public QObject {
     Q_OBJECT
 public:

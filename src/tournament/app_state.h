@@ -122,8 +122,9 @@ public:
     /// The bracket is laid out for 64 players rather than 32.
     bool Bracket64() const;
 
-    /// These write their record, tell the operator when that fails, and emit its signal either way. A record whose
-    /// save failed stays in force, unsaved, until a save lands.
+    /// These write their record, tell the operator when that fails, and emit its signal either way. A record that its
+    /// file already holds is not written again, and its save can't fail. A record whose save failed stays in force,
+    /// unsaved, until a save lands.
     bool SaveHall();
     bool SaveSettings();
     /// Saves the preferences once more when their last save failed; a failure is told again.
@@ -165,6 +166,9 @@ public:
             QByteArray Bytes;
             bool MayReplace = false;
         };
+        /// What the file holds, as it was last read or written; nothing while that is unknown, since a reading
+        /// failed. A write that failed changes nothing here.
+        std::optional<QByteArray> Holds;
         /// The file as it was when the operator was last told that it couldn't be used as it stood.
         std::optional<Told> LastTold;
         /// It has held a record of its kind during this run.

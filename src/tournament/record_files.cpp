@@ -13,18 +13,39 @@
 
 namespace {
 
-/// Whether `record` is now in its file; `file` remembers it either way.
+/// A secret that an earlier write or a copy left open to others is closed to them, without a write of its bytes.
+/// Where the file is not this user's to change, it stays as it is.
+void CloseToOthers(const QString& path) {
+    constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    // What the current user may do is no bit of the file's own, and would be given to its owner.
+    constexpr QFile::Permissions Owners = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (const QFile::Permissions permissions = QFile::permissions(path); permissions & Others)
+        QFile::setPermissions(path, permissions & Owners);
+}
+
+/// Whether `record` is now in its file; `file` remembers it either way. A file that already holds it is not written,
+/// so that a file that can't be written says nothing where nothing changed.
 template <typename Record>
 bool Save(const Record& record, const QString& what, const QString& path, AppState::FileMemory& file, Prompts& prompts,
           UnconfirmedWrites& unconfirmed) {
     // The preferences hold the remembered publishing password.
     const bool secret = std::is_same_v<Record, SettingsRecord>;
-    const Replacement replaced = ReplaceFile(path, EncodeRecord(record), secret ? Readers::OwnerOnly : Readers::Anyone);
+    const QByteArray bytes = EncodeRecord(record);
+    if (file.Holds == bytes) {
+        if (secret)
+            CloseToOthers(path);
+        file.Unsaved = false;
+        return true;
+    }
+    const Replacement replaced = ReplaceFile(path, bytes, secret ? Readers::OwnerOnly : Readers::Anyone);
     const bool saved = !replaced.Failed;
     if (!saved)
         prompts.Tell(NotAbleToSave(what, path));
     else if (unconfirmed.Tells(path, replaced))
         prompts.Tell(SavedUnconfirmed(what, path));
+    // A write that failed leaves the file as it was.
+    if (saved)
+        file.Holds = bytes;
     file.HeldRecord |= saved;
     file.Unsaved = !saved;
     return saved;
@@ -45,8 +66,11 @@ std::optional<QByteArray> Load(const QString& path, qint64 recordSize, AppState:
     FileContents contents = ReadFile(path, recordSize + 1);
     if (!contents.IsUnreadable()) {
         file.Refused.clear();
+        file.Holds = contents.Bytes;
         return std::move(contents.Bytes);
     }
+    // What it holds now is not known, so the next save writes it.
+    file.Holds.reset();
     if (otherwise == AppState::NotARecord::StartAfresh || file.Refused != contents.Error->Description)
         errors.ReportError(*contents.Error, label);
     file.Refused = contents.Error->Description;
@@ -141,7 +165,7 @@ bool MayReplaceRepaired(const QString& path, const HallRecord& stored, bool repa
 std::optional<bool> AlreadyTold(AppState::FileMemory& file, AppState::NotARecord otherwise, bool exists,
                                 const QByteArray& bytes) {
     if (otherwise == AppState::NotARecord::StartAfresh) {
-        file = {};
+        file = {.Holds = file.Holds};
         return std::nullopt;
     }
     if (file.LastTold && file.LastTold->Existed == exists && file.LastTold->Bytes == bytes)

@@ -3,6 +3,10 @@
 #include "support/test_hall.h"
 #include "tournament/start_up.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
 namespace app {
 namespace {
 
@@ -125,6 +129,33 @@ TEST_F(FirstTournament, UnsavedEditsAreSettledBeforeTheDrawAndBeforeLeaving) {
     prompts.WillAnswer(Answer::Yes);
     EXPECT_FALSE(Pool().close());
     EXPECT_THAT(LastMessage(), BeginsWith("Wrong e-mail format"));
+}
+
+TEST_F(FirstTournament, APanelThatAWindowHidesTakesNoKey) {
+    Open(Pool(), "mnuHall", EnterHall);
+    Open(Pool(), "mnuTourSet", [&](QWidget& window) {
+        SetUpEvent(window);
+        RegisterAndDraw(window);
+    });
+    prompts.TakeTexts();
+    const auto& names = state.mytour.SlotName;
+    ChooseFromMenu(Pool(), static_cast<int>(std::ranges::find(names, "Al", &Text<8>::Trimmed) - names.begin()),
+                   "mnuInfo");
+    Click(Pool(), "txtPlayerInfo_6");
+    ASSERT_TRUE(Find(Pool(), "txtPlayerInfo_6").hasFocus());
+
+    Open(Pool(), "mnuTourSet", [](QWidget& window) { window.close(); });
+    ASSERT_FALSE(Find(Pool(), "picInfo").isVisible());
+    // A digit, and a character that the player file can't hold, go where the main window keeps its keyboard, which
+    // it gives back as it is active again.
+    QWidget* focused = Pool().focusWidget() ? Pool().focusWidget() : &Pool();
+    QTest::keyClicks(focused, "5");
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "\u0141");
+    QApplication::sendEvent(focused, &key);
+    QApplication::processEvents();
+
+    EXPECT_EQ(TextOf(Pool(), "txtPlayerInfo_6"), "");
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
 }
 
 } // namespace

@@ -27,11 +27,15 @@ TEST(StartProgram, IncompleteHallIsSetUpFirstAndTheWelcomeFollows) {
     WithModal([&] { program = app::StartProgram(hall.state, 0ms); },
               [](QWidget& window) {
                   Type(window, "txtInfo_2", "Dallas");
+                  Type(window, "txtPerP", "80");
                   window.close();
               });
 
     ASSERT_TRUE(program);
     EXPECT_EQ(TextOf(*program->pool, "lblHID_2"), "Dallas Texas");
+    // The tournament that the start made before the hall was set up is the one that New gives it.
+    EXPECT_EQ(hall.state.mytour.PrizePercent, 80);
+    EXPECT_EQ(hall.state.mytour.PayoutTable, hall.state.myhall.dbltable);
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(BeginsWith("All tournaments created with Kordavex"),
                             BeginsWith("Since your PC is currently set to a lower resolution"),

@@ -426,6 +426,14 @@ TEST(StartUp, ThePreferencesWithTheRememberedPasswordAreTheOwnersAlone) {
     ASSERT_TRUE(hall.state.SaveSettings());
     EXPECT_FALSE(QFile::permissions(path) & Others);
     EXPECT_TRUE(QFile::permissions(path) & QFile::ReadOwner);
+
+    // As a copy of an early release's file leaves them: the start closes them, though it has nothing to write.
+    const QByteArray before = BytesOf(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    tournament::OpenData(hall.state);
+    EXPECT_EQ(QFile::permissions(path) & (Others | QFile::ReadOwner | QFile::WriteOwner),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(BytesOf(path), before);
 }
 
 TEST(Settings, NoTwoStatesEverLookAlike) {

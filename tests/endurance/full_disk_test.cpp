@@ -178,8 +178,17 @@ const Writer Writers[]{
              hall.prompts.WillAnswer(Answer::Yes);
          return tournament::SaveAsTour(hall.state);
      }},
-    {"Hall", "Hall", Writer::Replaces, [](PlayingHall& hall) { return hall.state.SaveHall(); }},
-    {"Preferences", "Settings", Writer::Replaces, [](PlayingHall& hall) { return hall.state.SaveSettings(); }},
+    // A record that its file already holds is not written again: each of these saves a change.
+    {"Hall", "Hall", Writer::Replaces,
+     [](PlayingHall& hall) {
+         hall.state.myhall.Fax = hall.state.myhall.Fax.Trimmed() == "555-0100" ? "555-0101" : "555-0100";
+         return hall.state.SaveHall();
+     }},
+    {"Preferences", "Settings", Writer::Replaces,
+     [](PlayingHall& hall) {
+         hall.state.mysettings.BannerSeconds = hall.state.mysettings.BannerSeconds == 9 ? 10 : 9;
+         return hall.state.SaveSettings();
+     }},
     {"WebKeys", "Web Keys", Writer::Replaces,
      [](PlayingHall& hall) {
          return web::RegisterKeys(hall.state, {"user", "secret", "localhost", "halls"});

@@ -384,6 +384,9 @@ TEST_F(HallWindow, PublishingClaimsOnlyASaveThatHappened) {
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(Mentions("has been saved")));
     BreakDisk();
     Click(*window, "cmdUpHall");
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(Mentions("has been saved"))) << "the file already holds it";
+    Type(*window, "txtInfo_10", "Pat Lee");
+    Click(*window, "cmdUpHall");
     EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Hall")));
 }
 

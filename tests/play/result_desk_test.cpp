@@ -73,6 +73,30 @@ TEST_F(Results, ACorrectionExchangesThePlayersAtTheirTables) {
     EXPECT_EQ(Seated(0) + " " + Seated(4), "Di/Bob Cy/Ann");
 }
 
+// A table's note waits for the operator's OK: a kill meanwhile finds in the file what the chart shows behind it.
+TEST_F(Results, ACorrectionOrATakeBackIsInTheFileBeforeItsTableNotes) {
+    Draw(Double, {"Ann", "Bob", "Cy", "Di"});
+    Play(2);
+    Seat("Ann", 0);
+    Seat("Di", 4);
+    QStringList notesOverTheChart;
+    prompts.WhileShown = [&](const Message& note) {
+        const TourRecord held = Saved();
+        if (held.SlotName == Tour().SlotName && held.SlotState == Tour().SlotState &&
+            held.TablePlayer1 == Tour().TablePlayer1 && held.TablePlayer2 == Tour().TablePlayer2)
+            notesOverTheChart << note.Text;
+    };
+
+    desk.RegisterWin(122);
+    desk.ReturnToInProgress(121);
+
+    EXPECT_THAT(notesOverTheChart, ElementsAre("Ann currently at table #1 will now be replaced by Di",
+                                               "Di currently at table #5 will now be replaced by Ann",
+                                               "Note that Di and Bob will be withdrawn from table # 1",
+                                               "Note that Cy and Ann will be withdrawn from table # 5"));
+    EXPECT_FALSE(IsBusy(Saved(), 0));
+}
+
 TEST_F(Results, ACorrectionExchangesBothSeatsOfOneTable) {
     Draw(Double, {"Ann", "Bob"});
     Play(1);

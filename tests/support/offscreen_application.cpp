@@ -1,5 +1,6 @@
 #include "support/offscreen_application.h"
 
+#include "toolkit/hidden_focus.h"
 #include "toolkit/modal_windows.h"
 #include "toolkit/theme.h"
 
@@ -16,6 +17,7 @@ OffscreenApplication::OffscreenApplication(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit::ApplyTheme();
     toolkit::KeepModalWindowsInView();
+    toolkit::KeepTheKeyboardOffHiddenWidgets();
 
     // The offscreen platform remarks on everything that it leaves to a window manager.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {

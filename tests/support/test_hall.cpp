@@ -38,6 +38,17 @@ void ActAs(uid_t user) {
     }
 }
 
+void GiveTo(const QString& root, uid_t user) {
+    if (getuid() != 0)
+        return;
+    ASSERT_EQ(chown(QFile::encodeName(root).constData(), user, gid_t(-1)), 0);
+    for (QDirIterator entry(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+         entry.hasNext();)
+        ASSERT_EQ(lchown(QFile::encodeName(entry.next()).constData(), user, gid_t(-1)), 0);
+}
+
+constexpr uid_t Nobody = 65534;
+
 } // namespace
 
 TestMachine::TestMachine(int screenWidthPx)
@@ -51,9 +62,22 @@ TestMachine::~TestMachine() {
 }
 
 void TestMachine::BreakDisk() {
-    constexpr uid_t Nobody = 65534;
     broken_ = true;
     SetWritable(disk_.path(), false);
+    ActAs(Nobody);
+}
+
+void TestMachine::MakeReadOnly(const QStringList& paths) {
+    broken_ = true;
+    // The disk becomes the other user's, so that only what is named here is closed to him.
+    SetWritable(disk_.path(), true);
+    GiveTo(disk_.path(), Nobody);
+    for (const QString& path : paths) {
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (QFileInfo(path).isDir())
+            permissions |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    }
     ActAs(Nobody);
 }
 

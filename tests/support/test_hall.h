@@ -14,6 +14,8 @@ public:
 
     /// Makes every file and folder read-only, for root too.
     void BreakDisk();
+    /// Makes only these files or folders read-only, for root too; a folder's files stay as they are.
+    void MakeReadOnly(const QStringList& paths);
     void MendDisk();
 
     QString LastMessage() const { return prompts.LastText(); }

@@ -220,6 +220,7 @@ TEST(Saving, DiskThatFillsUpInMidWriteLeavesTheEarlierFile) {
     const QString path = hall.SaveAs();
     const QByteArray before = BytesOf(path);
     hall.Tour().EntryFee = 25;
+    hall.state.mysettings.BannerSeconds = 9;
 
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);

@@ -130,17 +130,48 @@ TEST(StartUp, UnreadableFilesAreReportedOnceAndNotWritten) {
     }
 }
 
-TEST(StartUp, ReadOnlyFilesAreToldOnceEachAndStillUsed) {
-    TestHall hall;
-    hall.BreakDisk();
+// The start writes back the hall profile and the preferences, and the exit what failed to save: where the files already
+// hold what they would write, nothing is written, and nothing told. A change that can't be saved is told, and told
+// again by the exit, which tries it once more.
+TEST(StartUp, ReadOnlyFilesSayNothingUntilSomethingChangesAndAreStillUsed) {
+    const struct {
+        const char* What;
+        std::function<QStringList(const Folders&)> ReadOnly;
+        /// What is not able to be saved: at the change, then at the exit.
+        QStringList Told;
+    } cases[] = {
+        {"hall profile", [](const Folders& folders) { return QStringList{folders.HallPath()}; }, {"Hall", "Hall"}},
+        {"preferences",
+         [](const Folders& folders) { return QStringList{folders.SettingsPath()}; },
+         {"Settings", "Settings"}},
+        {"data folder", [](const Folders& folders) { return QStringList{folders.DataFolder}; }, {"Hall", "Hall"}},
+        {"whole disk", {}, {"Settings", "Hall", "Hall", "Settings"}},
+    };
+    for (const auto& [what, readOnly, told] : cases) {
+        SCOPED_TRACE(what);
+        TestHall hall;
+        const QByteArray hallBefore = BytesOf(hall.state.folders.HallPath());
+        if (readOnly)
+            hall.MakeReadOnly(readOnly(hall.state.folders));
+        else
+            hall.BreakDisk();
 
-    tournament::OpenData(hall.state);
+        tournament::OpenData(hall.state);
+        hall.state.SaveUnsaved();
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_TRUE(HasIdentity(hall.state.myhall));
 
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(BeginsWith("Not able to save Settings, please verify that the file "),
-                            "Not able to save Hall, please verify that the file " + hall.DataPath("LocHall.hal") +
-                                " is not read-only and retry."));
-    EXPECT_TRUE(HasIdentity(hall.state.myhall));
+        hall.state.mysettings.BannerSeconds = 9;
+        hall.state.SaveSettings();
+        hall.state.myhall.Fax = "555-0100";
+        hall.state.SaveHall();
+        hall.state.SaveUnsaved();
+        QStringList failed;
+        for (const QString& text : hall.prompts.TakeTexts())
+            failed << text.section(',', 0, 0).remove("Not able to save ");
+        EXPECT_EQ(failed, told);
+        EXPECT_EQ(BytesOf(hall.state.folders.HallPath()) == hallBefore, told.contains("Hall"));
+    }
 }
 
 namespace {
