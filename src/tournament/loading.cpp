@@ -127,8 +127,8 @@ std::vector<LineDecision> WriteDecisions(AppState& state, const QString& path, c
             return {};
         state.prompts.Tell(QDir::toNativeSeparators(path) + " can't be written, so it doesn't hold yet that " +
                                DecisionsNamed(decided, unstored) +
-                               ".  The tournament keeps it, and it goes into the file at the next save, and when "
-                               "the tournament is left, once the file can be written.",
+                               ".  The tournament keeps it: it goes into the file at the next save, or when the "
+                               "tournament is left, once the file can be written.",
                            {}, Severity::Exclamation);
         return unstored;
     }
