@@ -116,8 +116,8 @@ public:
     bool IsCompact() const { return ScreenWidthPx < FullLayoutWidth; }
     bool AutoSaveActive() const { return mysettings.AutoSave && !IsUntitled(mytour); }
     /// Its file holds what the operator made of the open tournament: nothing of his has changed since it was read or
-    /// saved, and no save of it failed. Table clocks count only as a save folds them in.
-    bool TourSaved() const { return !TourOnDisk.isEmpty() && TourOnDisk == EncodeRecord(mytour); }
+    /// saved, no save of it failed, and the file is still there. Table clocks count only as a save folds them in.
+    bool TourSaved() const;
     /// Its file holds the open tournament as it is, the program's decisions on its roster lines too: nothing needs
     /// saving.
     bool TourIsOnDisk() const { return TourSaved() && DecisionsUnstored.empty(); }
