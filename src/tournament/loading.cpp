@@ -95,14 +95,16 @@ std::vector<LineDecision> NotHeldBy(const QString& path, std::span<const LineDec
     return notHeld;
 }
 
-/// The decisions on the lines of `tour` in the operator's words: "Bob is kept apart from the record at his Id#".
+/// The decisions on the lines of `tour` in the operator's words: "the roster line of Bob is kept apart from the record
+/// at its Id#".
 QString DecisionsNamed(const TourRecord& tour, std::span<const LineDecision> decisions) {
     QStringList apart, bound;
     for (const LineDecision& decision : decisions)
         (decision.Apart ? apart : bound) << tour.RosterAlias[decision.Position].Trimmed();
     const auto named = [](const QStringList& aliases, const QString& how) {
         const bool one = aliases.size() == 1;
-        return Listed(aliases) + (one ? " is " : " are ") + how + " the record at " + (one ? "his Id#" : "their Id#s");
+        return QString(one ? "the roster line of " : "the roster lines of ") + Listed(aliases) +
+               (one ? " is " : " are ") + how + (one ? " the record at its Id#" : " the records at their Id#s");
     };
     QStringList told;
     if (!apart.isEmpty())

@@ -319,6 +319,9 @@ TEST_F(RealProgram, ATournamentWhoseNameLeavesNoRoomForASavesMarkSavesOnExit) {
 
     const std::optional<QString> cup = OpenSavedTour(hall);
     ASSERT_TRUE(cup);
+    // A file taken away behind the program's back leaves the tournament to save.
+    ASSERT_TRUE(desktop.Focus(QRegularExpression::escape(longest) + "$"));
+    QFile::remove(hall.state.TourPath);
     ASSERT_TRUE(OpenMenu(*cup, {20, 10})); // the File menu, whose last item exits
     ASSERT_TRUE(desktop.Press({"Up", "Return"}));
     // The exit saves before it asks, and the question is the last thing that it shows.

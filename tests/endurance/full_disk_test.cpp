@@ -636,12 +636,13 @@ TEST(FileThatCantTakeIt, TrapsNoWayOutAndTakesWhatTheChartShowsAtTheNextStep) {
                 hall.prompts.WillAnswer(Answer::Yes);
                 EXPECT_TRUE(app::MayExit(hall.state));
                 EXPECT_THAT(hall.prompts.TakeTexts().filter(QRegularExpression("cup|Bob|Exit")),
-                            ElementsAre(AllOf(Mentions("can't be written, so it doesn't hold yet that Bob is kept "
-                                                       "apart from the record at his Id#"),
+                            ElementsAre(AllOf(Mentions("can't be written, so it doesn't hold yet that the roster line "
+                                                       "of Bob is kept apart from the record at its Id#"),
                                               Mentions("at the next save, or when the tournament is left")),
                                         Mentions("no longer holds the record of Bob."),
-                                        FinishesWith("can't be written, so it can't keep that Bob is kept apart from "
-                                                     "the record at his Id#: its next opening decides that again."),
+                                        FinishesWith("can't be written, so it can't keep that the roster line of Bob is "
+                                                     "kept apart from the record at its Id#: its next opening decides "
+                                                     "that again."),
                                         "Exit Kordavex?"));
                 EXPECT_FALSE(IsKeptApart(onDisk(), position));
 
