@@ -286,6 +286,30 @@ TEST_F(SetupWindow, TextThatTheFileCantHoldIsRefusedWhereItIsTyped) {
     EXPECT_EQ(Tour().PublicNote.Trimmed(), "No jeans");
 }
 
+// Closing the set-up saves the tournament: where its file holds it already, nothing is written, or told as failed,
+// whether or not the file can be written.
+TEST_F(SetupWindow, ClosesOverAFileThatCantBeWrittenWithoutAWordWhereNothingChanged) {
+    Register({"Ann", "Bob"});
+    Tour().State = TournamentState::InProgress;
+    const QString path = SaveAs();
+    const QByteArray saved = BytesOf(path);
+    tournament::LoadTour(state);
+    BreakDisk();
+    ASSERT_EQ(tournament::OpenTour(state, path), tournament::Opening::Opened);
+    prompts.TakeTexts();
+
+    ShowWindow(window);
+    ASSERT_TRUE(window.close());
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+    ShowWindow(window);
+    Tour().PublicNote = "Doors open at seven";
+    ASSERT_TRUE(window.close());
+    MendDisk();
+
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Tournament")));
+    EXPECT_EQ(BytesOf(path), saved);
+}
+
 TEST_F(SetupWindow, ClosedTournamentKeepsItsPayout) {
     Tour().Closed = true;
 
