@@ -71,10 +71,10 @@ public:
     /// The whole path of the open tournament's file.
     QString TourPath;
     /// What the open tournament's file holds: the tournament as it stood when its file was last read or written whole,
-    /// with the decisions of `DecisionsUnstored` on its roster lines, though the file doesn't hold those yet. Empty while
-    /// it has no file, or while its file was kept as it was on opening, since its next save changes it (an upgrade,
-    /// another length). Opening tidies what it reads, so this is the tournament as opened rather than the bytes of the
-    /// file. Only a write that lands changes it: one that failed leaves it as it was.
+    /// with the decisions of `DecisionsUnstored` on its roster lines, though the file doesn't hold those yet. Empty
+    /// while it has no file, or while its file was kept as it was on opening, since its next save changes it (an
+    /// upgrade, another length). Opening tidies what it reads, so this is the tournament as opened rather than the
+    /// bytes of the file. Only a write that lands changes it: one that failed leaves it as it was.
     QByteArray TourOnDisk;
     /// The open tournament as it stood when the disk last refused to save it, which was told: the auto-save that ends
     /// the command that tried doesn't try the very same again. Every other save does. Empty once a save lands.

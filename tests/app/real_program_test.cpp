@@ -903,7 +903,8 @@ bool FailCalls(QProcess& strace, const QProcess& program, const QString& inject)
                strace.waitForReadyRead(100);
                said += strace.readAllStandardError();
                return said.contains("attached") || strace.state() == QProcess::NotRunning;
-           }) && said.contains("attached");
+           }) &&
+           said.contains("attached");
 }
 
 // The final's save fails, and the operator answers "Incorrect" to the champion once the disk is sound: that answer
@@ -980,9 +981,8 @@ TEST_F(RealProgram, AFileThatCantTakeTheOpeningsDecisionTrapsNoWayOut) {
     hall.Play(2);
     ASSERT_TRUE(tournament::SaveTour(hall.state));
     const QByteArray stored = BytesOf(hall.state.TourPath);
-    ASSERT_TRUE(hall.state.ChangePlayer(hall.Tour().RosterPlayerId[2], [](PlayerRecord& player) {
-        player.Alias = "Zed";
-    }));
+    ASSERT_TRUE(
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[2], [](PlayerRecord& player) { player.Alias = "Zed"; }));
 
     desktop.Start(hall);
     const std::optional<QString> untitled = desktop.Focus("Untitled.tor$");

@@ -600,8 +600,8 @@ TEST(FileThatCantTakeIt, TrapsNoWayOutAndTakesWhatTheChartShowsAtTheNextStep) {
     enum class InHand { Decision, Final, Correction };
     for (const Fault fault : {Fault::Immutable, Fault::NoSpace, Fault::InputOutput}) {
         for (const InHand inHand : {InHand::Decision, InHand::Final, InHand::Correction}) {
-            SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(fault) << ", in hand "
-                                            << static_cast<int>(inHand));
+            SCOPED_TRACE(testing::Message()
+                         << "fault " << static_cast<int>(fault) << ", in hand " << static_cast<int>(inHand));
             PlayingHall hall;
             hall.state.mysettings.AutoSave = inHand != InHand::Decision;
             hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
@@ -635,15 +635,16 @@ TEST(FileThatCantTakeIt, TrapsNoWayOutAndTakesWhatTheChartShowsAtTheNextStep) {
                 EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
                 hall.prompts.WillAnswer(Answer::Yes);
                 EXPECT_TRUE(app::MayExit(hall.state));
-                EXPECT_THAT(hall.prompts.TakeTexts().filter(QRegularExpression("cup|Bob|Exit")),
-                            ElementsAre(AllOf(Mentions("can't be written, so it doesn't hold yet that the roster line "
-                                                       "of Bob is kept apart from the record at its Id#"),
-                                              Mentions("at the next save, or when the tournament is left")),
-                                        Mentions("no longer holds the record of Bob."),
-                                        FinishesWith("can't be written, so it can't keep that the roster line of Bob is "
-                                                     "kept apart from the record at its Id#: its next opening decides "
-                                                     "that again."),
-                                        "Exit Kordavex?"));
+                EXPECT_THAT(
+                    hall.prompts.TakeTexts().filter(QRegularExpression("cup|Bob|Exit")),
+                    ElementsAre(AllOf(Mentions("can't be written, so it doesn't hold yet that the roster line "
+                                               "of Bob is kept apart from the record at its Id#"),
+                                      Mentions("at the next save, or when the tournament is left")),
+                                Mentions("no longer holds the record of Bob."),
+                                FinishesWith("can't be written, so it can't keep that the roster line of Bob is "
+                                             "kept apart from the record at its Id#: its next opening decides "
+                                             "that again."),
+                                "Exit Kordavex?"));
                 EXPECT_FALSE(IsKeptApart(onDisk(), position));
 
                 // On a sound disk, "No" refuses the operator's change only.

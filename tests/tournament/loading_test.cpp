@@ -376,8 +376,8 @@ TEST(Loading, AFileOfAnotherLengthOpensUntouchedWhereItCantBeWritten) {
     // Once it can be written, its first write that lands keeps it as it was first.
     ASSERT_TRUE(SaveTour(hall.state));
     const QString kept = hall.DataPath("cup-kept-1.tor");
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(FinishesWith("the file as it was is kept as " +
-                                                                   QDir::toNativeSeparators(kept) + ".")));
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(FinishesWith("the file as it was is kept as " + QDir::toNativeSeparators(kept) + ".")));
     EXPECT_EQ(BytesOf(kept), bytes);
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(cup)).EntryFee, 25);
     EXPECT_EQ(BytesOf(cup).size(), RecordSize<TourRecord>);
