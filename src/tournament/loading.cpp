@@ -353,6 +353,8 @@ Opening OpenTour(AppState& state, const QString& path) {
 
 bool DecideUndecidedLines(AppState& state) {
     TourRecord& tour = state.mytour;
+    // Whether its file holds all that the operator did, before the decisions change the tournament.
+    const bool onDisk = state.TourSaved();
     const std::vector<int> undecided = state.Binding.Undecided(tour);
     if (!state.DatabaseSupport || undecided.empty())
         return true;
@@ -376,7 +378,6 @@ bool DecideUndecidedLines(AppState& state) {
         }
     }
     if (!apart.isEmpty()) {
-        const bool onDisk = state.TourIsOnDisk();
         const std::vector<LineDecision> unstored = WriteDecisions(state, state.TourPath, tour);
         // The file holds what the tournament holds, but for the decisions it could not take.
         if (onDisk)
