@@ -9,16 +9,10 @@
 namespace app {
 namespace {
 
-/// A file that can't be written, and that holds the tournament as it was read, stays as it is: leaving it writes
-/// nothing and asks nothing, however its opening read it, since nothing of the operator's is lost.
-bool LeftAsItIs(const AppState& state) {
-    return state.TourIsOnDisk() && !MayReplace(state.TourPath);
-}
-
-/// An untitled tournament is dropped without a question. A closed one is on disk, unless the save of its close
-/// failed or it changed since.
+/// An untitled tournament is dropped without a question. Any other needs saving where its file doesn't hold what the
+/// operator made of it, closed or not, whether or not the file can be written.
 bool NeedsSaving(const AppState& state) {
-    return !IsUntitled(state.mytour) && (!state.mytour.Closed || !state.TourIsOnDisk()) && !LeftAsItIs(state);
+    return !IsUntitled(state.mytour) && !state.TourSaved();
 }
 
 bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
@@ -32,13 +26,21 @@ bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
 } // namespace
 
 bool PutAway(AppState& state, const QString& title) {
-    if (!NeedsSaving(state))
-        return true;
-    if (state.AutoSaveActive())
-        return tournament::SaveTour(state);
-    const Answer answer =
-        state.prompts.Ask("Save " + state.mytour.FileTitle.Trimmed() + "?", Buttons::YesNoCancel, title);
-    return answer == Answer::No || (answer == Answer::Yes && tournament::SaveTour(state));
+    if (NeedsSaving(state)) {
+        if (state.AutoSaveActive()) {
+            if (!tournament::SaveTour(state))
+                return false;
+        } else {
+            const Answer answer =
+                state.prompts.Ask("Save " + state.mytour.FileTitle.Trimmed() + "?", Buttons::YesNoCancel, title);
+            if (answer == Answer::Cancel || (answer == Answer::Yes && !tournament::SaveTour(state)))
+                return false;
+        }
+    }
+    // "No" refuses the operator's changes only: the program's decisions go into the file as it stands, and where it
+    // can't take them, the tournament is left all the same, and the operator told.
+    tournament::StoreUnstoredDecisions(state, true);
+    return true;
 }
 
 bool NewTournament(AppState& state, const CloseSimulator& closeSim) {
@@ -82,11 +84,16 @@ bool SaveBeforeExit(AppState& state) {
 bool MayExit(AppState& state) {
     const QString& title = state.presentation.AppTitle;
     bool exits = false;
-    if (!NeedsSaving(state))
+    // With auto-save on, a tournament that is not closed is saved, or found saved, before the question says so.
+    const bool autoSaved = state.AutoSaveActive() && !state.mytour.Closed;
+    if (!NeedsSaving(state) && !autoSaved) {
         exits = state.prompts.Confirm("Exit " + title + "?");
-    else if (SaveBeforeExit(state))
+        if (exits)
+            tournament::StoreUnstoredDecisions(state, true);
+    } else if (SaveBeforeExit(state)) {
         exits = !state.AutoSaveActive() || state.prompts.Confirm(state.mytour.TourName.Trimmed() +
                                                                  " tournament has been saved, exit " + title + "?");
+    }
     if (exits)
         state.SaveUnsaved();
     return exits;
@@ -97,10 +104,10 @@ bool SaveBeforeEnding(AppState& state) {
     if (startingUp || state.simulation)
         return true;
     // Auto-save and the close keep the file up to date only as long as their saves succeed.
-    const bool upToDate =
-        ((state.mytour.Closed || state.AutoSaveActive()) && state.TourIsOnDisk()) || LeftAsItIs(state);
-    if (upToDate)
+    if (!IsUntitled(state.mytour) && !NeedsSaving(state)) {
+        tournament::StoreUnstoredDecisions(state, true);
         return true;
+    }
     QString question = "Auto-save not selected.  Save current tournament before closing?";
     if (IsUntitled(state.mytour))
         question = "Would you like to save this new tournament before closing?";

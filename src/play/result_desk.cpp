@@ -180,6 +180,10 @@ void ResultDesk::CloseTour() {
         return;
     }
     if (!confirmed) {
+        // The final's result stays in hand for corrections: a save of it that the disk refused is tried again at this
+        // answer, and told only if it fails again.
+        if (state_.AutoSaveActive() && !state_.TourIsOnDisk())
+            tournament::SaveTour(state_);
         state_.prompts.Tell(
             "Make required corrections, and right click the tournament champion's position when ready to confirm.");
         return;

@@ -63,7 +63,8 @@ bool Draw(AppState& state) {
     // From here on fees follow the stored levels, which must therefore be those that the balances were shown for.
     for (const int position : RosterPositions(state.mytour))
         RecordLevel(state, position);
-    if (!tournament::SaveTour(state))
+    // The draw is saved as it is made: a file that can't take it refuses it before anything is drawn.
+    if (!tournament::SaveTour(state) || tournament::RefuseIfUnwritable(state))
         return false;
     BackUp(state);
 

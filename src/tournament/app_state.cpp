@@ -6,8 +6,14 @@
 #include "tournament/start_up.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 AppState::AppState(const Platform& platform) : Platform(platform), deployment(folders.ProgramFolder), clocks(clock) {}
+
+bool AppState::TourSaved() const {
+    // A file taken away behind the program's back holds nothing, whatever the program wrote there.
+    return !TourOnDisk.isEmpty() && TourOnDisk == EncodeRecord(mytour) && QFileInfo::exists(TourPath);
+}
 
 int AppState::PlayerIdAt(int position) const {
     return DatabaseSupport ? Binding.PlayerId(mytour, position) : 0;

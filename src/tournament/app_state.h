@@ -22,6 +22,7 @@
 #include <QObject>
 
 #include <optional>
+#include <vector>
 
 /// What the program needs of the machine it runs on.
 struct Platform {
@@ -69,13 +70,25 @@ public:
 
     /// The whole path of the open tournament's file.
     QString TourPath;
-    /// The open tournament as it stood when its file was last read or written whole; empty while it has no file, or
-    /// while its file was kept as it was on opening, since its next save changes it (an upgrade, another length).
-    /// Opening tidies what it reads, so this is the tournament as opened rather than the bytes of the file.
+    /// What the open tournament's file holds: the tournament as it stood when its file was last read or written whole,
+    /// with the decisions of `DecisionsUnstored` on its roster lines, though the file doesn't hold those yet. Empty
+    /// while it has no file, or while its file was kept as it was on opening, since its next save changes it (an
+    /// upgrade, another length). Opening tidies what it reads, so this is the tournament as opened rather than the
+    /// bytes of the file. Only a write that lands changes it: one that failed leaves it as it was.
     QByteArray TourOnDisk;
-    /// The open tournament as it stood when the disk last refused to save it, which was told: auto-save doesn't try
-    /// the very same again. Empty once a save lands.
+    /// The open tournament as it stood when the disk last refused to save it, which was told: the auto-save that ends
+    /// the command that tried doesn't try the very same again. Every other save does. Empty once a save lands.
     QByteArray TourRefused;
+    /// The program's own decisions on the open tournament's roster lines (kept apart, or bound again) that its file
+    /// doesn't hold, since it could not be written when they were made. Each later chance puts them into the file as it
+    /// stands: a save, New, Open and Exit, whatever the operator answers of his own changes.
+    std::vector<tournament::LineDecision> DecisionsUnstored;
+    /// The operator has been told, as he left the tournament, that its file can't keep those decisions.
+    bool DecisionsLossTold = false;
+    /// The open tournament's file, when it is to be kept beside itself as it was before the first write that lands on
+    /// it, which would change it beyond what the operator did (an upgrade, a damaged mark, another length), and its
+    /// opening could not keep it, since it could not be written then. Empty otherwise.
+    QString TourToKeep;
     /// Once the open tournament's file says closed, the name that it held then, which the players' histories carry
     /// whatever the file has been renamed or copied to since; blank before.
     decltype(TourRecord::TourName) ClosedName;
@@ -102,8 +115,12 @@ public:
     bool IsSimulation() const { return simulation.has_value(); }
     bool IsCompact() const { return ScreenWidthPx < FullLayoutWidth; }
     bool AutoSaveActive() const { return mysettings.AutoSave && !IsUntitled(mytour); }
-    /// Its file holds the open tournament as it is: nothing has changed since it was read or saved, and no save failed.
-    bool TourIsOnDisk() const { return !TourOnDisk.isEmpty() && TourOnDisk == EncodeRecord(mytour); }
+    /// Its file holds what the operator made of the open tournament: nothing of his has changed since it was read or
+    /// saved, no save of it failed, and the file is still there. Table clocks count only as a save folds them in.
+    bool TourSaved() const;
+    /// Its file holds the open tournament as it is, the program's decisions on its roster lines too: nothing needs
+    /// saving.
+    bool TourIsOnDisk() const { return TourSaved() && DecisionsUnstored.empty(); }
 
     /// The Id# of the record that is the player of the open tournament's line at `position`; 0 when there is none:
     /// without database support, or for a line kept apart from the record at its Id#. Whatever reads a player's record

@@ -82,22 +82,61 @@ QString NotYetDecided(const PlayerFile& players, const TourRecord& tour, const s
            " or recorded there for " + Listed(aliases) + ".";
 }
 
-/// Puts into the file at `path` which lines of `decided` are kept apart, before the operator is told. False, told,
-/// when the file holds other decisions and could not be written.
-bool WriteDecisions(AppState& state, const QString& path, const TourRecord& decided) {
+/// The decisions of `decisions` that the tournament in the file at `path` doesn't hold; all of them when it can't be
+/// read.
+std::vector<LineDecision> NotHeldBy(const QString& path, std::span<const LineDecision> decisions) {
+    const TourFile file = ReadTourFile(path);
+    std::vector<LineDecision> notHeld;
+    for (const LineDecision& decision : decisions) {
+        TourRecord held = file.Tour.value_or(TourRecord{});
+        if (!file.Tour || ApplyDecisions(held, std::span(&decision, 1)))
+            notHeld.push_back(decision);
+    }
+    return notHeld;
+}
+
+/// The decisions on the lines of `tour` in the operator's words: "the roster line of Bob is kept apart from the record
+/// at its Id#".
+QString DecisionsNamed(const TourRecord& tour, std::span<const LineDecision> decisions) {
+    QStringList apart, bound;
+    for (const LineDecision& decision : decisions)
+        (decision.Apart ? apart : bound) << tour.RosterAlias[decision.Position].Trimmed();
+    const auto named = [](const QStringList& aliases, const QString& how) {
+        const bool one = aliases.size() == 1;
+        return QString(one ? "the roster line of " : "the roster lines of ") + Listed(aliases) +
+               (one ? " is " : " are ") + how + (one ? " the record at its Id#" : " the records at their Id#s");
+    };
+    QStringList told;
+    if (!apart.isEmpty())
+        told << named(apart, "kept apart from");
+    if (!bound.isEmpty())
+        told << named(bound, "bound again to");
+    return told.join(", and ");
+}
+
+/// Puts into the file at `path` which lines of `decided` are kept apart, before the operator is told. The decisions
+/// that it could not take, told: the open tournament keeps them, for the next chance to store them.
+std::vector<LineDecision> WriteDecisions(AppState& state, const QString& path, const TourRecord& decided) {
     if (IsUntitled(decided) || path.isEmpty())
-        return true;
+        return {};
     std::vector<LineDecision> decisions;
     for (const int position : RosterPositions(decided))
         decisions.push_back({position, IsKeptApart(decided, position)});
     const std::optional<Replacement> replaced = StoreDecisions(path, decisions, true);
     if (replaced && replaced->Failed) {
-        state.prompts.Tell(NotAbleToSave("Tournament", path));
-        return false;
+        std::vector<LineDecision> unstored = NotHeldBy(path, decisions);
+        if (unstored.empty())
+            return {};
+        state.prompts.Tell(QDir::toNativeSeparators(path) + " can't be written, so it doesn't hold yet that " +
+                               DecisionsNamed(decided, unstored) +
+                               ".  The tournament keeps it: it goes into the file at the next save, or when the "
+                               "tournament is left, once the file can be written.",
+                           {}, Severity::Exclamation);
+        return unstored;
     }
     if (replaced && state.unconfirmedWrites.Tells(path, *replaced))
         state.prompts.Tell(SavedUnconfirmed("Tournament", path));
-    return true;
+    return {};
 }
 
 /// Tells the lines kept apart in one message, then each rename, and renames those lines.
@@ -119,11 +158,12 @@ void TellAndRename(AppState& state, TourRecord& tour, const QStringList& apart,
 /// Renames the lines whose record the editor renamed, and keeps apart those whose record the player file doesn't
 /// prove to be theirs, told in one message at each opening. The file keeps their Id#s and that they are kept apart, so
 /// a database put back from a copy binds them again and a later rename doesn't.
-RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour, const QString& path, bool& onDisk) {
+RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour, const QString& path,
+                                  std::vector<LineDecision>& unstored) {
     const RosterFindings findings = BindRoster(tour, state.players);
     KeepDecisions(tour, findings);
     // In the file before the operator is told, lest a kill behind the message lose what he was told.
-    onDisk = WriteDecisions(state, path, tour);
+    unstored = WriteDecisions(state, path, tour);
     if (findings.Unreadable) {
         state.prompts.Tell("An error occured while loading this tournament.  Please use the 'Email' button from the "
                            "upcoming window and include the tournament file (xxx.tor) as an attachment.  We will "
@@ -138,8 +178,9 @@ RosterBinding BindRosterToRecords(AppState& state, TourRecord& tour, const QStri
 }
 
 /// The record is made ready on the side, so timers that tick behind a message still see the last tournament whole.
-/// `kept`: the file was kept as it was, since its next save changes it.
-Opening SetTour(AppState& state, TourRecord tour, const QString& path, bool kept = false) {
+/// `kept`: the file was kept as it was, since its next save changes it. `toKeep`: it is to be kept so before the first
+/// write that lands, since it could not be written now.
+Opening SetTour(AppState& state, TourRecord tour, const QString& path, bool kept = false, bool toKeep = false) {
     const QScopedValueRollback busy(state.Busy, true);
     tour.FileTitle = QFileInfo(path).fileName();
     const auto closedName = tour.Closed ? tour.TourName : decltype(tour.TourName)();
@@ -151,9 +192,9 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path, bool kept
 
     const bool databaseSupport = BindToDatabase(tour, state.players);
     RosterBinding binding;
-    bool decisionsOnDisk = true;
+    std::vector<LineDecision> unstored;
     if (databaseSupport) {
-        binding = BindRosterToRecords(state, tour, path, decisionsOnDisk);
+        binding = BindRosterToRecords(state, tour, path, unstored);
     } else {
         TellOfForeignDatabase(state.prompts, tour);
         if (!tour.IsDrawn())
@@ -173,16 +214,23 @@ Opening SetTour(AppState& state, TourRecord tour, const QString& path, bool kept
     state.clocks.LoadData(tour);
     UpdateTourName(state, path);
     // Before anyone acts on its loading. What the opening made of a file that was kept as it was is its own until a
-    // save writes it, so the decisions told to the operator are kept, and not made again at the next opening.
-    state.TourOnDisk = IsUntitled(state.mytour) || kept || !decisionsOnDisk ? QByteArray() : EncodeRecord(state.mytour);
+    // save writes it, so the decisions told to the operator are kept, and not made again at the next opening. The
+    // decisions that the file could not take are the program's, not the operator's: they alone don't make the
+    // tournament one to save, and each chance to write the file puts them in.
+    state.TourOnDisk = IsUntitled(state.mytour) || kept ? QByteArray() : EncodeRecord(state.mytour);
+    state.DecisionsUnstored = std::move(unstored);
+    state.DecisionsLossTold = false;
+    state.TourToKeep = toKeep ? path : QString();
     emit state.TourLoaded();
     emit state.TourChanged();
     return Opening::Opened;
 }
 
 enum class Keeping {
-    /// Its next save changes nothing that the operator didn't, or it can't be saved at all.
+    /// Its next save changes nothing that the operator didn't.
     AsItIs,
+    /// Its next save would change it, but it can't be written now: it is kept before the first write that lands.
+    Later,
     /// Its next save changes it, and a copy keeps it as it was.
     Kept,
     /// It could be saved over, but no copy of it could be made.
@@ -202,7 +250,7 @@ Keeping KeepBeforeChange(AppState& state, const TourFile& file, const QString& p
     const qint64 size = QFileInfo(path).size();
     const bool writable = MayReplace(path);
     const std::optional<QString> kept = writable ? KeepBeside(path, Length) : std::nullopt;
-    const Keeping keeping = !writable ? Keeping::AsItIs : kept ? Keeping::Kept : Keeping::Refused;
+    const Keeping keeping = !writable ? Keeping::Later : kept ? Keeping::Kept : Keeping::Refused;
     if (!file.WrongLength) {
         if (!writable)
             tell(*upgrade + "  It can't be written, so it stays as it is.");
@@ -247,6 +295,29 @@ std::optional<Replacement> StoreDecisions(const QString& path, std::span<const L
     return ReplaceFile(path, EncodeRecord(stored));
 }
 
+bool StoreUnstoredDecisions(AppState& state, bool leaving) {
+    if (state.DecisionsUnstored.empty() || IsUntitled(state.mytour))
+        return true;
+    std::optional<Replacement> stored;
+    if (const std::optional<Failure> unkept = KeepBeforeFirstWrite(state))
+        stored = Replacement{.Failed = unkept};
+    else
+        stored = StoreDecisions(state.TourPath, state.DecisionsUnstored, true);
+    if (!stored || !stored->Failed) {
+        state.DecisionsUnstored.clear();
+        if (stored && state.unconfirmedWrites.Tells(state.TourPath, *stored))
+            state.prompts.Tell(SavedUnconfirmed("Tournament", state.TourPath));
+        return true;
+    }
+    if (leaving && !std::exchange(state.DecisionsLossTold, true)) {
+        state.prompts.Tell(QDir::toNativeSeparators(state.TourPath) + " can't be written, so it can't keep that " +
+                               DecisionsNamed(state.mytour, state.DecisionsUnstored) +
+                               ": its next opening decides that again.",
+                           {}, Severity::Exclamation);
+    }
+    return false;
+}
+
 void LoadTour(AppState& state) {
     TourRecord tour = NewTournament(state.myhall, state.mysettings);
     if (state.simulation) {
@@ -271,7 +342,7 @@ Opening OpenTour(AppState& state, const QString& path) {
     const Keeping keeping = KeepBeforeChange(state, file, path);
     if (keeping == Keeping::Refused)
         return Opening::Failed;
-    const Opening opening = SetTour(state, *file.Tour, path, keeping == Keeping::Kept);
+    const Opening opening = SetTour(state, *file.Tour, path, keeping == Keeping::Kept, keeping == Keeping::Later);
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "
                            "current champion as listed on the chart to close the tournament and register results in "
@@ -282,6 +353,8 @@ Opening OpenTour(AppState& state, const QString& path) {
 
 bool DecideUndecidedLines(AppState& state) {
     TourRecord& tour = state.mytour;
+    // Whether its file holds all that the operator did, before the decisions change the tournament.
+    const bool onDisk = state.TourSaved();
     const std::vector<int> undecided = state.Binding.Undecided(tour);
     if (!state.DatabaseSupport || undecided.empty())
         return true;
@@ -304,8 +377,17 @@ bool DecideUndecidedLines(AppState& state) {
             apart << alias;
         }
     }
-    if (!apart.isEmpty() && !WriteDecisions(state, state.TourPath, tour))
-        state.TourOnDisk.clear();
+    if (!apart.isEmpty()) {
+        const std::vector<LineDecision> unstored = WriteDecisions(state, state.TourPath, tour);
+        // The file holds what the tournament holds, but for the decisions it could not take.
+        if (onDisk)
+            state.TourOnDisk = EncodeRecord(tour);
+        for (const LineDecision& decision : unstored) {
+            std::erase_if(state.DecisionsUnstored,
+                          [&](const LineDecision& held) { return held.Position == decision.Position; });
+            state.DecisionsUnstored.push_back(decision);
+        }
+    }
     TellAndRename(state, tour, apart, renames);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "core/kept_files.h"
+#include "tournament/loading.h"
 #include "tournament/tour_file.h"
 
 #include <QDir>
@@ -22,11 +24,15 @@ Replacement WriteTour(AppState& state, bool tell = true) {
         written.TourName = state.ClosedName;
     // A save that was killed half-way left its temporary beside the file, wherever the tournament was saved.
     RemoveLeftoversOf(state.TourPath);
-    const Replacement replaced = ReplaceFile(state.TourPath, EncodeRecord(written));
+    const std::optional<Failure> unkept = KeepBeforeFirstWrite(state);
+    const Replacement replaced =
+        unkept ? Replacement{.Failed = unkept} : ReplaceFile(state.TourPath, EncodeRecord(written));
     if (!replaced.Failed) {
-        // What is open is on disk, though its name there may be the one kept.
+        // What is open is on disk, though its name there may be the one kept; so are the decisions it carries.
         state.TourOnDisk = EncodeRecord(state.mytour);
         state.TourRefused.clear();
+        state.DecisionsUnstored.clear();
+        state.TourToKeep.clear();
         if (written.Closed)
             state.ClosedName = written.TourName;
         if ((tell || !replaced.Unconfirmed) && state.unconfirmedWrites.Tells(state.TourPath, replaced))
@@ -34,7 +40,8 @@ Replacement WriteTour(AppState& state, bool tell = true) {
         return replaced;
     }
     if (tell)
-        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+        state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath) +
+                           (unkept ? "  " + NoCopyToKeep(state.TourPath) : QString()));
     state.TourRefused = EncodeRecord(state.mytour);
     return replaced;
 }
@@ -104,11 +111,43 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
 
 } // namespace
 
+QString NoCopyToKeep(const QString& path) {
+    return "No copy of " + QDir::toNativeSeparators(path) +
+           " as it was when it was opened could be made, so nothing was written: it stays as it is.";
+}
+
+std::optional<Failure> KeepBeforeFirstWrite(AppState& state) {
+    if (state.TourToKeep.isEmpty() || QFileInfo(state.TourToKeep) != QFileInfo(state.TourPath))
+        return std::nullopt;
+    // Where the file can't be written, the write fails as it is, and the copy waits for one that can land.
+    if (!MayReplace(state.TourPath))
+        return std::nullopt;
+    const std::optional<QString> kept = KeepBeside(state.TourPath, RecordSize<TourRecord>);
+    if (!kept)
+        return Failure(Failure::FileAccess, "No copy of the file could be made");
+    state.TourToKeep.clear();
+    state.prompts.Tell(QDir::toNativeSeparators(state.TourPath) +
+                           " could not be written when it was opened, so it stayed as it was.  Before it is saved, "
+                           "the file as it was is kept as " +
+                           QDir::toNativeSeparators(*kept) + ".",
+                       {}, Severity::Exclamation);
+    return std::nullopt;
+}
+
 bool SaveTour(AppState& state) {
+    // Nothing is written, nor told as failed, where the file holds the tournament already.
+    if (state.TourIsOnDisk())
+        return true;
     if (!HallAllowsSaving(state))
         return false;
     if (IsUntitled(state.mytour))
         return SaveAsTour(state);
+    // The operator's tournament is in the file: only the program's decisions are put in, into the file as it stands.
+    // Where they can't be yet, they wait for the next chance, and leaving the tournament tells it.
+    if (state.TourSaved()) {
+        StoreUnstoredDecisions(state, false);
+        return true;
+    }
 
     emit state.BeginSaving();
     const bool saved = !WriteTour(state).Failed;
@@ -159,11 +198,18 @@ bool SaveAsTour(AppState& state) {
     return false;
 }
 
+bool RefuseIfUnwritable(AppState& state) {
+    if (IsUntitled(state.mytour) || MayReplace(state.TourPath))
+        return false;
+    state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath));
+    return true;
+}
+
 void AutoSave(AppState& state) {
-    // A save that the disk has just refused, and the operator been told of, is not tried again unchanged; nor is a
-    // closed tournament that its file already holds, which no table clock moves on.
-    if (state.AutoSaveActive() && !state.IsSimulation() && EncodeRecord(state.mytour) != state.TourRefused &&
-        !(state.mytour.Closed && state.TourIsOnDisk()))
+    // A save that the command in hand has just seen refused, and told, is not tried again unchanged: the operator's
+    // next step tries it.
+    if (state.AutoSaveActive() && !state.IsSimulation() && !state.TourIsOnDisk() &&
+        EncodeRecord(state.mytour) != state.TourRefused)
         SaveTour(state);
 }
 

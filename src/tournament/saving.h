@@ -5,9 +5,10 @@
 
 namespace tournament {
 
-/// Writes the open tournament to its file, asking for a name when it has none. False when nothing was written;
-/// unless he cancelled, the operator has been told why. A write that the disk did not confirm counts as saved, and is
-/// told as such.
+/// Writes the open tournament to its file, asking for a name when it has none, unless the file holds it already. False
+/// when nothing was written; unless he cancelled, the operator has been told why. A write that the disk did not confirm
+/// counts as saved, and is told as such. Where the file holds all that the operator did but not the program's
+/// decisions on the roster lines, only those are put in, and where they can't be yet, that is not told here.
 bool SaveTour(AppState& state);
 /// Whether the hall profile holds what names the place of a tournament, which every save asks; the operator is told
 /// when it doesn't.
@@ -18,9 +19,19 @@ bool HallAllowsSaving(AppState& state);
 
 bool SaveAsTour(AppState& state);
 
-/// Saves when auto-save is active, and never a simulation, nor a tournament whose save has just been refused as it
-/// stands.
+/// Tells, as a failed save does, that the open tournament's file can't be written, for a command that is not to be
+/// carried out unless what it does is saved at once. False when it can be, as far as can be known before writing.
+bool RefuseIfUnwritable(AppState& state);
+
+/// Saves when auto-save is active and the file doesn't hold the tournament, and never a simulation, nor a tournament
+/// whose save has just been refused as it stands, and told.
 void AutoSave(AppState& state);
+
+/// Keeps the open tournament's file beside itself as it was, and tells where, when its opening could not and the
+/// write about to be made can land; a failure when no copy could be made, and nothing may be written.
+std::optional<Failure> KeepBeforeFirstWrite(AppState& state);
+/// What is told of a file whose copy could not be made, so that nothing was written.
+QString NoCopyToKeep(const QString& path);
 
 /// Ties the open tournament to the file at `path`: its title, its path and its display name. The title is the file's
 /// name unless the operator typed another, such as the name without its ".tor".

@@ -376,6 +376,7 @@ TEST(ClosedTournament, ACopyKeepsTheNameItsHistoriesCarryThroughEverySave) {
         QFile::remove(copy);
         if (!meantime.isEmpty())
             WriteBytes(copy, meantime);
+        hall.Tour().PublicNote = meantime.isEmpty() ? "gone" : "damaged";
         ASSERT_TRUE(tournament::SaveTour(hall.state));
         EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(copy)).TourName.Trimmed(), "Cup") << meantime.toStdString();
     }
@@ -417,7 +418,7 @@ TEST(RunningTournament, WhoseFileCantBeWrittenIsLeftAsItIsWhenNothingChanged) {
         EXPECT_TRUE(app::MayExit(hall.state));
         hall.MendDisk();
 
-        EXPECT_THAT(hall.Told(), ElementsAre("Exit Kordavex?"));
+        EXPECT_THAT(hall.Told(), ElementsAre("Cup tournament has been saved, exit Kordavex?"));
         EXPECT_EQ(BytesOf(path), stored);
     }
 }

@@ -8,6 +8,7 @@
 #include "bracket/slots.h"
 #include "core/levels.h"
 #include "core/ui/splash.h"
+#include "play/ui/confirmation_window.h"
 #include "real_desktop.h"
 #include "support/gestures.h"
 #include "support/odd_files.h"
@@ -318,6 +319,9 @@ TEST_F(RealProgram, ATournamentWhoseNameLeavesNoRoomForASavesMarkSavesOnExit) {
 
     const std::optional<QString> cup = OpenSavedTour(hall);
     ASSERT_TRUE(cup);
+    // A file taken away behind the program's back leaves the tournament to save.
+    ASSERT_TRUE(desktop.Focus(QRegularExpression::escape(longest) + "$"));
+    QFile::remove(hall.state.TourPath);
     ASSERT_TRUE(OpenMenu(*cup, {20, 10})); // the File menu, whose last item exits
     ASSERT_TRUE(desktop.Press({"Up", "Return"}));
     // The exit saves before it asks, and the question is the last thing that it shows.
@@ -887,6 +891,126 @@ TEST_F(RealProgram, TheFinalsResultIsInTheFileWhileTheChampionIsAskedFor) {
     ASSERT_TRUE(desktop.Click(*window, championSlot.center(), 3));
     ASSERT_TRUE(AnswerMessage());
     EXPECT_TRUE(desktop.Window("Winner confirmation$"));
+}
+
+/// Follows the running program's every thread and fails its calls as strace's `inject` says ("fsync:error=EIO:when=1",
+/// "rename:error=EROFS"); waits until it follows them all. False where no tracer may follow another process.
+bool FailCalls(QProcess& strace, const QProcess& program, const QString& inject) {
+    strace.start("strace", {"-f", "-p", QString::number(program.processId()), "-o", QProcess::nullDevice(), "-e",
+                            "trace=fsync,fdatasync,rename,renameat,renameat2", "-e", "inject=" + inject});
+    QByteArray said;
+    return strace.waitForStarted() && Eventually([&] {
+               strace.waitForReadyRead(100);
+               said += strace.readAllStandardError();
+               return said.contains("attached") || strace.state() == QProcess::NotRunning;
+           }) &&
+           said.contains("attached");
+}
+
+// The final's save fails, and the operator answers "Incorrect" to the champion once the disk is sound: that answer
+// saves it, so the kill that follows loses nothing.
+TEST_F(RealProgram, AFinalWhoseSaveFailedIsSavedAtTheAnswerToTheChampion) {
+    PlayingHall hall;
+    hall.state.mysettings.ConfirmWinner = false;
+    hall.state.mysettings.AutoSave = true;
+    hall.state.SaveSettings();
+    hall.Tour().RecordGames = hall.Tour().RecordScores = false;
+    hall.Draw(EliminationFormat::Double, 4);
+    for (TourRecord next = hall.Tour();
+         !bracket::MoveWinner(next, bracket::ShapeOf(hall.state), *hall.NextMatch()).ChampionDecided;
+         next = hall.Tour())
+        hall.Play(1);
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const bracket::BracketSlot final = *hall.NextMatch();
+    const QString champion = hall.Tour().NameAt(final);
+
+    QRect winner;
+    QPoint winLine;
+    QRect incorrect;
+    {
+        app::Program program(hall.state);
+        ShowWindow(*program.pool);
+        auto& chart = *program.pool->findChild<window::Chart*>();
+        const QRect place = toolkit::ToQRect(*chart.Layout().Slots[final]);
+        winner = QRect(chart.mapTo(program.pool.get(), place.topLeft()), place.size());
+        WithModal(
+            [&] { QTest::mouseClick(&chart, Qt::RightButton, {}, chart.mapFrom(program.pool.get(), winner.center())); },
+            [&](QWidget& popup) {
+                auto& menu = dynamic_cast<QMenu&>(popup);
+                winLine = menu.actionGeometry(&Find<QAction>(menu, "mnuWin")).center();
+            });
+        play::frmWinConf confirmation(hall.state, {play::Confirmation::Champion, bracket::ChampionSlot(hall.Tour())});
+        ShowWindow(confirmation);
+        incorrect = PlaceOf(Find(confirmation, "cmdTell_1"));
+    }
+
+    const std::optional<QString> window = OpenSavedTour(hall);
+    ASSERT_TRUE(window);
+    QProcess strace;
+    // The first flush is the final's save: the disk refuses that one only.
+    if (!FailCalls(strace, desktop.program, "fsync:error=EIO:when=1"))
+        GTEST_SKIP() << "strace can't follow a running program here";
+    ASSERT_TRUE(desktop.Click(*window, winner.center(), 3));
+    ASSERT_TRUE(desktop.ClickInList(winLine));
+    ASSERT_TRUE(AnswerMessage()) << "the failed save is told";
+    EXPECT_NE(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).State, TournamentState::Completed);
+    ASSERT_TRUE(desktop.Focus("Winner confirmation$"));
+    ASSERT_TRUE(desktop.Click(*desktop.Window("Winner confirmation$"), incorrect.center()));
+    ASSERT_TRUE(desktop.Focus("^Kordavex$")) << "make the corrections";
+    if (const QString shot = qEnvironmentVariable("KORDAVEX_SHOT"); !shot.isEmpty())
+        desktop.Screen().save(shot);
+    desktop.program.kill();
+    ASSERT_TRUE(desktop.program.waitForFinished());
+    strace.waitForFinished();
+
+    const TourRecord saved = DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath));
+    EXPECT_EQ(saved.State, TournamentState::Completed);
+    EXPECT_FALSE(saved.Closed);
+    EXPECT_EQ(saved.NameAt(bracket::ChampionSlot(saved)), champion);
+}
+
+// A drawn tournament whose file takes no write, opened after a stranger came to a line's Id#: the opening keeps the
+// line apart and says that the file can't hold that yet; Exit then asks only whether to exit, says once that the file
+// can't keep the decision, and the program ends.
+TEST_F(RealProgram, AFileThatCantTakeTheOpeningsDecisionTrapsNoWayOut) {
+    PlayingHall hall;
+    hall.state.mysettings.AutoSave = false;
+    hall.state.SaveSettings();
+    hall.Tour().RecordScores = false;
+    hall.Draw(EliminationFormat::Double, 4);
+    hall.Play(2);
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QByteArray stored = BytesOf(hall.state.TourPath);
+    ASSERT_TRUE(
+        hall.state.ChangePlayer(hall.Tour().RosterPlayerId[2], [](PlayerRecord& player) { player.Alias = "Zed"; }));
+
+    desktop.Start(hall);
+    const std::optional<QString> untitled = desktop.Focus("Untitled.tor$");
+    ASSERT_TRUE(untitled);
+    QProcess strace;
+    if (!FailCalls(strace, desktop.program, "rename:error=EROFS"))
+        GTEST_SKIP() << "strace can't follow a running program here";
+    ASSERT_TRUE(desktop.Click(*untitled, {40, 29}));
+    ASSERT_TRUE(desktop.Focus("opening existing Tournament"));
+    ASSERT_TRUE(desktop.Type("cup.tor") && desktop.Press({"Return"}));
+    // What the opening tells comes before the window shows the tournament, one message right after the other.
+    int told = 0;
+    while (!NoMessageFor(1500)) {
+        const std::optional<QString> message = desktop.Focus("^Kordavex$");
+        ASSERT_TRUE(message && desktop.Press({"Return"}));
+        ASSERT_TRUE(Eventually([&] { return !desktop.Windows("^Kordavex$").contains(*message); }));
+        ++told;
+    }
+    EXPECT_EQ(told, 2) << "the decision that the file can't hold yet, and the line kept apart";
+    ASSERT_TRUE(desktop.Window("cup.tor$"));
+
+    ASSERT_TRUE(desktop.Focus("cup.tor$") && desktop.Press({"alt+F4"}));
+    ASSERT_TRUE(desktop.Focus("^Kordavex$")) << "Exit Kordavex?";
+    ASSERT_TRUE(desktop.Press({"Return"}));
+    ASSERT_TRUE(AnswerMessage()) << "the file can't keep the decision";
+    EXPECT_TRUE(desktop.program.waitForFinished(30'000));
+    strace.waitForFinished();
+    EXPECT_EQ(BytesOf(hall.state.TourPath), stored);
 }
 
 namespace {

@@ -45,6 +45,8 @@ struct FullDisk {
     /// The first so many calls of the step still succeed.
     int Passes = 0;
     int Refused = 0;
+    /// What the refused calls say: a full disk, or one that fails to read or write.
+    int Error = ENOSPC;
 };
 
 FullDisk disk;
@@ -68,7 +70,7 @@ bool Refuses(Step step, bool onTheDisk) {
         return false;
     }
     ++disk.Refused;
-    errno = ENOSPC;
+    errno = disk.Error;
     return true;
 }
 
@@ -122,9 +124,9 @@ namespace {
 class DiskFull {
 public:
     /// Below `folder`, or only for the files whose names begin with `name` there.
-    DiskFull(const QString& folder, Step at, int passes = 0, const QString& name = {}) {
+    DiskFull(const QString& folder, Step at, int passes = 0, const QString& name = {}, int error = ENOSPC) {
         const QString below = QFileInfo(folder).canonicalFilePath() + (name.isEmpty() ? QString() : "/" + name);
-        disk = {.Folder = QFile::encodeName(below).toStdString(), .At = at, .Passes = passes};
+        disk = {.Folder = QFile::encodeName(below).toStdString(), .At = at, .Passes = passes, .Error = error};
     }
     ~DiskFull() { disk.Folder.clear(); }
     DiskFull(const DiskFull&) = delete;
@@ -309,13 +311,14 @@ TEST(UnconfirmedWrites, AreToldOncePerFolderUntilOneThereIsConfirmedWhileFailure
     const auto doubt = AllOf(BeginsWith("Saved Tournament, but the disk did not confirm"), Mentions("cup.tor"));
 
     {
-        // The draw saves the tournament, keeps its backup in a folder of its own, and saves it again as play starts.
+        // The draw saves the tournament, keeps its backup in a folder of its own, and saves it again as play starts;
+        // leaving it finds it saved.
         const DiskFull full(data, Step::FolderSync);
         EXPECT_TRUE(players::Draw(hall.state));
         playAndSave(3);
         hall.prompts.WillAnswer(Answer::Yes);
         EXPECT_TRUE(app::MayExit(hall.state));
-        EXPECT_GE(full.Refused(), 6);
+        EXPECT_GE(full.Refused(), 5);
     }
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(doubt, Mentions("has been saved, exit")));
 
@@ -595,4 +598,110 @@ TEST(FullDisk, ACloseCutShortOnAFullStickIsFinishedAndNeverRewritesItsFile) {
     EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
+// Whatever keeps the tournament's file from taking a write, New, Open and Exit go on where nothing of the operator's is
+// lost, and the operator's next step on a sound disk puts into the file what the chart shows: the opening's decision
+// on a roster line, which a "No" to saving doesn't drop, the final's result at the answer to the champion, a
+// correction at leaving.
+TEST(FileThatCantTakeIt, TrapsNoWayOutAndTakesWhatTheChartShowsAtTheNextStep) {
+    enum class Fault { Immutable, NoSpace, InputOutput };
+    enum class InHand { Decision, Final, Correction };
+    for (const Fault fault : {Fault::Immutable, Fault::NoSpace, Fault::InputOutput}) {
+        for (const InHand inHand : {InHand::Decision, InHand::Final, InHand::Correction}) {
+            SCOPED_TRACE(testing::Message()
+                         << "fault " << static_cast<int>(fault) << ", in hand " << static_cast<int>(inHand));
+            PlayingHall hall;
+            hall.state.mysettings.AutoSave = inHand != InHand::Decision;
+            hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+            const QString cup = hall.state.TourPath;
+            std::optional<DiskFull> full;
+            const auto breakDisk = [&] {
+                if (fault == Fault::Immutable)
+                    hall.BreakDisk();
+                else
+                    full.emplace(hall.state.folders.DataFolder, fault == Fault::NoSpace ? Step::Write : Step::Sync, 0,
+                                 "cup", fault == Fault::NoSpace ? ENOSPC : EIO);
+            };
+            const auto mendDisk = [&] {
+                hall.MendDisk();
+                full.reset();
+            };
+            const auto onDisk = [&] { return *tournament::ReadTourFile(cup).Tour; };
+            const auto failure = BeginsWith("Not able to save Tournament");
+            const QString title = "Opening existing tournament";
+            hall.prompts.TakeTexts();
+
+            if (inHand == InHand::Decision) {
+                // A stranger came to Bob's Id#: the opening keeps Bob's line apart, and the file can't take that.
+                const int position = *PositionOfAlias(hall.Tour(), "Bob");
+                ASSERT_TRUE(hall.state.ChangePlayer(hall.Tour().RosterPlayerId[position],
+                                                    [](PlayerRecord& player) { player.Alias = "Zed"; }));
+                tournament::LoadTour(hall.state);
+                breakDisk();
+                ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+                EXPECT_TRUE(app::PutAway(hall.state, title)) << "New and Open go on, asking nothing";
+                EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+                hall.prompts.WillAnswer(Answer::Yes);
+                EXPECT_TRUE(app::MayExit(hall.state));
+                EXPECT_THAT(
+                    hall.prompts.TakeTexts().filter(QRegularExpression("cup|Bob|Exit")),
+                    ElementsAre(AllOf(Mentions("can't be written, so it doesn't hold yet that the roster line "
+                                               "of Bob is kept apart from the record at its Id#"),
+                                      Mentions("at the next save, or when the tournament is left")),
+                                Mentions("no longer holds the record of Bob."),
+                                FinishesWith("can't be written, so it can't keep that the roster line of Bob is "
+                                             "kept apart from the record at its Id#: its next opening decides "
+                                             "that again."),
+                                "Exit Kordavex?"));
+                EXPECT_FALSE(IsKeptApart(onDisk(), position));
+
+                // On a sound disk, "No" refuses the operator's change only.
+                mendDisk();
+                hall.Tour().PublicNote = "Doors open at seven";
+                hall.prompts.WillAnswer(Answer::No);
+                EXPECT_TRUE(app::PutAway(hall.state, title));
+                EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Save cup.tor?"));
+                EXPECT_TRUE(IsKeptApart(onDisk(), position));
+                EXPECT_TRUE(onDisk().PublicNote.IsBlank());
+                continue;
+            }
+
+            if (inHand == InHand::Final) {
+                hall.PlayToChampion();
+                breakDisk();
+                tournament::AutoSave(hall.state);
+                // The disk is sound again by the time the operator answers "Incorrect".
+                play::ResultDesk desk(hall.state, [&](const play::Confirmation&) {
+                    mendDisk();
+                    return false;
+                });
+                desk.CloseTour();
+                EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, BeginsWith("Make required corrections")));
+                // A kill now loses nothing: the file holds the final, awaiting its confirmation.
+                EXPECT_EQ(onDisk().State, TournamentState::Completed);
+                EXPECT_FALSE(onDisk().Closed);
+            } else {
+                hall.Play(2);
+                tournament::AutoSave(hall.state);
+                hall.state.mysettings.ConfirmWinner = false;
+                play::ResultDesk desk(hall.state, [](const play::Confirmation&) { return true; });
+                breakDisk();
+                // The loser of the first match won it after all; the menu's auto-save follows.
+                desk.RegisterWin(122);
+                tournament::AutoSave(hall.state);
+                tournament::AutoSave(hall.state);
+                EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure)) << "told once";
+                EXPECT_NE(EncodeRecord(onDisk()), EncodeRecord(hall.Tour()));
+                mendDisk();
+                EXPECT_TRUE(app::PutAway(hall.state, title)) << "New and Open save it";
+                EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+            }
+            EXPECT_EQ(EncodeRecord(onDisk()), EncodeRecord(hall.Tour()));
+            EXPECT_TRUE(app::PutAway(hall.state, title));
+            hall.prompts.WillAnswer(Answer::Yes);
+            EXPECT_TRUE(app::MayExit(hall.state));
+            EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Cup tournament has been saved, exit Kordavex?"));
+        }
+    }
 }

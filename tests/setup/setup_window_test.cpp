@@ -79,9 +79,9 @@ TEST_F(SetupWindow, IsFilledInLockedSavedAndReopenedUnchanged) {
     EXPECT_EQ(window.windowTitle(), "Kordavex / Tournament Spring / Double elimination / Setup");
     ASSERT_TRUE(window.close());
 
-    // Opening settles one thing: a handicap table that was never selected becomes "no table".
-    auto saved = DecodeRecord<TourRecord>(BytesOf(state.TourPath));
-    saved.HandicapTable = NoHandicapTable;
+    // Opening settles one thing: a handicap table that was never selected becomes "no table". That is no change of
+    // the operator's, so closing the set-up again writes nothing.
+    const QByteArray saved = BytesOf(state.TourPath);
     tournament::LoadTour(state);
     tournament::OpenTour(state, DataPath("spring.tor"));
     ShowWindow(window);
@@ -94,7 +94,8 @@ TEST_F(SetupWindow, IsFilledInLockedSavedAndReopenedUnchanged) {
                             "62.5% of entry fee to prizes + 50.00 added!", "BreakPool contest N/A",
                             "Calcutta auction: YES.", "Register early !", "Entries limited to 16 players"));
     ASSERT_TRUE(window.close());
-    EXPECT_EQ(BytesOf(state.TourPath), EncodeRecord(saved));
+    EXPECT_EQ(Tour().HandicapTable, NoHandicapTable);
+    EXPECT_EQ(BytesOf(state.TourPath), saved);
 }
 
 TEST_F(SetupWindow, PayoutTableFollowsFeesAndRegistrations) {
@@ -283,6 +284,30 @@ TEST_F(SetupWindow, TextThatTheFileCantHoldIsRefusedWhereItIsTyped) {
     EXPECT_EQ(Tour().DrawNote.Trimmed(), "Doors at seven");
     EXPECT_EQ(TextOf(window, "txtPublic"), "No jeans");
     EXPECT_EQ(Tour().PublicNote.Trimmed(), "No jeans");
+}
+
+// Closing the set-up saves the tournament: where its file holds it already, nothing is written, or told as failed,
+// whether or not the file can be written.
+TEST_F(SetupWindow, ClosesOverAFileThatCantBeWrittenWithoutAWordWhereNothingChanged) {
+    Register({"Ann", "Bob"});
+    Tour().State = TournamentState::InProgress;
+    const QString path = SaveAs();
+    const QByteArray saved = BytesOf(path);
+    tournament::LoadTour(state);
+    BreakDisk();
+    ASSERT_EQ(tournament::OpenTour(state, path), tournament::Opening::Opened);
+    prompts.TakeTexts();
+
+    ShowWindow(window);
+    ASSERT_TRUE(window.close());
+    EXPECT_THAT(prompts.TakeTexts(), IsEmpty());
+    ShowWindow(window);
+    Tour().PublicNote = "Doors open at seven";
+    ASSERT_TRUE(window.close());
+    MendDisk();
+
+    EXPECT_THAT(prompts.TakeTexts(), ElementsAre(BeginsWith("Not able to save Tournament")));
+    EXPECT_EQ(BytesOf(path), saved);
 }
 
 TEST_F(SetupWindow, ClosedTournamentKeepsItsPayout) {

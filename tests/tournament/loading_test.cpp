@@ -358,6 +358,8 @@ TEST(Loading, AFileOfAnotherLengthOpensUntouchedWhereItCantBeWritten) {
     hall.BreakDisk();
 
     EXPECT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+    EXPECT_TRUE(SaveTour(hall.state)) << "nothing of the operator's to write";
+    hall.Tour().EntryFee = 25;
     EXPECT_FALSE(SaveTour(hall.state));
 
     hall.MendDisk();
@@ -370,6 +372,15 @@ TEST(Loading, AFileOfAnotherLengthOpensUntouchedWhereItCantBeWritten) {
     EXPECT_EQ(RosterOf(hall), QStringList({"Ann", "Bob"}));
     EXPECT_EQ(BytesOf(cup), bytes);
     EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"cup-kept-*"}), IsEmpty());
+
+    // Once it can be written, its first write that lands keeps it as it was first.
+    ASSERT_TRUE(SaveTour(hall.state));
+    const QString kept = hall.DataPath("cup-kept-1.tor");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(FinishesWith("the file as it was is kept as " + QDir::toNativeSeparators(kept) + ".")));
+    EXPECT_EQ(BytesOf(kept), bytes);
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(cup)).EntryFee, 25);
+    EXPECT_EQ(BytesOf(cup).size(), RecordSize<TourRecord>);
 }
 
 TEST(Loading, AnotherDatabasesTournamentOpensOnlyOnceDrawn) {

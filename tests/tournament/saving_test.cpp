@@ -204,15 +204,19 @@ TEST(Saving, LongPathIsSavedToWhole) {
 TEST(Saving, ReadOnlyFileIsToldAndKeepsTheFormerName) {
     TestHall hall;
     const QString path = hall.SaveAs();
+    const QByteArray saved = BytesOf(path);
     hall.BreakDisk();
 
+    EXPECT_TRUE(SaveTour(hall.state)) << "nothing to write, nor to tell";
+    hall.Tour().EntryFee = 25;
     EXPECT_FALSE(SaveTour(hall.state));
     hall.prompts.WillChoose(hall.DataPath("other"));
     EXPECT_FALSE(SaveAsTour(hall.state));
 
     EXPECT_THAT(hall.prompts.TakeTexts(), AllOf(SizeIs(2), Each(BeginsWith("Not able to save Tournament, please"))));
     EXPECT_EQ(hall.state.TourPath, path);
-    EXPECT_EQ(EncodeRecord(hall.Tour()), BytesOf(path));
+    EXPECT_EQ(BytesOf(path), saved);
+    EXPECT_FALSE(hall.state.TourIsOnDisk()) << "the next step tries it again";
 }
 
 TEST(Saving, DiskThatFillsUpInMidWriteLeavesTheEarlierFile) {

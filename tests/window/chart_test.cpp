@@ -61,6 +61,8 @@ TEST(PlayerMenu, ALossIsTheOpponentsWinAndIsSavedButLookingIsNot) {
     const QString path = room.SaveAs();
     room.Draw(EliminationFormat::Double, 4);
     QFile::remove(path);
+    // Something to save: looking at the chart saves none of it, a result saves it.
+    room.Tour().PublicNote = "Doors open at seven";
 
     room.ChooseFromMenu(121, "mnuPosi");
     room.ChooseFromMenu(121, "mnuDefeat");

@@ -184,6 +184,7 @@ TEST(Tables, OnANarrowScreenTheChartScrollsBesideThem) {
 TEST(SaveIndicator, TurnsOnceHoweverQuickTheSave) {
     ChartRoom room;
     room.SaveAs();
+    room.state.mytour.EntryFee = 25;
     tournament::SaveTour(room.state);
     for (int frame = 0; frame <= 7; ++frame)
         Tick(room.pool, "Timer10");
