@@ -270,7 +270,7 @@ TEST_F(LinesKeptApart, TheCompileTakesTheOpenTournamentsDecisionThatItsFileCould
     ASSERT_EQ(tournament::OpenTour(state, spring), tournament::Opening::Opened);
     MendDisk();
     const QStringList told = prompts.TakeTexts();
-    EXPECT_THAT(told, Contains(Mentions(NotAbleToSave("Tournament", spring))));
+    EXPECT_THAT(told, Contains(Mentions("can't be written, so it doesn't hold yet")));
     EXPECT_THAT(told, Contains(Mentions("no longer holds the record of Bob.")));
     ASSERT_FALSE(IsKeptApart(*tournament::ReadTourFile(spring).Tour, 2));
     RenameInEditor(2, "Zack");
