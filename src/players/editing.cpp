@@ -30,6 +30,29 @@ bool AliasInUse(const PlayerFile& file, const QString& alias, int ownId) {
     return found;
 }
 
+/// A file's path with its links and dots resolved, so that two names of one file compare equal.
+QString Resolved(const QString& path) {
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
+}
+
+/// The file at `path` is the open tournament's, whose roster and decisions are the ones in hand, not the file's.
+bool IsOpenTournamentsFile(const AppState& state, const QString& path) {
+    return !state.TourPath.isEmpty() && Resolved(path).compare(Resolved(state.TourPath), Qt::CaseInsensitive) == 0;
+}
+
+/// Whether a roster line of the open tournament, or of any other tournament of the database, shows `alias` for another
+/// player than the record at `id`: each opening of such a tournament would refuse the rename as a clash, and keep his
+/// line apart from his own record for good.
+bool AliasOnAnyRoster(const AppState& state, const QString& alias, int id, const PlayerRecord& stored) {
+    if (AliasOnRoster(state, alias, id))
+        return true;
+    const QStringList files = tournament::RostersShowing(state.folders, state.players.DatabaseId(), alias, id,
+                                                         id == NewRecord ? QString() : stored.Alias.Trimmed());
+    return std::ranges::any_of(files, [&](const QString& file) { return !IsOpenTournamentsFile(state, file); });
+}
+
 QString WhyNotAlias(const AppState& state, int id, const PlayerRecord& stored, const QString& alias) {
     const PlayerFile& file = state.players;
     if (alias.isEmpty())
@@ -44,7 +67,7 @@ QString WhyNotAlias(const AppState& state, int id, const PlayerRecord& stored, c
     if (!tournament::CanBeAlias(alias))
         return "An Alias can hold only characters that print.";
     // The roster line of a lost player holds his alias, though the file no longer does.
-    if (AliasInUse(file, alias, id) || AliasOnRoster(state, alias, id))
+    if (AliasInUse(file, alias, id) || AliasOnAnyRoster(state, alias, id, stored))
         return "Alias " + alias + " is already in use.";
     return {};
 }
@@ -94,14 +117,31 @@ std::vector<tournament::LineKeptApart> LinesKeptApartFrom(const AppState& state,
                 lines.push_back({state.TourPath, tour.TourName.Trimmed(), tour.RosterAlias[position].Trimmed()});
         }
     }
-    const QString open = QFileInfo(state.TourPath).absoluteFilePath();
+    // The open tournament's file may not hold what it decided yet, or may still hold what it has since undone.
     for (tournament::LineKeptApart& line :
          tournament::LinesKeptApartFrom(state.folders, state.players.DatabaseId(), id)) {
-        if (state.TourPath.isEmpty() ||
-            QFileInfo(line.TourPath).absoluteFilePath().compare(open, Qt::CaseInsensitive) != 0)
+        if (!IsOpenTournamentsFile(state, line.TourPath))
             lines.push_back(std::move(line));
     }
     return lines;
+}
+
+/// The open tournament's line at Id# `id` whose record could not be read to decide whether it is his.
+std::optional<int> UndecidedLineAt(const AppState& state, int id) {
+    const TourRecord& tour = state.mytour;
+    for (const int position : RosterPositions(tour)) {
+        if (tour.RosterPlayerId[position] == id && state.LineUndecided(position))
+            return position;
+    }
+    return std::nullopt;
+}
+
+/// What the operator is told of a rename of a record that the open tournament has not yet decided to be its line's.
+QString RenameOfAnUndecidedRecord(const AppState& state, int position, const QString& before, const QString& after) {
+    const QString alias = state.mytour.RosterAlias[position].Trimmed();
+    return "The open tournament has not yet decided whether this record is the player of its roster line " + alias +
+           ": the player database could not be read to decide it when the tournament was opened.  " + before +
+           " becomes " + after + " in the player database only, until the close of the tournament decides it.";
 }
 
 /// What the operator is told of a rename of a record that tournaments keep lines apart from.
@@ -175,6 +215,8 @@ std::optional<int> SavePlayer(AppState& state, int id, const PlayerForm& shown, 
     if (const QString after = renamed.Alias.Trimmed(); after != before) {
         if (const auto lines = LinesKeptApartFrom(state, id); !lines.empty())
             state.prompts.Tell(RenameOfAStranger(state, lines, before, after));
+        if (const std::optional<int> position = UndecidedLineAt(state, id))
+            state.prompts.Tell(RenameOfAnUndecidedRecord(state, *position, before, after));
     }
     const bool written = state.ChangePlayer(id, [&](PlayerRecord& player) {
         const QString formerAlias = player.Alias.Trimmed();

@@ -56,7 +56,7 @@ QString WhyNotRegistered(const AppState& state, int id) {
     if (const std::optional<int> line = PositionOfId(state.mytour, id)) {
         const QString kept = state.mytour.RosterAlias[*line].Trimmed();
         const QString why = state.LineUndecided(*line)
-                                ? ", whose record could not be read when this tournament was opened"
+                                ? ", for whom the player database could not be read when this tournament was opened"
                                 : ", whose record the player database no longer holds";
         return "Id# " + FormatNumber(id, u"0000") + " stands on the roster for " + kept + why + ", so " +
                player.Alias.Trimmed() + " cannot be registered in this tournament.";

@@ -90,11 +90,22 @@ RosterFindings Bind(const TourRecord& tour, auto&& at, auto&& otherHolds) {
         else
             apart.push_back(position);
     }
+    // A rename is his only if nobody else holds its alias, on the roster or in the file: while a line is undecided, or
+    // the file can't be read whole, that can't be known, and the renamed lines are left undecided with it.
+    bool everyoneRead = !findings.Unreadable;
     for (Rename& rename : renames) {
+        if (!everyoneRead)
+            break;
         const std::optional<bool> held = otherHolds(rename.Now, std::abs(tour.RosterPlayerId[rename.Position]));
         if (!held)
             findings.Unreadable = findings.Unreadable.value_or(UnreadablePlayerFile());
-        rename.Refused = !held || *held;
+        everyoneRead = held.has_value();
+        rename.Refused = held.value_or(false);
+    }
+    if (!everyoneRead) {
+        for (const Rename& rename : renames)
+            findings.Binding.LeaveUndecided(std::abs(tour.RosterPlayerId[rename.Position]), rename.Before);
+        renames.clear();
     }
     RefuseClashes(tour, renames);
     for (const Rename& rename : renames) {

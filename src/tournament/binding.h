@@ -71,7 +71,8 @@ struct RosterFindings {
     QStringList Apart;
     /// The lines that the editor renamed, in roster order, from the alias on the roster to the record's.
     std::vector<std::pair<QString, QString>> Renames;
-    /// A record, or the player file, that could not be read; its lines are left undecided, or stay apart.
+    /// A record, or the player file, that could not be read; its lines, and those renamed, are left undecided, or stay
+    /// apart.
     std::optional<Failure> Unreadable;
     /// The roster positions, in order, of the lines that the tournament keeps apart from here on: those in `Apart`,
     /// and those kept apart before whose record could not be read now.
@@ -94,7 +95,8 @@ struct LineDecision {
 /// A line that the tournament keeps apart already is bound again only by a record that holds its alias and was never
 /// renamed: a rename of the record at its Id#, even to his own alias, is somebody else's. A negative Id# marks a line
 /// kept apart as well, and is read as the line's own. A line whose record can't be read is left undecided, unless the
-/// tournament keeps it apart already.
+/// tournament keeps it apart already; so is a line whose record was renamed while another line is undecided or the
+/// file can't be read whole, since whether nobody else holds the new alias can't be told then.
 RosterFindings BindRoster(const TourRecord& tour, const PlayerFile& players);
 /// The same against aliases read before.
 RosterFindings BindRoster(const TourRecord& tour, const PlayerAliases& aliases);

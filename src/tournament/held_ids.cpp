@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace tournament {
 namespace {
@@ -50,6 +52,24 @@ int HighestIn(const QString& folder, const QString& databaseId) {
     return highest;
 }
 
+/// Every tournament of the database `databaseId` that can be read, in the data folder and its "Tourney" folders.
+void ForEachTournamentOf(const Folders& folders, const QString& databaseId,
+                         const std::function<void(const QFileInfo&, const TourRecord&)>& visit) {
+    for (const QString& folder : TournamentFolders(folders)) {
+        for (const QFileInfo& file : TournamentsIn(folder)) {
+            const std::optional<TourRecord> tour = ReadTourFile(file.filePath()).Tour;
+            if (tour && tour->DatabaseId.Raw() == databaseId)
+                visit(file, *tour);
+        }
+    }
+}
+
+/// The file keeps the line at `position` apart from the record at its Id#; an earlier release did so by making that
+/// Id# negative.
+bool ApartOnFile(const TourRecord& tour, int position) {
+    return tour.RosterPlayerId[position] < 0 || IsKeptApart(tour, position);
+}
+
 } // namespace
 
 int HighestIdHeld(const Folders& folders, const QString& databaseId) {
@@ -61,22 +81,30 @@ int HighestIdHeld(const Folders& folders, const QString& databaseId) {
 
 std::vector<LineKeptApart> LinesKeptApartFrom(const Folders& folders, const QString& databaseId, int id) {
     std::vector<LineKeptApart> lines;
-    for (const QString& folder : TournamentFolders(folders)) {
-        for (const QFileInfo& file : TournamentsIn(folder)) {
-            const std::optional<TourRecord> tour = ReadTourFile(file.filePath()).Tour;
-            if (!tour || tour->DatabaseId.Raw() != databaseId)
-                continue;
-            for (const int position : RosterPositions(*tour)) {
-                const int held = tour->RosterPlayerId[position];
-                // An earlier release kept a line apart by making its Id# negative.
-                if (std::abs(held) == id && (held < 0 || IsKeptApart(*tour, position)))
-                    lines.push_back({file.filePath(),
-                                     tour->Closed ? tour->TourName.Trimmed() : DisplayName(file.fileName()),
-                                     tour->RosterAlias[position].Trimmed()});
-            }
+    ForEachTournamentOf(folders, databaseId, [&](const QFileInfo& file, const TourRecord& tour) {
+        for (const int position : RosterPositions(tour)) {
+            if (std::abs(tour.RosterPlayerId[position]) == id && ApartOnFile(tour, position))
+                lines.push_back({file.filePath(), tour.Closed ? tour.TourName.Trimmed() : DisplayName(file.fileName()),
+                                 tour.RosterAlias[position].Trimmed()});
         }
-    }
+    });
     return lines;
+}
+
+QStringList RostersShowing(const Folders& folders, const QString& databaseId, const QString& alias, int id,
+                           const QString& heldAlias) {
+    QStringList files;
+    ForEachTournamentOf(folders, databaseId, [&](const QFileInfo& file, const TourRecord& tour) {
+        const bool shows = std::ranges::any_of(RosterPositions(tour), [&](int position) {
+            const QString shown = tour.RosterAlias[position].Trimmed();
+            const bool his =
+                id > 0 && tour.RosterPlayerId[position] == id && !ApartOnFile(tour, position) && shown == heldAlias;
+            return !his && shown.compare(alias, Qt::CaseInsensitive) == 0;
+        });
+        if (shows)
+            files << file.filePath();
+    });
+    return files;
 }
 
 } // namespace tournament

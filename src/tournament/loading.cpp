@@ -65,8 +65,8 @@ QString LostPlayers(const PlayerFile& players, const QStringList& aliases) {
            them + ".";
 }
 
-/// The roster lines at `positions`, whose records could not be read (`why`) to decide whether they are theirs, told in
-/// one message.
+/// The roster lines at `positions`, whose records, or the file that would show a rename to be theirs, could not be read
+/// (`why`) to decide whether they are theirs, told in one message.
 QString NotYetDecided(const PlayerFile& players, const TourRecord& tour, const std::vector<int>& positions,
                       const Failure& why) {
     QStringList named, aliases;
@@ -75,11 +75,11 @@ QString NotYetDecided(const PlayerFile& players, const TourRecord& tour, const s
         named << aliases.back() + " (Id# " + QString::number(tour.RosterPlayerId[position]) + ")";
     }
     const bool one = positions.size() == 1;
-    return "The player database " + QDir::toNativeSeparators(players.Path()) + " could not be read at the record" +
-           (one ? "" : "s") + " of " + Listed(named) + ": " + why.Description +
-           ".  Until the close of this tournament " + "reads " + (one ? "it" : "them") + " again and decides whether " +
-           (one ? "it is his" : "they are theirs") + ", nothing is read from " + (one ? "it" : "them") +
-           " or recorded there for " + Listed(aliases) + ".";
+    return "The player database " + QDir::toNativeSeparators(players.Path()) + " could not be read to decide whether " +
+           (one ? "the record at the Id# of " : "the records at the Id#s of ") + Listed(named) +
+           (one ? " is his: " : " are theirs: ") + why.Description +
+           ".  Until the close of this tournament reads it again and decides, nothing is read from " +
+           (one ? "that record" : "those records") + " or recorded there for " + Listed(aliases) + ".";
 }
 
 /// The decisions of `decisions` that the tournament in the file at `path` doesn't hold; all of them when it can't be

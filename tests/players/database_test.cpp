@@ -107,28 +107,115 @@ TEST(PlayerEditing, ARenameOfARecordThatALineIsKeptApartFromIsToldAndNeverFollow
     }
 }
 
-TEST(PlayerEditing, ARenameWhileAnotherTournamentIsInFrontIsToldOfEveryTournamentThatKeepsALineApart) {
-    TestHall hall;
-    hall.SetUpEvent();
-    hall.Register({"Ann", "Bob", "Cy"});
-    const QString cup = hall.SaveAs();
-    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
-    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
-    hall.prompts.TakeTexts();
-    tournament::LoadTour(hall.state);
+// Whatever is in front, an opening of cup.tor would refuse a rename to an alias that its roster shows for somebody
+// else, and keep the renamed player apart from his own record for good.
+TEST(PlayerEditing, ARenameWhileAnotherTournamentIsInFrontIsCheckedAndToldAgainstEveryTournamentOfTheDatabase) {
+    const struct {
+        const char* InFront;
+        std::function<void(TestHall&)> Open;
+    } fronts[] = {
+        {"none", [](TestHall& hall) { tournament::LoadTour(hall.state); }},
+        {"another tournament",
+         [](TestHall& hall) {
+             tournament::LoadTour(hall.state);
+             hall.SetUpEvent();
+             hall.Register({"Dan"});
+             hall.SaveAs("league.tor");
+         }},
+    };
+    for (const auto& [inFront, open] : fronts) {
+        SCOPED_TRACE(inFront);
+        TestHall hall;
+        hall.SetUpEvent();
+        hall.Register({"Ann", "Bob", "Cy"});
+        const QString cup = hall.SaveAs();
+        const QString name = tournament::DisplayName(QFileInfo(cup).fileName());
+        ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+        ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+        hall.prompts.TakeTexts();
+        open(hall);
 
-    // Zed takes the very alias of the line kept apart from him, which no roster in front holds.
-    EXPECT_EQ(Rename(hall, 2, "Bob"), "");
+        const struct {
+            int Id;
+            QString Alias, Refusal;
+        } renames[] = {
+            // The very alias of the line kept apart from Zed, which no roster in front holds.
+            {2, "Bob", "Alias Bob is already in use."},
+            {1, "bob", "Alias bob is already in use."},
+            {NewRecord, "BOB", "Alias BOB is already in use."},
+            {1, "ANN", ""},
+            {2, "Zack", ""},
+        };
+        for (const auto& [id, alias, refusal] : renames) {
+            SCOPED_TRACE(alias.toStdString());
+            if (id == NewRecord)
+                EXPECT_EQ(Edit(hall, NewRecord, [&](PlayerForm& form) { form = FormFor(alias, Sex::Male); }), refusal);
+            else
+                EXPECT_EQ(Rename(hall, id, alias), refusal);
+        }
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre("The tournament " + name +
+                                " keeps its roster line Bob apart from this record, which is not that player's.  Zed "
+                                "becomes Zack in the player database only: " +
+                                name + " goes on with Bob, still apart from this record."));
+        ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(Mentions("no longer holds the record of Bob."),
+                                BeginsWith("Please take note that Alias Ann has been changed to ANN")));
+        EXPECT_THAT(RosterOf(hall), ElementsAre("ANN", "Bob", "Cy"));
+        EXPECT_EQ(hall.state.PlayerIdAt(1), 1);
+        EXPECT_EQ(hall.state.PlayerIdAt(2), 0);
+    }
+}
 
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre("The tournament " + tournament::DisplayName(QFileInfo(cup).fileName()) +
-                            " keeps its roster line Bob apart from this record, which is not that player's.  Zed "
-                            "becomes Bob in the player database only: " +
-                            tournament::DisplayName(QFileInfo(cup).fileName()) +
-                            " goes on with Bob, still apart from this record."));
-    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(Mentions("no longer holds the record of Bob.")));
-    EXPECT_EQ(hall.state.PlayerIdAt(2), 0);
+// The editor says that a line stays apart where the tournament in hand or a file holds that decision, and the one in
+// hand where it is its file: that file may not hold the decision yet, or may still hold one undone since.
+TEST(PlayerEditing, ARenameIsToldOfALineStillApartOnlyWhereTheDecisionIsHeld) {
+    const struct {
+        const char* What;
+        bool BoundAgain;
+        bool LeftAfter;
+        QStringList Told;
+    } cases[] = {
+        {"kept apart in hand, which its file could not take",
+         false,
+         false,
+         {"The open tournament keeps its roster line Bob apart from this record, which is not that player's.  Zed "
+          "becomes Zack in the player database only: the tournament goes on with Bob, still apart from this record."}},
+        {"kept apart in a tournament left since, which its file could not take", false, true, {}},
+        {"bound again in hand, which its file, opened under another name of its folder, could not take",
+         true,
+         false,
+         {}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.What);
+        TestHall hall;
+        hall.SetUpEvent();
+        hall.Register({"Ann", "Bob", "Cy"});
+        const QString cup = hall.SaveAs();
+        const PlayerRecord bob = ReadPlayer(hall.state.players, 2);
+        ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+        QString opened = cup;
+        if (expected.BoundAgain) {
+            ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+            ASSERT_TRUE(hall.state.ChangePlayer(2, [&](PlayerRecord& back) { back = bob; }));
+            const QString hallFolder = QFileInfo(hall.state.folders.DataRoot).dir().filePath("Hall");
+            ASSERT_TRUE(QFile::link(QDir(hall.state.folders.DataFolder).absolutePath(), hallFolder));
+            opened = hallFolder + "/" + QFileInfo(cup).fileName();
+        }
+        hall.BreakDisk();
+        ASSERT_EQ(tournament::OpenTour(hall.state, opened), tournament::Opening::Opened);
+        hall.MendDisk();
+        EXPECT_THAT(hall.prompts.TakeTexts(), Contains(Mentions(NotAbleToSave("Tournament", opened))));
+        EXPECT_EQ(IsKeptApart(*tournament::ReadTourFile(cup).Tour, 2), expected.BoundAgain);
+        if (expected.LeftAfter)
+            tournament::LoadTour(hall.state);
+
+        EXPECT_EQ(Rename(hall, 2, expected.BoundAgain ? "Robert" : "Zack"), "");
+
+        EXPECT_EQ(hall.prompts.TakeTexts(), expected.Told);
+    }
 }
 
 TEST(PlayerEditing, WritesOnlyWhatWasEdited) {

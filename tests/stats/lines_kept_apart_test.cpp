@@ -5,6 +5,7 @@
 #include "players/player_form.h"
 #include "players/registration.h"
 #include "season_hall.h"
+#include "support/odd_files.h"
 #include "tournament/saving.h"
 #include "tournament/tour_file.h"
 
@@ -187,6 +188,10 @@ TEST_F(LinesKeptApart, TheEditorDoesNotCallTheRecordOfALineNotYetDecidedAStrange
 
     const QStringList told = prompts.TakeTexts();
     EXPECT_THAT(told, Not(Contains(Mentions("which is not that player's")))) << told.join('\n').toStdString();
+    EXPECT_THAT(told, ElementsAre("The open tournament has not yet decided whether this record is the player of its "
+                                  "roster line Bob: the player database could not be read to decide it when the "
+                                  "tournament was opened.  Bob becomes Robert in the player database only, until the "
+                                  "close of the tournament decides it."));
     PlayToChampion();
     ASSERT_TRUE(bracket::SaveClosed(state));
     bracket::RecordResults(state);
@@ -208,28 +213,66 @@ TEST_F(LinesKeptApart, TheCompileReplacesTheTotalOfARecordThatALineIsKeptApartFr
     EXPECT_EQ(TotalOf(2), 0) << "Zed played in no tournament of the folder";
 }
 
-// A line left undecided at the opening is named there, with why, and read again at the close.
-TEST_F(LinesKeptApart, ALineNotYetDecidedIsNamedAtTheOpeningAndReadAgainAtTheClose) {
+namespace {
+
+/// A line that the spring's opening leaves undecided, since the player file reads short there.
+struct Unread {
+    const char* Name;
+    int Id;
+    /// The record inside which the file reads short.
+    int ShortAt;
+    /// What the editor renamed his record to before the opening; blank for none.
+    QString Renamed;
+    QString Named, Why, FullName;
+};
+
+const Unread Unreads[] = {
+    {"HisRecord", 4, 4, "", "Dan (Id# 4)", "Player 4 cannot be read", "Dan Smith"},
+    // His record is read, but not whether anybody else holds his new alias.
+    {"AnotherRecordWhileHisIsRenamed", 2, 5, "Robert", "Bob (Id# 2)", "The player database cannot be read",
+     "Bob Smith"},
+};
+
+struct NotYetDecided : KeptApartHall, testing::WithParamInterface<Unread> {};
+
+} // namespace
+
+// A line left undecided at the opening is named there, with why, and read again at the close, which decides it: he
+// is not stored as kept apart, and his own record, renamed or not, takes his entry.
+TEST_P(NotYetDecided, ALineIsNamedAtTheOpeningAndReadAgainAtTheClose) {
+    const Unread& unread = GetParam();
     DrawSpring();
-    const QString path = state.players.Path();
-    const QByteArray whole = BytesOf(path);
-    WriteBytes(path, whole.left(4 * RecordSize<PlayerRecord> - 100));
-    ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
-    EXPECT_THAT(TakeErrors(), ElementsAre(Mentions("Player 4 cannot be read")));
-    EXPECT_THAT(prompts.TakeTexts(),
-                Contains(AllOf(Mentions("Dan (Id# 4)"), Mentions("Player 4 cannot be read"), Mentions("close"))));
-    EXPECT_FALSE(state.LineKeptApart(4));
-    EXPECT_TRUE(state.LineUndecided(4));
-    WriteBytes(path, whole);
-    EXPECT_THAT(players::WhyNotRegistered(state, 4), Mentions("could not be read when this tournament was opened"));
+    AddPlayer("Eve", "5");
+    const QString alias = Tour().RosterAlias[unread.Id].Trimmed();
+    const QString now = unread.Renamed.isEmpty() ? alias : unread.Renamed;
+    if (!unread.Renamed.isEmpty()) {
+        tournament::LoadTour(state);
+        RenameInEditor(unread.Id, unread.Renamed);
+    }
+    {
+        ReadsShort cut(state.players.Path(), unread.ShortAt * RecordSize<PlayerRecord> - 100);
+        ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(Mentions(unread.Why)));
+    EXPECT_THAT(prompts.TakeTexts(), Contains(AllOf(Mentions(unread.Named), Mentions(unread.Why), Mentions("close"))));
+    EXPECT_FALSE(state.LineKeptApart(unread.Id));
+    EXPECT_TRUE(state.LineUndecided(unread.Id));
+    EXPECT_FALSE(IsKeptApart(*tournament::ReadTourFile(DataPath("spring.tor")).Tour, unread.Id));
+    EXPECT_THAT(players::WhyNotRegistered(state, unread.Id),
+                Mentions("could not be read when this tournament was opened"));
 
     PlayToChampion();
     ASSERT_TRUE(bracket::SaveClosed(state));
     bracket::RecordResults(state);
 
-    EXPECT_EQ(bracket::GetMainID(state, "Dan"), "Dan Smith");
-    EXPECT_EQ(EntriesOf(4, "Spring"), 1);
+    EXPECT_EQ(Tour().RosterAlias[unread.Id].Trimmed(), now);
+    EXPECT_EQ(bracket::GetMainID(state, now), unread.FullName);
+    EXPECT_EQ(EntriesOf(unread.Id, "Spring"), 1);
+    EXPECT_FALSE(IsKeptApart(*tournament::ReadTourFile(DataPath("spring.tor")).Tour, unread.Id));
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadingShort, NotYetDecided, testing::ValuesIn(Unreads),
+                         [](const testing::TestParamInfo<Unread>& info) { return std::string(info.param.Name); });
 
 // A closed tournament opened with a stranger at Bob's Id#: its file takes the mark at once, and nothing else changes.
 TEST_F(LinesKeptApart, AClosedFileTakesTheMarkAloneBeforeTheOperatorIsTold) {
@@ -323,22 +366,30 @@ struct StrangerRenamed : KeptApartHall, testing::WithParamInterface<Decider> {};
 
 } // namespace
 
-// Whoever keeps a line apart, the tournament's file holds it when it is told: a rename of the stranger to the line's
-// alias is told by the editor, and neither the compile nor the next opening follow it.
-TEST_P(StrangerRenamed, ToTheAliasOfALineKeptApartIsToldAndBindsNothing) {
+// Whoever keeps a line apart, the tournament's file holds it when it is told: with no tournament in front, the editor
+// refuses a rename of the stranger, or of anybody, to the line's alias, and tells another rename of the stranger;
+// neither the compile nor the next opening follow it.
+TEST_P(StrangerRenamed, ToTheAliasOfALineKeptApartIsRefusedAndToAnotherIsToldAndBindsNothing) {
     DrawSpring();
     PlayToChampion();
     const int position = *PositionOfAlias(Tour(), "Bob");
     GetParam().KeepsBobApart(*this);
     EXPECT_TRUE(IsKeptApart(*tournament::ReadTourFile(DataPath("spring.tor")).Tour, position))
         << "the decision is in the tournament's file";
+    for (const auto& [id, alias] : {std::pair(2, "Bob"), std::pair(3, "BOB")}) {
+        const players::PlayerForm shown = players::FormOf(*state.players.Read(id));
+        players::PlayerForm edited = shown;
+        edited.Texts[players::PlayerForm::Alias] = alias;
+        const std::optional<players::Refusal> refusal = players::CheckEdits(state, id, shown, edited);
+        EXPECT_EQ(refusal ? refusal->Message : QString(), QString("Alias %1 is already in use.").arg(alias));
+    }
 
-    RenameInEditor(2, "Bob");
+    RenameInEditor(2, "Bobby");
 
     EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("which is not that player's")));
     stats::Season season = OpenSeason();
     ASSERT_TRUE(season.CompilePoints());
-    EXPECT_EQ(TotalOf(2), 0) << "Zed renamed to Bob is not Bob";
+    EXPECT_EQ(TotalOf(2), 0) << "Zed renamed is not Bob";
     ASSERT_EQ(tournament::OpenTour(state, DataPath("spring.tor")), tournament::Opening::Opened);
     EXPECT_THAT(prompts.TakeTexts(), Contains(Mentions("no longer holds the record of Bob.")));
     EXPECT_EQ(state.PlayerIdAt(position), 0);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -37,4 +38,20 @@ void MakeSparseFile(const QString& path, qint64 size) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_TRUE(file.resize(size)) << path.toStdString();
+}
+
+ReadsShort::ReadsShort(const QString& path, qint64 at) : path_(path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+    whole_ = file.readAll();
+    EXPECT_TRUE(file.resize(at)) << path.toStdString();
+}
+
+void ReadsShort::PutBack() {
+    if (whole_.isNull())
+        return;
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path_.toStdString();
+    const QByteArray whole = std::exchange(whole_, {});
+    ASSERT_EQ(file.write(whole), whole.size());
 }

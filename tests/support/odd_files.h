@@ -2,6 +2,7 @@
 
 // Things that a damaged disk, a shared folder or a careless copy leaves where the program looks for a file.
 
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
@@ -27,3 +28,15 @@ void MakeSparseFile(const QString& path, qint64 size);
 
 /// What the program sets a huge file aside as: it takes far longer than any start to read or copy.
 constexpr qint64 FortyGiB = qint64{40} << 30;
+
+/// A file that reads short from byte `at` on, as a disk that fails there does, until it is put back whole.
+class ReadsShort {
+public:
+    ReadsShort(const QString& path, qint64 at);
+    ~ReadsShort() { PutBack(); }
+    void PutBack();
+
+private:
+    QString path_;
+    QByteArray whole_;
+};

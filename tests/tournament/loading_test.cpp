@@ -569,6 +569,8 @@ TEST(Loading, ARecordAtALinesIdIsHisOnlyUnderHisAliasOrARenameThatNobodyElseHold
         std::int16_t Mark;
         std::vector<QString> Told;
         QString Shown;
+        /// Another player's record reads short while the tournament is opened, so the rename can't be checked.
+        bool ReadsShortElsewhere = false;
     } cases[] = {
         {"the same alias", "Bob", 0, {}, "Bob"},
         {"the same alias, renamed before", "Bob", -1, {}, "Bob"},
@@ -584,6 +586,14 @@ TEST(Loading, ARecordAtALinesIdIsHisOnlyUnderHisAliasOrARenameThatNobodyElseHold
         {"renamed to another record's alias in other letters", "guest09", -1, {"no longer holds"}, "Bob"},
         {"the same alias under a damaged mark", "Bob", 5, {"no longer holds the record of Bob."}, "Bob"},
         {"another alias under a damaged mark", "Robert", 1, {"no longer holds the record of Bob."}, "Bob"},
+        {"renamed by the editor, while another record reads short",
+         "Robert",
+         -1,
+         {"An error occured while loading this tournament.",
+          "could not be read to decide whether the record at the Id# of Bob (Id# 2) is his: The player database "
+          "cannot be read.  Until the close"},
+         "Bob",
+         true},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
@@ -596,15 +606,26 @@ TEST(Loading, ARecordAtALinesIdIsHisOnlyUnderHisAliasOrARenameThatNobodyElseHold
         }));
         const QByteArray players = BytesOf(hall.state.players.Path());
 
-        OpenEdited(hall, [](TourRecord& tour) { tour.SlotName[2] = "Bob"; });
+        {
+            std::optional<ReadsShort> cut;
+            if (expected.ReadsShortElsewhere)
+                cut.emplace(hall.state.players.Path(), 3 * RecordSize<PlayerRecord> - 100);
+            OpenEdited(hall, [](TourRecord& tour) { tour.SlotName[2] = "Bob"; });
+        }
 
+        const QStringList errors = hall.TakeErrors();
+        EXPECT_EQ(errors.size(), expected.ReadsShortElsewhere ? 1 : 0);
+        EXPECT_THAT(errors, Each(Mentions("The player database cannot be read")));
         std::vector<testing::Matcher<QString>> told;
         for (const QString& text : expected.Told)
             told.push_back(Mentions(text));
         EXPECT_THAT(hall.prompts.TakeTexts(), testing::ElementsAreArray(told));
         EXPECT_THAT(RosterOf(hall), ElementsAre("Ann", expected.Shown));
         EXPECT_EQ(hall.Tour().SlotName[2].Trimmed(), expected.Shown);
-        EXPECT_EQ(hall.state.PlayerIdAt(2), expected.Told.size() == 1 && expected.Shown == "Bob" ? 0 : 2);
+        EXPECT_EQ(hall.state.PlayerIdAt(2),
+                  expected.ReadsShortElsewhere || (expected.Told.size() == 1 && expected.Shown == "Bob") ? 0 : 2);
+        EXPECT_EQ(hall.state.LineUndecided(2), expected.ReadsShortElsewhere) << "nothing decided from a failed read";
+        EXPECT_EQ(IsKeptApart(*ReadTourFile(hall.DataPath("edited.tor")).Tour, 2), hall.state.LineKeptApart(2));
         EXPECT_EQ(hall.Tour().RosterPlayerId[2], 2);
         EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
     }
