@@ -178,8 +178,7 @@ std::optional<QString> PayoutNotice(const TourFile& file, const QString& path) {
         return std::nullopt;
     return "The tournament file " + QDir::toNativeSeparators(path) +
            " is damaged: its payout table holds shares or player ranges that no payout table takes.  They are put "
-           "right as in a hall profile, to what the payout editor would hold, and first place takes whatever the "
-           "table then leaves unpaid.";
+           "right as a hall profile's would be, and first place takes whatever the table then leaves unpaid.";
 }
 
 std::optional<QString> NameNotice(const QString& fileName) {

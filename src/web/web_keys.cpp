@@ -66,7 +66,7 @@ bool MayStandInKey(int code, std::optional<int> shift) {
 }
 
 /// Whether key #`n` (from 0) holds only what the service hands out in it: the host is plain text, the other keys
-/// are enciphered. Any other character in them could never be deciphered.
+/// are enciphered. No handed-out key holds any other character, and in an enciphered one it could never be deciphered.
 bool IsHandedOut(int n, const QString& key, std::optional<int> shift) {
     constexpr int Host = 2;
     return std::ranges::all_of(ToCodePage(key), [&](char byte) {

@@ -318,8 +318,8 @@ TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkOrPayoutTableIsKeptAsIt
          "is damaged: its revision mark reads \".a\", which no release wrote.  The file as it was is kept as ", true},
         {"a payout share that no box takes", ".V", 0,
          "is damaged: its payout table holds shares or player ranges that no payout table takes.  They are put right "
-         "as in a hall profile, to what the payout editor would hold, and first place takes whatever the table then "
-         "leaves unpaid.  The file as it was is kept as ",
+         "as a hall profile's would be, and first place takes whatever the table then leaves unpaid.  The file as it "
+         "was is kept as ",
          true, [](TourRecord& tour) { tour.PayoutTable(3, 2) = std::nan(""); }},
         {"a single elimination bound past any field", ".V", 0, "its payout table holds", true,
          [](TourRecord& tour) { tour.PayoutTable(SinglePayoutOffset + 1, 4) = 65; }},
