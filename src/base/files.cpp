@@ -325,6 +325,14 @@ QString FileIn(const QString& folder, const QString& name) {
     return folder + name;
 }
 
+QString SpeltAsOnDisk(const QString& path) {
+    if (QFileInfo::exists(path))
+        return path;
+    const QFileInfo file(path);
+    const QString found = FileIn(file.absolutePath() + u'/', file.fileName());
+    return QFileInfo::exists(found) ? found : path;
+}
+
 QString NotAbleToSave(const QString& what, const QString& path) {
     return "Not able to save " + what + ", please verify that the file " + QDir::toNativeSeparators(path) +
            " is not read-only and retry.";

@@ -103,6 +103,8 @@ std::optional<QString> NameTooLong(const QString& folder, const QString& name);
 
 /// The path of `name` in `folder` (which ends in a separator), spelt as an existing file spells it in any case.
 QString FileIn(const QString& folder, const QString& name);
+/// `path` spelt as an existing file in its folder spells it in any case; `path` itself when there is none.
+QString SpeltAsOnDisk(const QString& path);
 
 /// What the operator is told after a failed write; `what` is "Hall", "Tournament" and the like.
 QString NotAbleToSave(const QString& what, const QString& path);

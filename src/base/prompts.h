@@ -21,8 +21,9 @@ struct Message {
 struct FileRequest {
     enum Purpose { Open, Save };
 
-    /// A file to open must exist, under the name as it was typed. A name to save under comes back as it was typed,
-    /// whole, whatever it holds; asking before a file is overwritten is left to the caller.
+    /// A file to open must exist, under the name as it was typed in any letter case, and comes back spelt as it is. A
+    /// name to save under comes back as it was typed, whole, whatever it holds; asking before a file is overwritten is
+    /// left to the caller.
     Purpose For = Open;
     QString Title;
     QString Folder;

@@ -71,6 +71,11 @@ public:
         }
     }
 
+    void Payouts(PayoutGrid& grid) {
+        Table(grid, DoublePayouts);
+        Table(grid, SinglePayouts);
+    }
+
     /// No box shows the other cells of the tables, and nothing reads them, but a copy of them goes into every new
     /// tournament.
     void Finite(double& value) {
@@ -96,8 +101,7 @@ private:
 
 bool BringAmountsIntoRange(HallRecord& hall) {
     Limiter limiter;
-    limiter.Table(hall.dbltable, DoublePayouts);
-    limiter.Table(hall.dbltable, SinglePayouts);
+    limiter.Payouts(hall.dbltable);
     limiter.Table(hall.CalcuttaTableDouble, DoubleCalcutta);
     limiter.Table(hall.CalcuttaTableSingle, SingleCalcutta);
     limiter.Limit(hall.PrizePercent, 0, 100, 100);
@@ -108,5 +112,11 @@ bool BringAmountsIntoRange(HallRecord& hall) {
     for (int group = 1; group <= 7; ++group)
         limiter.Clamp(hall.SingleElimPoints[group], 1, MostPoints);
     ForEachReal(hall, [&](double& value) { limiter.Finite(value); });
+    return limiter.Changes() > 0;
+}
+
+bool BringPayoutsIntoRange(PayoutGrid& grid) {
+    Limiter limiter;
+    limiter.Payouts(grid);
     return limiter.Changes() > 0;
 }

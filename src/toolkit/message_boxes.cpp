@@ -1,5 +1,6 @@
 #include "toolkit/message_boxes.h"
 
+#include "base/files.h"
 #include "toolkit/dialog.h"
 #include "toolkit/theme.h"
 
@@ -67,8 +68,9 @@ QString NameFilter(const QString& filter) {
 
 /// Qt's own file dialog, except that a name that Qt's would not take as typed comes back whole: Qt's reads text with a
 /// double quote in it as a list of quoted names and takes the first (`Joe's "Big" Cup` would be "Big", and `a"b.tor`
-/// "b.tor"), and its Save button does nothing for a name that begins with a point. A name to save under is the
-/// caller's to judge; a file to open must be there, as every file that the dialog lets through is.
+/// "b.tor"), its Save button does nothing for a name that begins with a point, and its Open button takes a file only in
+/// its own letter case, where the program's file names match in any. A name to save under is the caller's to judge; a
+/// file to open must be there, as every file that the dialog lets through is.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -94,7 +96,8 @@ public:
         if (!IsTakenWhole())
             return QFileDialog::accept();
         const QString typed = typed_->text();
-        const QString path = directory().filePath(typed);
+        const QString path =
+            acceptMode() == AcceptOpen ? SpeltAsOnDisk(directory().filePath(typed)) : directory().filePath(typed);
         const QFileInfo file(path);
         // A folder is where the dialog goes, whatever its name.
         if (file.isDir()) {
@@ -121,9 +124,12 @@ private:
         const QString typed = typed_->text();
         if (typed.contains(u'"'))
             return true;
+        // Qt's finds a file to open only in its own letter case.
+        if (acceptMode() == AcceptOpen)
+            return SpeltAsOnDisk(directory().filePath(typed)) != directory().filePath(typed);
         // "." and ".." are the folder and the one above it, where the dialog goes.
         const QString name = QFileInfo(typed).fileName();
-        return acceptMode() == AcceptSave && name.startsWith(u'.') && name != "." && name != "..";
+        return name.startsWith(u'.') && name != "." && name != "..";
     }
 
     QLineEdit* typed_ = nullptr;

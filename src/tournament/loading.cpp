@@ -238,12 +238,14 @@ enum class Keeping {
 };
 
 /// A file that its next save would change beyond what the operator did is kept as it was before it is opened, and
-/// told once: one of another length than a tournament's, which the save would cut or fill, and one that an upgrade
-/// changes or whose mark no release wrote.
+/// told once: one of another length than a tournament's, which the save would cut or fill, one that an upgrade
+/// changes or whose mark no release wrote, and one whose payout table is put right.
 Keeping KeepBeforeChange(AppState& state, const TourFile& file, const QString& path) {
     constexpr qint64 Length = RecordSize<TourRecord>;
-    const std::optional<QString> upgrade = UpgradeNotice(file, path);
-    if (!file.WrongLength && !upgrade)
+    std::optional<QString> changes = UpgradeNotice(file, path);
+    if (const std::optional<QString> payout = PayoutNotice(file, path))
+        changes = changes ? *changes + "  " + *payout : *payout;
+    if (!file.WrongLength && !changes)
         return Keeping::AsItIs;
     const auto tell = [&](const QString& text) { state.prompts.Tell(text, {}, Severity::Exclamation); };
     // A file set aside by renaming it is gone from its place once kept, so its length is taken first.
@@ -253,12 +255,12 @@ Keeping KeepBeforeChange(AppState& state, const TourFile& file, const QString& p
     const Keeping keeping = !writable ? Keeping::Later : kept ? Keeping::Kept : Keeping::Refused;
     if (!file.WrongLength) {
         if (!writable)
-            tell(*upgrade + "  It can't be written, so it stays as it is.");
+            tell(*changes + "  It can't be written, so it stays as it is.");
         else if (!kept)
-            tell(*upgrade + "  No copy of it could be made, so it is not opened: its next save would lose what it "
+            tell(*changes + "  No copy of it could be made, so it is not opened: its next save would lose what it "
                             "holds now.");
         else
-            tell(*upgrade + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
+            tell(*changes + "  The file as it was is kept as " + QDir::toNativeSeparators(*kept) + ".");
         return keeping;
     }
 
@@ -266,8 +268,8 @@ Keeping KeepBeforeChange(AppState& state, const TourFile& file, const QString& p
     QString told = "The file " + QDir::toNativeSeparators(path) + " is " + english.toString(size) + " bytes long, " +
                    (size > Length ? "longer" : "shorter") + " than a tournament file, which holds " +
                    english.toString(Length) + ".";
-    if (upgrade)
-        told += "  " + *upgrade;
+    if (changes)
+        told += "  " + *changes;
     const QString opens = size > Length ? "the tournament opens from its first " + english.toString(Length) + " bytes"
                                         : "the tournament opens with the rest empty";
     if (!writable)
@@ -328,7 +330,9 @@ void LoadTour(AppState& state) {
     SetTour(state, tour, state.folders.DataFolder + tour.FileTitle.Trimmed());
 }
 
-Opening OpenTour(AppState& state, const QString& path) {
+Opening OpenTour(AppState& state, const QString& chosen) {
+    // File names match in any letter case: "CUP.tor" is the file that a Save As of "CUP" replaced.
+    const QString path = SpeltAsOnDisk(chosen);
     // A tournament kept outside the data folders has its temporaries of a killed save taken away here.
     RemoveLeftoversOf(path);
     const TourFile file = ReadTourFile(path);
@@ -342,6 +346,8 @@ Opening OpenTour(AppState& state, const QString& path) {
     const Keeping keeping = KeepBeforeChange(state, file, path);
     if (keeping == Keeping::Refused)
         return Opening::Failed;
+    if (const std::optional<QString> name = NameNotice(QFileInfo(path).fileName()))
+        state.prompts.Tell(*name, {}, Severity::Exclamation);
     const Opening opening = SetTour(state, *file.Tour, path, keeping == Keeping::Kept, keeping == Keeping::Later);
     if (opening == Opening::Opened && state.mytour.State == TournamentState::Completed && !state.mytour.Closed) {
         state.prompts.Tell("This tournament is currently awaiting final results confirmation.  Please right click the "

@@ -97,6 +97,12 @@ std::optional<ChosenFile> AskForFile(AppState& state) {
             state.prompts.Tell(CodePageRefusal(refused));
             continue;
         }
+        // A folder typed before the name is not made: without it, the save could only fail.
+        if (!QFileInfo(file.absolutePath()).isDir()) {
+            state.prompts.Tell("There is no folder " + QDir::toNativeSeparators(file.absolutePath()) +
+                               ", so the tournament can't be saved there.  Please pick another folder or name.");
+            continue;
+        }
         if (const std::optional<QString> tooLong = NameTooLong(file.absolutePath(), name)) {
             state.prompts.Tell(*tooLong);
             continue;

@@ -3,9 +3,12 @@
 #include "base/files.h"
 #include "base/money.h"
 #include "base/numbers.h"
+#include "core/hall_ranges.h"
 #include "core/levels.h"
 #include "core/player_record.h"
 #include "tournament/defaults.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -53,6 +56,8 @@ constexpr AmountRange AmountRanges[] = {
 constexpr double MaxWager = 99999999;
 
 void NormalizeAmounts(TourRecord& tour) {
+    // Every prize is paid from the table: it is read as the hall's would be.
+    BringPayoutsIntoRange(tour.PayoutTable);
     for (const AmountRange& range : AmountRanges)
         Limit(tour.*range.Field, range.Lowest, range.Highest, range.Otherwise);
     for (int position = 1; position <= MaxPlayers; ++position)
@@ -165,6 +170,25 @@ void Normalize(TourRecord& tour) {
     NormalizeRoster(tour);
     TakeBackNegativeIds(tour);
     NormalizeBracket(tour);
+}
+
+std::optional<QString> PayoutNotice(const TourFile& file, const QString& path) {
+    PayoutGrid mended = file.Tour->PayoutTable;
+    if (!BringPayoutsIntoRange(mended))
+        return std::nullopt;
+    return "The tournament file " + QDir::toNativeSeparators(path) +
+           " is damaged: its payout table holds shares or player ranges that no payout table takes.  They are put "
+           "right as a hall profile's would be, and first place takes whatever the table then leaves unpaid.";
+}
+
+std::optional<QString> NameNotice(const QString& fileName) {
+    const QString refused = FirstOutsideCodePage(fileName);
+    if (refused.isEmpty())
+        return std::nullopt;
+    // As Save as refuses the character, the opening tells what the record makes of it.
+    const QString kept = DisplayName(FromCodePage(ToCodePage(fileName))).left(decltype(TourRecord::TourName)::Capacity);
+    return "The name of the file " + fileName + " holds the character " + refused +
+           ", which can't be stored: the tournament is shown and kept as \"" + kept.trimmed() + "\".";
 }
 
 QString DisplayName(const QString& fileTitle) {

@@ -51,15 +51,28 @@ bool IsTypable(int code) {
     return character.isPrint() || character.category() == QChar::Other_Format;
 }
 
-/// Whether `code` may stand in a key: a character that can be typed, as in the host, or one that the service's shift
-/// lowers such a character to as it enciphers a key. With no shift known, it may be any that the cipher takes.
-bool MayStandInKey(int code, std::optional<int> shift) {
-    if (IsTypable(code))
-        return true;
+/// Whether `code` is one that the service's shift lowers a character that can be typed to, as it enciphers a key. With
+/// no shift known, any shift that the cipher takes may have made it.
+bool IsEnciphered(int code, std::optional<int> shift) {
     const auto shiftedFrom = [code](int key) { return code + key <= 0xFF && IsTypable(code + key); };
     if (shift)
         return shiftedFrom(*shift);
     return std::ranges::any_of(std::views::iota(0, HighestCipherKey + 1), shiftedFrom);
+}
+
+/// Whether `code` may stand in a key of a file: a character that can be typed, as in the host, or one enciphered.
+bool MayStandInKey(int code, std::optional<int> shift) {
+    return IsTypable(code) || IsEnciphered(code, shift);
+}
+
+/// Whether key #`n` (from 0) holds only what the service hands out in it: the host is plain text, the other keys
+/// are enciphered. No handed-out key holds any other character, and in an enciphered one it could never be deciphered.
+bool IsHandedOut(int n, const QString& key, std::optional<int> shift) {
+    constexpr int Host = 2;
+    return std::ranges::all_of(ToCodePage(key), [&](char byte) {
+        const int code = static_cast<unsigned char>(byte);
+        return n == Host ? IsTypable(code) : IsEnciphered(code, shift);
+    });
 }
 
 /// The keys that a file holds, as a registration wrote them; blank ones when it is missing, or was made and never
@@ -141,10 +154,11 @@ TypedKeys RegisteredKeys(AppState& state) {
 }
 
 bool RegisterKeys(AppState& state, const TypedKeys& keys) {
-    // What no key holds would make a file that the next reader takes for a damaged one.
+    // What no key holds would make a file that the next reader takes for a damaged one, or keys that can't be
+    // deciphered.
     const std::optional<int> shift = ConfiguredCipherKey(state.deployment);
     for (int n = 0; n < WebKeyCount; ++n) {
-        if (!MayBeWebKey(TrimBlanks(keys[n]), shift)) {
+        if (!IsHandedOut(n, TrimBlanks(keys[n]), shift)) {
             state.prompts.Tell(QString("Web Key #%1 holds a character that no Web Key holds.  Please enter the keys "
                                        "exactly as supplied.")
                                    .arg(n + 1));

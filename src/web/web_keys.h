@@ -50,7 +50,9 @@ std::optional<WebKeysRecord> KeysIn(const QByteArray& bytes, std::optional<int> 
 /// either gives blank keys.
 TypedKeys RegisteredKeys(AppState& state);
 
-/// Stores the hall's keys and tells the operator how that went. A key that holds what no key can is refused. A file
+/// Stores the hall's keys and tells the operator how that went. A key that holds what the service hands out in no such
+/// key is refused: in the host a character that can't be typed, in the others one that the shift can't take back to
+/// one that can. A file
 /// that holds no keys is kept beside itself first; one that can't be kept, or can't be read, is not written over.
 bool RegisterKeys(AppState& state, const TypedKeys& keys);
 

@@ -35,7 +35,7 @@ TEST(SetupWiring, OpeningWarnsOfAFieldThatThePayoutTableDoesNotServe) {
     TestHall hall;
     hall.SetUpEvent();
     hall.Register(5);
-    hall.Tour().PayoutTable = {};
+    hall.Tour().PayoutTable = ServingNoField();
     const QString path = hall.SaveAs();
     Program program(hall.state);
 

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <numeric>
 #include <ranges>
 #include <span>
 
@@ -129,6 +131,57 @@ TEST(Results, ListEveryGroupWithItsPrizeAndItsNames) {
     EXPECT_THAT(groups[2].Lines([](const QString&) { return true; }), ElementsAre("Cy Smith - Di Smith"));
     EXPECT_THAT(groups[2].Lines([](const QString&) { return false; }), ElementsAre("Cy Smith", "Di Smith"));
     EXPECT_EQ(groups[6].Label + groups[6].PrizeText(), "33rd to 64th--------");
+}
+
+TEST(Results, APayoutTableThatNoBoxHoldsIsToldKeptAndMendedBeforeAnyPrizeIsPaid) {
+    // Eight players at 20.00 are paid from the range up to 12 players: 70 and 30 per cent of 160.00. A share that no
+    // box takes reads 0, as a hall profile's does: first place takes what is no longer paid.
+    constexpr int UpTo12 = 3, FirstPlace = 2, SecondPlace = 3, ThirdPlace = 4;
+    const struct {
+        const char* What;
+        int Row, Column;
+        double Share;
+        double Champion, RunnerUp;
+    } cases[] = {
+        {"the runner-up's -5", SecondPlace, UpTo12, -5, 160, 0},
+        {"the runner-up's NaN", SecondPlace, UpTo12, std::nan(""), 160, 0},
+        {"the runner-up's infinite", SecondPlace, UpTo12, INFINITY, 160, 0},
+        {"the runner-up's 1e300", SecondPlace, UpTo12, 1e300, 160, 0},
+        {"the champion's -5", FirstPlace, UpTo12, -5, 160, 0},
+        {"an unpaid third place's 1e300", ThirdPlace, UpTo12, 1e300, 112, 48},
+        {"a range not in use", FirstPlace, 8, -INFINITY, 112, 48},
+    };
+    for (const auto& [what, row, column, share, champion, runnerUp] : cases) {
+        SCOPED_TRACE(what);
+        PlayingHall hall;
+        hall.SetUpEvent();
+        const QStringList players{"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"};
+        hall.Register(players);
+        hall.Tour().EntryFee = 20;
+        hall.Tour().PayoutTable(row, column) = share;
+        const QString cup = hall.SaveAs();
+        hall.prompts.TakeTexts();
+
+        ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(AllOf(Mentions("its payout table holds shares or player ranges that no payout table "
+                                               "takes"),
+                                      Mentions(QDir::toNativeSeparators(hall.DataPath("cup-kept-1.tor"))))));
+        EXPECT_EQ(hall.Tour().PayoutTable(row, column), 0);
+        hall.Draw();
+        hall.PlayToClose();
+
+        std::map<QString, double> prizes;
+        for (const QString& alias : players) {
+            const HistoryEntry entry = hall.HistoryOf(alias).at(0);
+            prizes[entry.Place.Trimmed()] += entry.Prize;
+        }
+        EXPECT_EQ(prizes["1st place"], champion);
+        EXPECT_EQ(prizes["2nd place"], runnerUp);
+        EXPECT_EQ(std::accumulate(prizes.begin(), prizes.end(), 0.0,
+                                  [](double sum, auto& paid) { return sum + paid.second; }),
+                  160);
+    }
 }
 
 TEST(History, RecordsThePlaceAndDropsTheOldestEntryOfAFullRecord) {

@@ -41,7 +41,7 @@ TEST_F(Statistics, WhenNoRangeServesTheFieldTheResultsShowTheWholePurseThatFirst
     Enrol("fall.tor", EliminationFormat::Double, {1, 2, 3});
     Tour().BarMatch = BarMatchOn;
     Tour().PrizePercent = 70;
-    Tour().PayoutTable = {};
+    Tour().PayoutTable = ServingNoField();
     Finish();
     Season season = OpenSeason();
 
@@ -329,7 +329,7 @@ TEST_F(Statistics, AHistorySharesOutTheCalcuttaAndCarriesNoPrizeOver) {
     Edit("summer.TOR", sellAnn(2, false));
     WriteBytes(DataPath("winter.tor"), BytesOf(DataPath("spring.tor")));
     Edit("winter.tor", [](TourRecord& tour) {
-        tour.PayoutTable = {};
+        tour.PayoutTable = ServingNoField();
         tour.CalcuttaTableDouble = {};
     });
     Season season = OpenSeason();

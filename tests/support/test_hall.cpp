@@ -168,6 +168,14 @@ QString TestHall::SaveAs(const QString& name) {
     return state.TourPath;
 }
 
+PayoutGrid ServingNoField() {
+    // The last bound of each table is never 0: the payout editor holds none, and the file would be taken for damaged.
+    PayoutGrid table;
+    table(1, 8) = 1;
+    table(SinglePayoutOffset + 1, 6) = 1;
+    return table;
+}
+
 QByteArray BytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

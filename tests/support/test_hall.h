@@ -65,5 +65,8 @@ public:
     QString SaveAs(const QString& name = "cup.tor");
 };
 
+/// A payout table that a sound file may hold, whose ranges serve no field of two players or more.
+PayoutGrid ServingNoField();
+
 QByteArray BytesOf(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);

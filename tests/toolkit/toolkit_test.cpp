@@ -794,6 +794,8 @@ TEST(FileDialog, ATypedNameComesBackAsTypedToSaveUnderAndToOpenOnlyWhereItIs) {
         QString Typed;
         /// What the dialog says of the name and keeps its place; nothing when the name comes back.
         QString NotFound;
+        /// The file's name as it comes back, when it is not the name as typed.
+        QString Spelt = {};
     };
     // Qt's own dialog would save the first as "Big" and do nothing for the second, open "b.tor" for the fourth and
     // "cup.tor" for the fifth.
@@ -804,6 +806,9 @@ TEST(FileDialog, ATypedNameComesBackAsTypedToSaveUnderAndToOpenOnlyWhereItIs) {
         {FileRequest::Open, "a\"b.tor", {}},
         {FileRequest::Open, "Big \"cup.tor\"",
          "Big \"cup.tor\"\nFile not found.\nPlease verify the correct file name was given."},
+        // File names match in any letter case.
+        {FileRequest::Open, "CUP.tor", {}, "cup.tor"},
+        {FileRequest::Open, "CUPS.tor", "CUPS.tor\nFile not found.\nPlease verify the correct file name was given."},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.Typed.toStdString());
@@ -827,6 +832,7 @@ TEST(FileDialog, ATypedNameComesBackAsTypedToSaveUnderAndToOpenOnlyWhereItIs) {
                 EXPECT_TRUE(dialog.isVisible());
             });
         EXPECT_EQ(told, row.NotFound);
-        EXPECT_EQ(chosen, row.NotFound.isEmpty() ? std::optional(folder.filePath(row.Typed)) : std::nullopt);
+        const QString spelt = row.Spelt.isEmpty() ? row.Typed : row.Spelt;
+        EXPECT_EQ(chosen, row.NotFound.isEmpty() ? std::optional(folder.filePath(spelt)) : std::nullopt);
     }
 }

@@ -142,6 +142,33 @@ TEST(Loading, AFileOfAnotherLengthIsKeptAsItWasBeforeASaveWritesItAnew) {
     }
 }
 
+TEST(Loading, AFileWhoseNameTheRecordCantHoldOpensWithAWordOnTheNameThatItKeeps) {
+    const QString told = "The name of the file %1 holds the character %2, which can't be stored: the tournament is "
+                         "shown and kept as \"%3\".";
+    const struct {
+        QString File, Told, Kept;
+    } cases[] = {
+        {"\u03a9mega Cup.tor", told.arg("\u03a9mega Cup.tor", "\u03a9", "?mega Cup"), "?mega Cup"},
+        {"Cup \U0001F3B1 night.tor", told.arg("Cup \U0001F3B1 night.tor", "\U0001F3B1", "Cup ? night"), "Cup ? night"},
+        {"\u00c9t\u00e9 Cup.tor", {}, "\u00c9t\u00e9 Cup"},
+    };
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    const QByteArray record = BytesOf(hall.SaveAs());
+    for (const auto& [file, expected, kept] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        const QString path = hall.DataPath(file);
+        WriteBytes(path, record);
+
+        ASSERT_EQ(OpenTour(hall.state, path), Opening::Opened);
+        EXPECT_EQ(hall.prompts.TakeTexts(), expected.isEmpty() ? QStringList() : QStringList{expected});
+        EXPECT_EQ(hall.Tour().TourName.Trimmed(), kept);
+        ASSERT_TRUE(SaveTour(hall.state));
+        EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(path)).TourName.Trimmed(), kept);
+        EXPECT_EQ(RosterOf(hall), QStringList({"Ann", "Bob"}));
+    }
+}
+
 TEST(Loading, APipeInTheTournamentsPlaceIsReportedAndNotWaitedOn) {
     TestHall hall;
     const QByteArray open = BytesOf(hall.SaveAs());
@@ -263,7 +290,7 @@ TEST(Loading, ADamagedMarkGivesTheLosersOrderThatTheFileKeepsOnceSaved) {
     }
 }
 
-TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnce) {
+TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkOrPayoutTableIsKeptAsItWasAndToldOnce) {
     constexpr int Length = RecordSize<TourRecord>;
     const QByteArray NoMark("\0\0", 2);
     const struct {
@@ -272,6 +299,7 @@ TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnc
         int Cut;
         const char* Told;
         bool KeepsValues;
+        std::function<void(TourRecord&)> Damage = [](TourRecord&) {};
     } cases[] = {
         {"an earlier release's", ".D", 0,
          "was saved by an earlier release, whose files do not keep the green fee, the pro extra fee, the draw note, "
@@ -288,6 +316,15 @@ TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnc
          false},
         {"a mark that no upgrade replaces", ".a", 0,
          "is damaged: its revision mark reads \".a\", which no release wrote.  The file as it was is kept as ", true},
+        {"a payout share that no box takes", ".V", 0,
+         "is damaged: its payout table holds shares or player ranges that no payout table takes.  They are put right "
+         "as a hall profile's would be, and first place takes whatever the table then leaves unpaid.  The file as it "
+         "was is kept as ",
+         true, [](TourRecord& tour) { tour.PayoutTable(3, 2) = std::nan(""); }},
+        {"a single elimination bound past any field", ".V", 0, "its payout table holds", true,
+         [](TourRecord& tour) { tour.PayoutTable(SinglePayoutOffset + 1, 4) = 65; }},
+        {"both", ".D", 0, "the values found there are cleared.  The tournament file ", false,
+         [](TourRecord& tour) { tour.PayoutTable(2, 8) = -5; }},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.What);
@@ -301,6 +338,7 @@ TEST(Loading, AFileThatAnUpgradeChangesOrWithADamagedMarkIsKeptAsItWasAndToldOnc
         tour.LineUpMode = LineUpMode::Manually;
         tour.RosterNumbers(TourRecord::LineUpNumber, 1) = 2;
         tour.RosterCalcuttaSplit[2] = true;
+        expected.Damage(tour);
         const QString cup = hall.SaveAs();
         QByteArray bytes = BytesOf(cup).replace(25467, 2, expected.Mark);
         bytes = expected.Cut < 0 ? bytes.left(Length + expected.Cut) : bytes + QByteArray(expected.Cut, 'x');

@@ -62,6 +62,12 @@ TEST(Saving, ANameThatOpenCouldNotListThatReadsAsUntitledOrThatNotEveryComputerT
                           "computers.  Please pick another name.";
     const QString quote = "A tournament's name can't hold a double quote (\"), which some computers don't allow in a "
                           "file's name.  Please pick another name.";
+    TestHall hall;
+    const auto noFolder = [&](const QString& folder) {
+        return "There is no folder " + QDir::toNativeSeparators(hall.DataPath(folder)) +
+               ", so the tournament can't be saved there.  Please pick another folder or name.";
+    };
+    WriteBytes(hall.DataPath("Spring"), "a file");
     const struct {
         QString Typed, Told;
     } cases[]{
@@ -76,8 +82,9 @@ TEST(Saving, ANameThatOpenCouldNotListThatReadsAsUntitledOrThatNotEveryComputerT
         {"Friday untitled cup", untitled},
         {"Joe's \"Big\" Cup", quote},
         {"\"Big\"", quote},
+        {"A/B Cup", noFolder("A")},
+        {"Spring/B Cup", noFolder("Spring")},
     };
-    TestHall hall;
     for (const auto& refused : cases)
         hall.prompts.WillChoose(hall.DataPath(refused.Typed));
     hall.prompts.WillChoose(hall.DataPath("Joe's Big Cup"));
@@ -96,11 +103,12 @@ TEST(Saving, ANameThatOpenCouldNotListThatReadsAsUntitledOrThatNotEveryComputerT
 TEST(Saving, ALongNameIsToldOnlyWithASaveThatLands) {
     TestHall hall;
     const QString name = "Wednesday Night Nine-Ball Open of the Hall";
-    const QString nowhere = hall.DataPath("no such folder/" + name);
-    hall.prompts.WillChoose(nowhere);
+    hall.prompts.WillChoose(hall.DataPath(name));
+    hall.BreakDisk();
 
     EXPECT_FALSE(SaveAsTour(hall.state));
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(NotAbleToSave("Tournament", nowhere + ".tor")));
+    hall.MendDisk();
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(NotAbleToSave("Tournament", hall.DataPath(name + ".tor"))));
     EXPECT_TRUE(IsUntitled(hall.Tour()));
 
     hall.prompts.WillChoose(hall.DataPath(name));
@@ -171,7 +179,7 @@ TEST(Saving, ANameLongerThanTheRecordHoldsIsToldAsTheRecordKeepsIt) {
     }
 }
 
-TEST(Saving, AsksBeforeOverwritingTheFinalName) {
+TEST(Saving, AsksBeforeOverwritingTheFinalNameInAnyLetterCaseWhichOpensItToo) {
     TestHall hall;
     WriteBytes(hall.DataPath("CUP.tor"), "last year's");
     hall.prompts.WillChoose(hall.DataPath("cup"));
@@ -181,6 +189,16 @@ TEST(Saving, AsksBeforeOverwritingTheFinalName) {
 
     EXPECT_EQ(BytesOf(hall.DataPath("CUP.tor")), "last year's");
     EXPECT_TRUE(IsUntitled(hall.Tour()));
+
+    // Replaced, the file keeps its own name, and opens by the name that it was saved under.
+    hall.prompts.WillChoose(hall.DataPath("cup"));
+    hall.prompts.WillAnswer(Answer::Yes);
+    ASSERT_TRUE(SaveAsTour(hall.state));
+    EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"*.tor"}), ElementsAre("CUP.tor"));
+    LoadTour(hall.state);
+    ASSERT_EQ(OpenTour(hall.state, hall.DataPath("cup.tor")), Opening::Opened);
+    EXPECT_EQ(hall.state.TourPath, hall.DataPath("CUP.tor"));
+    EXPECT_EQ(hall.Tour().TourName.Trimmed(), "CUP");
 }
 
 TEST(Saving, NeedsTheHallsIdentity) {

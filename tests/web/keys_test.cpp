@@ -124,18 +124,31 @@ TEST(WebKeys, AShortLocalFileGivesEmptyKeysAndOneThatDoesNotDecipherIsToldPlainl
 
 TEST(WebKeys, WhatARegistrationWritesIsReadBackWithoutAWordAndNothingElseIsWritten) {
     TestHall hall;
-    const TypedKeys keys{"Z[\\ \u00a0\u00fe\u00ad", "abcdefghijklmnopqrst", "db.example.com", ""};
+    // With the shift of 7, '\u00f8' deciphers to the last character of the code page.
+    const TypedKeys keys{"Z[\\ \u00a0\u00f8\u00ad", "abcdefghijklmnopqrst", "db.\u00fdxample.com", ""};
     ASSERT_TRUE(RegisterKeys(hall.state, keys));
     hall.prompts.TakeTexts();
     EXPECT_EQ(RegisteredKeys(hall.state), keys);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
 
     // A box takes what is pasted into it. What the shift of 7 makes of no character that can be typed is in no key,
-    // and a registration writes none: its file would read as damaged.
+    // and a registration writes none: its file would read as damaged, or its keys could never be deciphered. The host
+    // is handed out as typed.
     const QByteArray stored = BytesOf(KeysPath(hall));
-    for (const QString pasted : {"ab\tc", "a\nb", "\u0018x"}) {
-        EXPECT_FALSE(RegisterKeys(hall.state, {"Z[\\", pasted, "db.example.com", ""})) << pasted.toStdString();
-        EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("Web Key #2 holds a character that no Web Key")));
+    const struct {
+        int Key;
+        QString Pasted;
+    } refused[] = {
+        {2, "ab\tc"},  {2, "a\nb"}, {2, "\u0018x"},      {1, "\u00f9"},       {2, "ab\u00ff"},
+        {4, "\u00fc"}, {1, "x"},    {3, "db\u0019.com"}, {3, "db.example\t"},
+    };
+    for (const auto& [key, pasted] : refused) {
+        SCOPED_TRACE(pasted.toStdString());
+        TypedKeys typed{"Z[\\", "Z\\^", "db.example.com", "aZee"};
+        typed[key - 1] = pasted;
+        EXPECT_FALSE(RegisterKeys(hall.state, typed));
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(BeginsWith(QString("Web Key #%1 holds a character that no Web Key").arg(key))));
     }
     EXPECT_EQ(BytesOf(KeysPath(hall)), stored);
 }
