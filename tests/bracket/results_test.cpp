@@ -180,9 +180,11 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
 
     const auto failure = BeginsWith("Not able to save player tournament date, please verify that the file " +
                                     QDir::toNativeSeparators(hall.state.players.Path()));
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure,
-                                                      "The results of Cup could not be recorded in the players' "
-                                                      "records.  They will be when a tournament is opened again."));
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(failure, failure,
+                            "The results of Cup could not be recorded in the players' records, since " +
+                                QDir::toNativeSeparators(hall.state.players.Path()) +
+                                " could not be written.  They will be when a tournament is opened again."));
     EXPECT_THAT(hall.HistoryOf("Ann"), IsEmpty());
     EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 3), 3);
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RosterNumbers(TourRecord::FinalPlace, 3), 3)
