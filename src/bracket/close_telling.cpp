@@ -176,8 +176,7 @@ QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, co
     if (!found.Recorded.empty()) {
         const bool many = found.Recorded.size() > 1;
         held += "  " + results + "that it lists for " + Listed(found.Recorded, Named).join(", ") + " are in " +
-                (many ? "their histories" : "his history") + " already: " + (many ? "they need" : "he needs") +
-                " nothing more.";
+                (many ? "those histories" : "that history") + " already.";
     }
     if (!found.Unknown.empty()) {
         held += "  Whether the histories of " + Listed(found.Unknown, WithEntry).join("; ") + " hold " +

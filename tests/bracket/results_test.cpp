@@ -306,32 +306,61 @@ TEST(History, ALineWhoseRecordCouldNotBeReadAtTheOpeningIsDecidedAtTheClose) {
 }
 
 TEST(History, ALineKeptApartAtTheCloseGetsHisEntryOnceWhenHisOwnRecordIsBack) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
-    hall.PlayToChampion();
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
-    const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
-    const PlayerRecord his = *hall.state.players.Read(bob);
-    // Another copy of the database holds Zed at Bob's Id# when the tournament is opened and closed.
-    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
-    Open(hall, hall.state.TourPath);
-    const QByteArray zed = EncodeRecord(*hall.state.players.Read(bob));
+    // Bob is kept apart at one close, or at the closes of two events of the same players, named so that their entries
+    // are alike to the byte or not: each close gives him his entry once his own record is back, and two identical
+    // entries of two events are two.
+    const struct {
+        const char* What;
+        QStringList Events;
+    } cases[] = {
+        {"one event", {"Cup"}},
+        {"two events named alike", {"Wednesday Ladies", "Wednesday Open"}},
+        {"two events named apart", {"League", "Spring"}},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.What);
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+        hall.PlayToChampion();
+        QStringList paths{run.Events.size() == 1 ? hall.state.TourPath : hall.SaveAs(run.Events.front() + ".tor")};
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        for (const QString& event : run.Events.sliced(1)) {
+            paths << hall.DataPath(event + ".tor");
+            ASSERT_TRUE(QFile::copy(paths.front(), paths.back()));
+        }
+        const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
+        const PlayerRecord his = *hall.state.players.Read(bob);
+        // Another copy of the database holds Zed at Bob's Id# when the tournaments are opened and closed.
+        ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+        const QByteArray zed = EncodeRecord(*hall.state.players.Read(bob));
+        for (const QString& path : paths) {
+            Open(hall, path);
+            ASSERT_TRUE(SaveClosed(hall.state));
+            RecordResults(hall.state);
+        }
+        hall.prompts.TakeTexts();
 
-    ASSERT_TRUE(SaveClosed(hall.state));
-    RecordResults(hall.state);
-
-    EXPECT_EQ(EncodeRecord(*hall.state.players.Read(bob)), zed);
-    const CloseRecord waiting = ReadCloseRecord(RecordOf(hall)).Record.value();
-    ASSERT_THAT(waiting.Players, SizeIs(1));
-    EXPECT_TRUE(waiting.Players[0].KeptApart);
-    // His own record back, the next opening writes his entry, once.
-    ASSERT_TRUE(hall.state.ChangePlayer(bob, [&](PlayerRecord& back) { back = his; }));
-    Open(hall, hall.state.TourPath);
-    EXPECT_EQ(CompleteResults(hall.state), 1);
-    EXPECT_EQ(CompleteResults(hall.state), 0);
-    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
-    for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
-        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+        EXPECT_EQ(EncodeRecord(*hall.state.players.Read(bob)), zed);
+        const QStringList records = CloseRecordsOf(hall.state.players.Path());
+        ASSERT_THAT(records, SizeIs(paths.size()));
+        for (const QString& record : records) {
+            const CloseRecord waiting = ReadCloseRecord(record).Record.value();
+            ASSERT_THAT(waiting.Players, SizeIs(1));
+            EXPECT_TRUE(waiting.Players[0].KeptApart);
+        }
+        // His own record back, the next opening writes each of his entries, once, and asks nothing of them.
+        ASSERT_TRUE(hall.state.ChangePlayer(bob, [&](PlayerRecord& back) { back = his; }));
+        Open(hall, hall.state.TourPath);
+        EXPECT_EQ(CompleteResults(hall.state), paths.size());
+        EXPECT_THAT(hall.prompts.TakeTexts(), Each(Not(Mentions("check"))));
+        EXPECT_EQ(CompleteResults(hall.state), 0);
+        EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+        for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
+            EXPECT_THAT(hall.HistoryOf(alias), SizeIs(paths.size())) << alias;
+        if (run.Events.front() == "League") {
+            EXPECT_THAT(TournamentsOf(hall, "Bob"), ElementsAre("League", "Spring"));
+        }
+    }
 }
 
 TEST(History, AFinishDecidesOverTheRosterThatTheOpeningBound) {
@@ -578,7 +607,8 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
         hall.PlayToChampion();
-        CutShort(hall, 1);
+        // Cut with its first player written, then damaged: each whole line is told as his history stands.
+        const CloseRecord record = CutShort(hall, 1);
         const QString recordPath = RecordOf(hall);
         QByteArray bytes = BytesOf(recordPath);
         if (strange)
@@ -592,10 +622,24 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
         EXPECT_EQ(CompleteResults(hall.state), 0);
 
         const QString kept = hall.DataPath("Player.plr-kept-1.kordavex-close-1");
-        EXPECT_THAT(hall.prompts.TakeTexts(),
-                    ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) +
-                                                 " is damaged, and no player's history was written from it."),
-                                      FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) + "."))));
+        const QStringList told = hall.prompts.TakeTexts();
+        EXPECT_THAT(told, ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) +
+                                                       " is damaged, and no player's history was written from it."),
+                                            FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) +
+                                                         "."))));
+        if (!strange) {
+            const auto named = [](const CloseRecord::Player& player) {
+                return player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
+            };
+            QStringList missing;
+            for (const CloseRecord::Player& player : record.Players | std::views::drop(1))
+                missing << named(player) + ", " + player.Entry.Place.Trimmed();
+            EXPECT_THAT(told, ElementsAre(AllOf(Mentions("that it lists were NOT recorded: " + missing.front()),
+                                                Mentions(missing.back()),
+                                                Mentions("that it lists for " + named(record.Players.front()) +
+                                                         " are in that history already"),
+                                                Not(Mentions("recorded: " + named(record.Players.front()))))));
+        }
         EXPECT_EQ(BytesOf(kept), bytes);
         EXPECT_FALSE(QFileInfo::exists(recordPath));
         EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
