@@ -460,7 +460,7 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         if (file.Error) {
             all.Told << RecordUnread(path, *file.Error);
             all.GaveUp = true;
-            all.Until = "that record can be read, or has been moved out of its folder";
+            all.Until = UntilReadable();
             break;
         }
         if (!file.Record) {
@@ -481,32 +481,23 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
                 continue;
             if (landed == Landed::Yes) {
                 if (const std::optional<Failure> failed = RemoveFile(path).Failed) {
-                    all.Told << RecordNotRemoved(path, *failed,
-                                                 "The close of " +
-                                                     QDir::toNativeSeparators(superseding->second.TourPath) +
-                                                     " took its place, and records the results of " + name +
-                                                     " once it has been removed.");
+                    all.Told << SupersededNotRemoved(path, *failed, superseding->second);
                     all.GaveUp = true;
-                    all.Until = "that record can be removed";
+                    all.Until = UntilRemoved();
                     break;
                 }
                 continue;
             }
             // That close never happened, and wrote nothing: this record stands as it was.
             if (const std::optional<Failure> failed = RemoveFile(superseding->first).Failed) {
-                all.Told << RecordNotRemoved(superseding->first, *failed,
-                                             "Its close never saved " +
-                                                 QDir::toNativeSeparators(superseding->second.TourPath) +
-                                                 " closed, and it is removed at the next opening or close.");
+                all.Told << UnlandedNotRemoved(superseding->first, *failed, superseding->second);
             }
         }
         const Landed landed = CloseLanded(record, state.TourPath).Is;
         if (landed == Landed::No) {
             // Its close never saved the file as closed, so it wrote no history: the record goes with it.
             if (const std::optional<Failure> failed = RemoveFile(path).Failed) {
-                all.Told << RecordNotRemoved(path, *failed,
-                                             "Its close never saved " + QDir::toNativeSeparators(record.TourPath) +
-                                                 " closed, and it is removed at the next opening or close.");
+                all.Told << UnlandedNotRemoved(path, *failed, record);
             }
             continue;
         }
@@ -545,9 +536,7 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         // write whose histories a later close would find changed.
         if (finished.GaveUp || finished.Unsettled) {
             all.GaveUp = true;
-            all.Until = finished.Unreadable                           ? "the player database can be read"
-                        : finished.FoundUnwritten || finished.Unsettled ? "that record can be written"
-                                                                        : "the player database can be written";
+            all.Until = UntilFinished(finished);
             break;
         }
     }

@@ -152,8 +152,32 @@ QString OtherDatabase(const QString& tourName) {
                                           "with.";
 }
 
-QString RecordNotRemoved(const QString& path, const Failure& error, const QString& why) {
-    return QDir::toNativeSeparators(path) + " could not be removed (" + Why(error, path) + ").  " + why;
+QString SupersededNotRemoved(const QString& path, const Failure& error, const CloseRecord& superseding) {
+    return QDir::toNativeSeparators(path) + " could not be removed (" + Why(error, path) + ").  The close of " +
+           QDir::toNativeSeparators(superseding.TourPath) + " took its place, and records the results of " +
+           superseding.TourName.Trimmed() + " once it has been removed.";
+}
+
+QString UnlandedNotRemoved(const QString& path, const Failure& error, const CloseRecord& record) {
+    return QDir::toNativeSeparators(path) + " could not be removed (" + Why(error, path) + ").  Its close never saved " +
+           QDir::toNativeSeparators(record.TourPath) +
+           " closed, so it records nothing, and it is removed at the next opening or close.";
+}
+
+QString UntilReadable() {
+    return "that record can be read, or has been moved out of its folder";
+}
+
+QString UntilRemoved() {
+    return "that record can be removed";
+}
+
+QString UntilFinished(const Finished& finished) {
+    if (finished.Unreadable)
+        return "the player database can be read";
+    if (finished.FoundUnwritten || finished.Unsettled)
+        return "that record can be written";
+    return "the player database can be written";
 }
 
 QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, const DamagedRecord& found,

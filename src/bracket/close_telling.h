@@ -85,8 +85,10 @@ QString HistoriesUnwritten(const QString& playerPath);
 QString RecordUnread(const QString& path, const Failure& error);
 /// A record of another player database, left for it.
 QString OtherDatabase(const QString& tourName);
-/// A record that could not be removed once its close was decided: `why` is what that decision was.
-QString RecordNotRemoved(const QString& path, const Failure& error, const QString& why);
+/// A record that could not be removed once a later close that took its place had landed, which holds up every close.
+QString SupersededNotRemoved(const QString& path, const Failure& error, const CloseRecord& superseding);
+/// A record that could not be removed though its close never landed, which the next finish removes.
+QString UnlandedNotRemoved(const QString& path, const Failure& error, const CloseRecord& record);
 /// A damaged record, with what its whole lines and the histories still tell; `movedTo` is empty when it could not be
 /// moved aside.
 QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, const DamagedRecord& found,
@@ -94,6 +96,10 @@ QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, co
 /// The files of a close that the disk did not confirm: its tournament's file, its record, or both.
 QString CloseUnconfirmed(const QStringList& named, const QString& recordPath);
 
+/// What lets a close go on while a record can't be read, can't be removed, or its finish has stopped.
+QString UntilReadable();
+QString UntilRemoved();
+QString UntilFinished(const Finished& finished);
 /// What lets a close go on while the record of an earlier one can't be decided from its files.
 QString UntilTold(const CloseRecord& record);
 /// What the operator is told of such a record.
