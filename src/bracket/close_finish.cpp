@@ -152,8 +152,9 @@ bool AwaitedBy(const CloseRecord& record, const AppState& state) {
     const QString& path = state.TourPath;
     if (path.isEmpty() || state.mytour.Closed || QFileInfo(path) == QFileInfo(record.TourPath))
         return false;
-    return IsItsTournament(record, state.mytour) && ((!record.Awaits.isEmpty() && QFileInfo(record.Awaits) == QFileInfo(path)) ||
-                    FileSays(record, path, true) == Landed::No);
+    return IsItsTournament(record, state.mytour) &&
+           ((!record.Awaits.isEmpty() && QFileInfo(record.Awaits) == QFileInfo(path)) ||
+            FileSays(record, path, true) == Landed::No);
 }
 
 bool TakeOver(CloseRecord& close, const QString& earlierPath, const CloseRecord& earlier) {
@@ -365,8 +366,7 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record, Given&
         }
     }
     const auto same = [](const CloseRecord::Player& a, const CloseRecord::Player& b) {
-        return a.Id == b.Id && a.KeptApart == b.KeptApart && a.Settled == b.Settled &&
-               a.HistoryRead == b.HistoryRead;
+        return a.Id == b.Id && a.KeptApart == b.KeptApart && a.Settled == b.Settled && a.HistoryRead == b.HistoryRead;
     };
     if (rest.Players.empty()) {
         const Removal removed = RemoveFile(path);
@@ -395,7 +395,7 @@ QString KeepAside(const AppState& state, const QString& path, const CloseRecordF
     whole.Players = legible.Players;
     const bool ours = legible.Database && legible.Database->Raw() == state.players.DatabaseId();
     const std::optional<std::vector<Binds>> bound = ours ? BoundPlayers(whole, state) : std::nullopt;
-    found.Unknowable = !ours ? DamagedRecord::Why::OtherDatabase
+    found.Unknowable = !ours    ? DamagedRecord::Why::OtherDatabase
                        : !bound ? DamagedRecord::Why::Unread
                                 : DamagedRecord::Why::NotTheirs;
     for (std::size_t at = 0; at < legible.Players.size(); ++at) {

@@ -241,7 +241,10 @@ QByteArray EncodeCloseRecord(const CloseRecord& record) {
         bytes += "Player " + QByteArray::number(player.Position) + ' ' + QByteArray::number(player.Id) + ' ' +
                  Hex(player.Alias) + ' ' + Hex(player.Entry) + ' ' +
                  (player.HistoryRead ? HistoryHex(player.Found) : Unread.toByteArray()) +
-                 (player.KeptApart ? " apart" : player.Settled ? " settled" : "") + '\n';
+                 (player.KeptApart ? " apart"
+                  : player.Settled ? " settled"
+                                   : "") +
+                 '\n';
     }
     return bytes + "Check " + CheckOf(bytes) + '\n';
 }

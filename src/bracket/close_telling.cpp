@@ -67,8 +67,9 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
     QString told;
     if (finished.Unreadable) {
         told = "The player database " + QDir::toNativeSeparators(playerPath) + " could not be read.  The results of " +
-               tourName + " could not be recorded in the players' records.  They will be when a tournament is opened "
-                          "again.";
+               tourName +
+               " could not be recorded in the players' records.  They will be when a tournament is opened "
+               "again.";
     } else if (finished.FoundUnwritten) {
         told = "The results of " + tourName + " could not be recorded in the players' records, since " +
                QDir::toNativeSeparators(recordPath) + " could not be written (" + finished.FoundUnwritten->Description +
@@ -147,9 +148,10 @@ QString RecordUnread(const QString& path, const Failure& error) {
 }
 
 QString OtherDatabase(const QString& tourName) {
-    return "The results of " + tourName + " are still missing from some players' records.  They will be recorded "
-                                          "when a tournament is opened with the player database that it was played "
-                                          "with.";
+    return "The results of " + tourName +
+           " are still missing from some players' records.  They will be recorded "
+           "when a tournament is opened with the player database that it was played "
+           "with.";
 }
 
 QString SupersededNotRemoved(const QString& path, const Failure& error, const CloseRecord& superseding) {
@@ -159,8 +161,8 @@ QString SupersededNotRemoved(const QString& path, const Failure& error, const Cl
 }
 
 QString UnlandedNotRemoved(const QString& path, const Failure& error, const CloseRecord& record) {
-    return QDir::toNativeSeparators(path) + " could not be removed (" + Why(error, path) + ").  Its close never saved " +
-           QDir::toNativeSeparators(record.TourPath) +
+    return QDir::toNativeSeparators(path) + " could not be removed (" + Why(error, path) +
+           ").  Its close never saved " + QDir::toNativeSeparators(record.TourPath) +
            " closed, so it records nothing, and it is removed at the next opening or close.";
 }
 
@@ -194,8 +196,9 @@ QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, co
     QString held;
     if (!found.Missing.empty()) {
         const bool many = found.Missing.size() > 1;
-        held += "  " + results + "that it lists were NOT recorded: " + Listed(found.Missing, WithEntry).join("; ") + ".  Please enter " +
-                (many ? "them" : "it") + " by hand where " + (many ? "they belong" : "it belongs") + ".";
+        held += "  " + results + "that it lists were NOT recorded: " + Listed(found.Missing, WithEntry).join("; ") +
+                ".  Please enter " + (many ? "them" : "it") + " by hand where " +
+                (many ? "they belong" : "it belongs") + ".";
     }
     if (!found.Recorded.empty()) {
         const bool many = found.Recorded.size() > 1;
@@ -203,14 +206,15 @@ QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, co
                 (many ? "those histories" : "that history") + " already.";
     }
     if (!found.Unknown.empty()) {
-        held += "  Whether the histories of " + Listed(found.Unknown, WithEntry).join("; ") + " hold " +
-                (event.isEmpty() ? QString("their results") : "the results of " + event) + " can't be told" +
-                (found.Unknowable == DamagedRecord::Why::Unread
-                     ? ", since the player database " + QDir::toNativeSeparators(found.PlayerPath) + " could not be read"
-                 : found.Unknowable == DamagedRecord::Why::OtherDatabase
-                     ? QString(": what can be read of it does not say that it is of this player database")
-                     : QString(": the records at their Id#s are not theirs now")) +
-                ".  Please check them by hand.";
+        held +=
+            "  Whether the histories of " + Listed(found.Unknown, WithEntry).join("; ") + " hold " +
+            (event.isEmpty() ? QString("their results") : "the results of " + event) + " can't be told" +
+            (found.Unknowable == DamagedRecord::Why::Unread
+                 ? ", since the player database " + QDir::toNativeSeparators(found.PlayerPath) + " could not be read"
+             : found.Unknowable == DamagedRecord::Why::OtherDatabase
+                 ? QString(": what can be read of it does not say that it is of this player database")
+                 : QString(": the records at their Id#s are not theirs now")) +
+            ".  Please check them by hand.";
     }
     if (!legible.Players.empty()) {
         held += "  The lines of it that can't be read may list more players: please check the other players of that "

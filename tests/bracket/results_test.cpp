@@ -87,6 +87,26 @@ void Open(PlayingHall& hall, const QString& path) {
     hall.prompts.TakeTexts();
 }
 
+/// Runs `step` while the player file may be written but its folder takes no name away, as root too.
+void KeepingItsNames(PlayingHall& hall, const std::function<void()>& step) {
+    const QString players = hall.state.players.Path(), folder = QFileInfo(players).absolutePath();
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions openable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(players, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    QFile::setPermissions(folder, openable);
+    for (QDir above(folder); above.cdUp() && above.path().startsWith(QDir::tempPath() + "/");)
+        QFile::setPermissions(above.path(), openable | QFile::WriteOwner);
+    const bool root = getuid() == 0;
+    if (root) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    step();
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    QFile::setPermissions(folder, openable | QFile::WriteOwner);
+}
+
 } // namespace
 
 TEST(Places, LabelsAndGroupsFollowTheFormatAndTheField) {
@@ -623,10 +643,10 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
 
         const QString kept = hall.DataPath("Player.plr-kept-1.kordavex-close-1");
         const QStringList told = hall.prompts.TakeTexts();
-        EXPECT_THAT(told, ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) +
-                                                       " is damaged, and no player's history was written from it."),
-                                            FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) +
-                                                         "."))));
+        EXPECT_THAT(told,
+                    ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) +
+                                                 " is damaged, and no player's history was written from it."),
+                                      FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) + "."))));
         if (!strange) {
             const auto named = [](const CloseRecord::Player& player) {
                 return player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
@@ -829,23 +849,7 @@ TEST(History, ARecordThatCantGoOnceItsHistoriesAreWrittenIsToldByItsNameAndWrite
     hall.PlayToChampion();
     ASSERT_TRUE(SaveClosed(hall.state));
     const QString record = RecordOf(hall), players = hall.state.players.Path();
-    // The player file may be written, but its folder takes no name away.
-    const QString folder = QFileInfo(players).absolutePath();
-    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const QFile::Permissions openable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    QFile::setPermissions(players, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
-    QFile::setPermissions(folder, openable);
-    for (QDir above(folder); above.cdUp() && above.path().startsWith(QDir::tempPath() + "/");)
-        QFile::setPermissions(above.path(), openable | QFile::WriteOwner);
-    const bool root = getuid() == 0;
-    if (root) {
-        ASSERT_EQ(seteuid(65534), 0);
-    }
-    RecordResults(hall.state);
-    if (root) {
-        ASSERT_EQ(seteuid(0), 0);
-    }
-    QFile::setPermissions(folder, openable | QFile::WriteOwner);
+    KeepingItsNames(hall, [&] { RecordResults(hall.state); });
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(record) +
@@ -858,6 +862,33 @@ TEST(History, ARecordThatCantGoOnceItsHistoriesAreWrittenIsToldByItsNameAndWrite
     EXPECT_THAT(CloseRecordsOf(players), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
+TEST(History, ARecordOfACloseThatNeverLandedThatCantGoIsToldByItsNameAndRemovedLater) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QByteArray open = BytesOf(hall.state.TourPath);
+    // Cut before its file was saved closed: the close never happened.
+    CloseRecord record = CutShort(hall, 0);
+    record.Saved = false;
+    const QString path = RecordOf(hall);
+    ASSERT_FALSE(WriteCloseRecord(path, record).Failed);
+    WriteBytes(hall.state.TourPath, open);
+    const QByteArray players = BytesOf(hall.state.players.Path());
+
+    KeepingItsNames(hall, [&] { EXPECT_EQ(CompleteResults(hall.state), 0); });
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(path) + " could not be removed ("),
+                                  Mentions("Its close never saved " + QDir::toNativeSeparators(hall.state.TourPath) +
+                                           " closed, so it records nothing"),
+                                  Not(Mentions("Not able")))));
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
 }
 
 TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {

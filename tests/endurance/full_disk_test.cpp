@@ -436,7 +436,7 @@ TEST(FullDisk, HistoriesWhoseFlushFailsCountAsWrittenOnceAndAreToldSo) {
         }
         ASSERT_THAT(told, Not(IsEmpty()));
         EXPECT_THAT(told, Contains(AllOf(BeginsWith("Saved the results of " + run.Events.front() +
-                                                   ", but the disk did not confirm"),
+                                                    ", but the disk did not confirm"),
                                          Mentions(QDir::toNativeSeparators(players)))));
         // A right history is never told as changed, however many closes came after.
         EXPECT_THAT(told, Each(Not(Mentions("changed since the close began"))));
@@ -477,8 +477,13 @@ TEST(FullDisk, HistoriesWrittenPartWayAreWrittenOnceHoweverOftenTheyAreRetried) 
         bracket::RecordResults(hall.state);
     }
     const auto failure = BeginsWith("Not able to save player tournament date");
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure, failure,
-                                                      FinishesWith("They will be when a tournament is opened again.")));
+    // The one entry that reached the file is counted, and nothing is said to be not recorded.
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(failure, failure, failure,
+                            "The results of Cup have been recorded in one player's record, but " +
+                                QDir::toNativeSeparators(hall.state.players.Path()) +
+                                " could not be written for the others.  They will be when a tournament is opened "
+                                "again."));
 
     EXPECT_EQ(bracket::CompleteResults(hall.state), 2);
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
