@@ -72,7 +72,8 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
                "again.";
     } else if (finished.FoundUnwritten) {
         told = "The results of " + tourName + " could not be recorded in the players' records, since " +
-               QDir::toNativeSeparators(recordPath) + " could not be written (" + finished.FoundUnwritten->Description +
+               QDir::toNativeSeparators(recordPath) + " could not be written (" +
+               Why(*finished.FoundUnwritten, recordPath) +
                ").  They will be when a tournament is opened again, and no tournament is closed before that.";
     } else if (finished.GaveUp) {
         told = LeftOut(tourName, finished.Written, playerPath);
@@ -119,12 +120,13 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
     const QString record = QDir::toNativeSeparators(recordPath);
     if (finished.RecordKept && finished.Unsettled) {
         told += "  " + record + " still lists players whose results are recorded now as still to be written, since " +
-                "it could not be changed (" + finished.RecordKept->Description +
+                "it could not be changed (" + Why(*finished.RecordKept, recordPath) +
                 "), and the disk has not confirmed their histories: no tournament is closed until it can be "
                 "changed, lest a later entry make their histories look changed.";
     } else if (finished.RecordKept) {
         told += "  " + record + " still lists players whose results are recorded now, since it could not be changed (" +
-                finished.RecordKept->Description + "): they are found with their entry, and written no second time.";
+                Why(*finished.RecordKept, recordPath) +
+                "): they are found with their entry, and written no second time.";
     } else if (finished.RecordUnconfirmed && !(inHand && toldUnconfirmed.contains(recordPath))) {
         told += "  The disk did not confirm " +
                 (finished.RecordRemoved ? "that " + record + " was removed"
