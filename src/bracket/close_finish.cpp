@@ -20,9 +20,6 @@
 namespace bracket {
 namespace {
 
-/// What the operator is told a close's record is, when it can't be written or removed.
-constexpr auto RecordNoun = "the record of a close";
-
 // Deciding: where each player's history stands against what his close found, whether the record at his Id# is his,
 // and whether the close happened at all.
 
@@ -56,14 +53,27 @@ Standing StandingOf(const History& held, const CloseRecord::Player& player) {
     return Same(held, after) ? Standing::WithEntry : Standing::Changed;
 }
 
-/// The open tournament is the record's, its lines where the record's players stand.
-bool IsOpen(const AppState& state, const CloseRecord& record) {
+/// Whether `tour` holds the record's tournament as far as its roster tells: its draw date, and each of the record's
+/// players' Id#s at his position, as the binding reads them whatever their sign.
+bool IsItsTournament(const CloseRecord& record, const TourRecord& tour) {
     decltype(record.Date) date;
-    date = ShortDrawDate(state.mytour);
-    return !state.TourPath.isEmpty() && QFileInfo(state.TourPath) == QFileInfo(record.TourPath) &&
-           date == record.Date && std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
-               return state.mytour.RosterPlayerId[player.Position] == player.Id;
+    date = ShortDrawDate(tour);
+    return date == record.Date && std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
+               return std::abs(tour.RosterPlayerId[player.Position]) == player.Id;
            });
+}
+
+/// The open tournament is the record's, at the path of its close.
+bool IsOpen(const AppState& state, const CloseRecord& record) {
+    return !state.TourPath.isEmpty() && QFileInfo(state.TourPath) == QFileInfo(record.TourPath) &&
+           IsItsTournament(record, state.mytour);
+}
+
+/// How often `history` holds `entry`, byte for byte: two identical entries of two events are two.
+qsizetype Copies(std::span<const HistoryEntry> history, const HistoryEntry& entry) {
+    const QByteArray bytes = EncodeRecord(entry);
+    return std::ranges::count_if(history,
+                                 [&](const HistoryEntry& held) { return held.Used && EncodeRecord(held) == bytes; });
 }
 
 /// Whether the record at a player's Id# is his.
@@ -107,12 +117,6 @@ std::optional<std::vector<Binds>> BoundPlayers(const CloseRecord& record, const 
     return bound;
 }
 
-/// Whether `history` holds `entry` already, byte for byte.
-bool Holds(const History& history, const HistoryEntry& entry) {
-    const QByteArray bytes = EncodeRecord(entry);
-    return std::ranges::any_of(history, [&](const HistoryEntry& held) { return EncodeRecord(held) == bytes; });
-}
-
 /// What the file at `tourPath` says of a record's close: it holds the record's tournament saved closed, or still open,
 /// in which case the close never happened; or it tells nothing, being another tournament or none that can be read. A
 /// file under a name other than the close's (`renamed`) is that tournament only if it holds the name that it had then.
@@ -120,46 +124,37 @@ Landed FileSays(const CloseRecord& record, const QString& tourPath, bool renamed
     const std::optional<TourRecord> stored = tournament::ReadTourFile(tourPath).Tour;
     if (!stored)
         return Landed::Unknown;
-    decltype(record.Date) date;
-    date = ShortDrawDate(*stored);
     // A closed file holds the name that its close gave it. An open one holds the name that it was last saved with,
     // which its close would replace: at the close's own path that is the close's own file, while a file under another
     // name must still hold that name to be the one that was moved.
     const bool named = (!stored->Closed && !renamed) || stored->TourName == record.TourName;
-    const bool isOf =
-        named && date == record.Date && std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
-            return std::abs(stored->RosterPlayerId[player.Position]) == player.Id;
-        });
-    if (!isOf)
+    if (!named || !IsItsTournament(record, *stored))
         return Landed::Unknown;
     return stored->Closed ? Landed::Yes : Landed::No;
 }
 
 } // namespace
 
-Landed CloseLanded(const CloseRecord& record, const QString& openPath) {
-    if (record.Saved)
-        return Landed::Yes;
+CloseLanding CloseLanded(const CloseRecord& record, const QString& openPath) {
     // A closed file of that tournament proves that the close landed, wherever it lies and whatever stands where it lay;
     // an open one elsewhere proves nothing, being the file renamed before its close landed or a copy made before it.
+    const Landed there = FileSays(record, record.TourPath, false);
+    if (there == Landed::Yes)
+        return {Landed::Yes, record.TourPath};
     if (!openPath.isEmpty() && QFileInfo(openPath) != QFileInfo(record.TourPath) &&
         FileSays(record, openPath, true) == Landed::Yes)
-        return Landed::Yes;
-    return FileSays(record, record.TourPath, false);
+        return {Landed::Yes, openPath};
+    // Marked saved, it landed, though no file holds it closed where it can be found.
+    return {record.Saved ? Landed::Yes : there, {}};
 }
 
 bool AwaitedBy(const CloseRecord& record, const AppState& state) {
     const QString& path = state.TourPath;
     if (path.isEmpty() || state.mytour.Closed || QFileInfo(path) == QFileInfo(record.TourPath))
         return false;
-    decltype(record.Date) date;
-    date = ShortDrawDate(state.mytour);
-    const bool same =
-        date == record.Date && std::ranges::all_of(record.Players, [&](const CloseRecord::Player& player) {
-            return state.mytour.RosterPlayerId[player.Position] == player.Id;
-        });
-    return same && ((!record.Awaits.isEmpty() && QFileInfo(record.Awaits) == QFileInfo(path)) ||
-                    FileSays(record, path, true) == Landed::No);
+    return IsItsTournament(record, state.mytour) &&
+           ((!record.Awaits.isEmpty() && QFileInfo(record.Awaits) == QFileInfo(path)) ||
+            FileSays(record, path, true) == Landed::No);
 }
 
 bool TakeOver(CloseRecord& close, const QString& earlierPath, const CloseRecord& earlier) {
@@ -186,17 +181,6 @@ bool TakeOver(CloseRecord& close, const QString& earlierPath, const CloseRecord&
 
 namespace {
 
-/// The file that holds the record's tournament closed: where its close saved it or, renamed since, the one open at
-/// `openPath`. Empty when no file does.
-QString ClosedFileOf(const CloseRecord& record, const QString& openPath) {
-    if (FileSays(record, record.TourPath, false) == Landed::Yes)
-        return record.TourPath;
-    if (!openPath.isEmpty() && QFileInfo(openPath) != QFileInfo(record.TourPath) &&
-        FileSays(record, openPath, true) == Landed::Yes)
-        return openPath;
-    return {};
-}
-
 // Writing: the histories of a record's players, the decisions that its tournament's file keeps, and the record that
 // is left.
 
@@ -207,10 +191,13 @@ void StoreDecisions(AppState& state, const CloseRecord& record, const std::vecto
     std::vector<tournament::LineDecision> decisions;
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         const CloseRecord::Player& player = record.Players[at];
+        // A player settled for this record has his line decided already.
+        if (player.Settled)
+            continue;
         if (const bool his = bound[at] == Binds::His; his == player.KeptApart)
             decisions.push_back({player.Position, !his});
     }
-    const QString tourPath = decisions.empty() ? QString() : ClosedFileOf(record, state.TourPath);
+    const QString tourPath = decisions.empty() ? QString() : CloseLanded(record, state.TourPath).ClosedFile;
     if (tourPath.isEmpty()) {
         if (!decisions.empty())
             finished.DecisionsNowhere = record.TourPath;
@@ -235,9 +222,26 @@ void StoreDecisions(AppState& state, const CloseRecord& record, const std::vecto
         state.TourOnDisk = EncodeRecord(state.mytour);
 }
 
+/// The entries that the records finished so far in one pass gave each Id#, or found him holding: a line bound again
+/// whose history holds as many copies of his entry holds none of his own record's.
+using Given = std::map<int, std::vector<HistoryEntry>>;
+
+/// What a finish decided of one player of the record.
+enum class Decided {
+    /// Kept apart, or his record can't be told his: he stays in the record as he is.
+    Waits,
+    /// His history stands as the close found it, and takes the entry.
+    Takes,
+    /// He has the entry: written before, or settled for this record.
+    Has,
+    /// His history was changed since the close, and is left to the operator.
+    Changed,
+};
+
 /// Writes every player of the record whose history stands as the close found it, names those whose history changed
-/// otherwise, and keeps in the record only those it can't decide yet; the record goes once nobody is left.
-Finished Finish(AppState& state, const QString& path, CloseRecord record) {
+/// otherwise, and keeps in the record only those it can't decide yet; the record goes once nobody is left. While the
+/// disk has not confirmed the player file, those decided stay in it, settled, before any later close reads a history.
+Finished Finish(AppState& state, const QString& path, CloseRecord record, Given& given) {
     Finished finished;
     // What can't be read decides nothing: the record stays as it is.
     const std::optional<std::vector<Binds>> bindings = BoundPlayers(record, state);
@@ -249,10 +253,10 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     StoreDecisions(state, record, bound, finished);
     // A line that the close kept apart and that his own record now binds: his history as it stands is the one before
     // his entry, since nothing else writes it, and it is in the record before the entry is written. One that holds
-    // this close's entry already was given it elsewhere, from a copy of this record, or by hand: whether it is the
-    // entry of this close can't be told, so he is named to check instead.
+    // the entry more often than the records before this one gave it him was given it elsewhere, from a copy of this
+    // record, or by hand: whether it is the entry of this close can't be told, so he is named to check instead.
     bool found = false;
-    std::vector<int> holdingIt;
+    std::vector<Decided> decided(record.Players.size(), Decided::Waits);
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         CloseRecord::Player& player = record.Players[at];
         if (bound[at] != Binds::His || player.HistoryRead)
@@ -262,8 +266,8 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
             finished.GaveUp = finished.Unreadable = true;
             return finished;
         }
-        if (Holds(held->History, player.Entry)) {
-            holdingIt.push_back(player.Id);
+        if (Copies(held->History, player.Entry) > Copies(given[player.Id], player.Entry)) {
+            decided[at] = Decided::Changed;
             continue;
         }
         player.Found = held->History;
@@ -271,29 +275,29 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
         player.KeptApart = false;
         found = true;
     }
-    if (found && WriteCloseRecord(path, record).Failed) {
-        state.prompts.Tell(NotAbleToSave(RecordNoun, path));
-        finished.GaveUp = true;
-        return finished;
+    if (found) {
+        if (const Replacement noted = WriteCloseRecord(path, record); noted.Failed) {
+            finished.GaveUp = true;
+            finished.FoundUnwritten = noted.Failed;
+            return finished;
+        }
     }
     // Each player is decided on the first look at his history; only those who take the entry are written, so a
     // record whose players all hold it, or are all apart, needs no write.
-    std::map<int, Standing> standings;
     std::vector<int> ids;
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         const CloseRecord::Player& player = record.Players[at];
-        if (bound[at] == Binds::CantTell) {
+        if (decided[at] == Decided::Changed)
+            continue;
+        if (bound[at] == Binds::CantTell && !player.Settled) {
             finished.CantTell << Named(player);
             continue;
         }
-        if (bound[at] == Binds::NotHis) {
-            // Told once, when he is first found apart; the close in hand keeps apart whom its opening told.
-            if (!player.KeptApart)
+        if (bound[at] != Binds::His) {
+            // Told once, when he is first found apart; the close in hand keeps apart whom its opening told. One
+            // settled for this record waits with it for the disk.
+            if (!player.KeptApart && !player.Settled)
                 finished.Apart << player.Alias.Trimmed();
-            continue;
-        }
-        if (std::ranges::find(holdingIt, player.Id) != holdingIt.end()) {
-            standings.emplace(player.Id, Standing::Changed);
             continue;
         }
         const std::optional<PlayerRecord> held = state.players.Read(player.Id);
@@ -302,14 +306,16 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
             return finished;
         }
         const Standing standing = StandingOf(held->History, player);
-        standings.emplace(player.Id, standing);
-        if (standing == Standing::AsFound)
+        // Settled, his history says nothing more of this record unless the write was undone.
+        decided[at] = standing == Standing::AsFound     ? Decided::Takes
+                      : player.Settled                  ? Decided::Has
+                      : standing == Standing::WithEntry ? Decided::Has
+                                                        : Decided::Changed;
+        if (decided[at] == Decided::Takes)
             ids.push_back(player.Id);
     }
     const auto playerOf = [&](int id) { return std::ranges::find(record.Players, id, &CloseRecord::Player::Id); };
-    const QString failed = "Not able to save player tournament date, please verify that the file " +
-                           QDir::toNativeSeparators(state.players.Path()) + " is not read-only and retry.";
-    const bool written = ids.empty() || Retrying(state, failed, [&] {
+    const bool written = ids.empty() || Retrying(state, HistoriesUnwritten(state.players.Path()), [&] {
                              return state.players.Change(ids, [&](int id, PlayerRecord& held) {
                                  // An attempt that failed may have written some of them already.
                                  if (StandingOf(held.History, *playerOf(id)) == Standing::AsFound)
@@ -321,42 +327,57 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
     finished.TellsUnconfirmed =
         written && !ids.empty() &&
         state.unconfirmedWrites.Tells(state.players.Path(), state.players.Unconfirmed().has_value());
+    // A write that was given up may have reached some records, but not surely the disk: they stay in the record, and
+    // the next finish finds them with their entry or without it; those found with it now are counted now.
+    for (std::size_t at = 0; at < record.Players.size() && !written; ++at) {
+        if (decided[at] != Decided::Takes)
+            continue;
+        const std::optional<PlayerRecord> held = state.players.Read(record.Players[at].Id);
+        if (held && StandingOf(held->History, record.Players[at]) == Standing::WithEntry)
+            ++finished.Written;
+    }
+    // A record whose players are decided goes once the disk confirms their histories; until then each stays in it,
+    // settled, so that a write that the disk loses after all is made again by the next finish, and no later entry
+    // makes him look changed.
+    const bool keep = finished.HistoriesUnconfirmed || (ids.empty() && !state.players.ConfirmsWhatItHolds());
     CloseRecord rest = record;
     rest.Players.clear();
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         CloseRecord::Player player = record.Players[at];
-        const auto standing = standings.find(player.Id);
-        if (bound[at] != Binds::His || standing == standings.end()) {
-            player.KeptApart = player.KeptApart || bound[at] != Binds::His;
+        const bool has = decided[at] == Decided::Has || (decided[at] == Decided::Takes && written);
+        if (has || decided[at] == Decided::Takes)
+            given[player.Id].push_back(player.Entry);
+        if (decided[at] == Decided::Waits) {
+            player.KeptApart = !player.Settled && (player.KeptApart || bound[at] != Binds::His);
+            if (player.Settled && !keep)
+                continue;
             rest.Players.push_back(player);
-        } else if (standing->second == Standing::Changed) {
+        } else if (decided[at] == Decided::Changed) {
             finished.Changed << Named(player);
-        } else if (standing->second == Standing::AsFound) {
-            // A write that was given up may have reached some records, but not surely the disk: they stay, and the
-            // next finish finds them with their entry or without it.
-            if (written)
+        } else if (!written) {
+            rest.Players.push_back(player);
+        } else {
+            if (decided[at] == Decided::Takes)
                 ++finished.Written;
-            else
+            if (keep) {
+                player.Settled = true;
                 rest.Players.push_back(player);
+            }
         }
     }
     const auto same = [](const CloseRecord::Player& a, const CloseRecord::Player& b) {
-        return a.Id == b.Id && a.KeptApart == b.KeptApart;
+        return a.Id == b.Id && a.KeptApart == b.KeptApart && a.Settled == b.Settled && a.HistoryRead == b.HistoryRead;
     };
-    // A record that still lists players who are decided writes them no second time: each is found with his entry. While
-    // the disk has not confirmed their histories, the record stays, so that a write that the disk loses after all is
-    // made again by the next finish.
-    // A record kept so, and found again with every player written, goes only once the disk confirms them now.
-    const bool keep = finished.HistoriesUnconfirmed || (ids.empty() && !state.players.ConfirmsWhatItHolds());
-    if (!keep && rest.Players.empty()) {
+    if (rest.Players.empty()) {
         const Removal removed = RemoveFile(path);
         finished.RecordKept = removed.Failed;
         finished.RecordUnconfirmed = removed.Unconfirmed;
         finished.RecordRemoved = !removed.Failed;
-    } else if (!keep && !std::ranges::equal(rest.Players, record.Players, same)) {
+    } else if (!std::ranges::equal(rest.Players, record.Players, same)) {
         const Replacement rewritten = WriteCloseRecord(path, rest);
         finished.RecordKept = rewritten.Failed;
         finished.RecordUnconfirmed = rewritten.Unconfirmed;
+        finished.Unsettled = rewritten.Failed && keep;
     }
     if (finished.Written > 0)
         emit state.PlayersChanged();
@@ -364,41 +385,39 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record) {
 }
 
 /// A record that the program can't act on is moved out of the way under another name, lest it be taken for the
-/// record of a later close; the operator learns which results were not recorded, as far as its whole lines tell, with
-/// what tells them from another event's entries of the same name.
-QString KeepAside(const QString& path, const CloseRecordFile::Remains& legible) {
-    const QString shown = QDir::toNativeSeparators(path);
-    QString event = legible.TourName           ? legible.TourName->Trimmed()
-                    : !legible.Players.empty() ? legible.Players.front().Entry.Tournament.Trimmed()
-                                               : QString();
-    const QString date = legible.Date               ? legible.Date->Trimmed()
-                         : !legible.Players.empty() ? legible.Players.front().Entry.Date.Trimmed()
-                                                    : QString();
-    if (!event.isEmpty() && !date.isEmpty())
-        event += " of " + date;
-    QString held;
-    if (!legible.Players.empty()) {
-        QStringList entries;
-        for (const CloseRecord::Player& player : legible.Players) {
-            const HistoryEntry& entry = player.Entry;
-            entries << Named(player) + ", " + entry.Place.Trimmed() + ", " +
-                           (entry.Prize > 0 ? "prize " + FormatMoney(entry.Prize) : QString("no prize"));
+/// record of a later close; the operator learns which results were not recorded, as far as its whole lines and the
+/// histories tell, with what tells them from another event's entries of the same name.
+QString KeepAside(const AppState& state, const QString& path, const CloseRecordFile::Remains& legible) {
+    DamagedRecord found{.PlayerPath = state.players.Path()};
+    // Each whole line is asked of the history at his Id#, when the record is of this player file and the record there
+    // his: one whose history the close read is counted against it, and one kept apart was never written.
+    CloseRecord whole;
+    whole.Players = legible.Players;
+    const bool ours = legible.Database && legible.Database->Raw() == state.players.DatabaseId();
+    const std::optional<std::vector<Binds>> bound = ours ? BoundPlayers(whole, state) : std::nullopt;
+    found.Unknowable = !ours    ? DamagedRecord::Why::OtherDatabase
+                       : !bound ? DamagedRecord::Why::Unread
+                                : DamagedRecord::Why::NotTheirs;
+    for (std::size_t at = 0; at < legible.Players.size(); ++at) {
+        const CloseRecord::Player& player = legible.Players[at];
+        if (player.KeptApart || !player.HistoryRead) {
+            found.Missing.push_back(player);
+            continue;
         }
-        held = "  The results " + (event.isEmpty() ? QString() : "of " + event + " ") +
-               "that it lists were NOT recorded: " + entries.join("; ") + ".  Please enter " +
-               (entries.size() > 1 ? "them" : "it") + " by hand where " +
-               (entries.size() > 1 ? "they belong" : "it belongs") +
-               ", and check the other players of that event: the lines of it that can't be read may list more.";
-    } else if (!event.isEmpty()) {
-        held = "  What can be read of it names the results of " + event + ", which were NOT recorded.";
+        const bool his = bound && (*bound)[at] == Binds::His;
+        const std::optional<PlayerRecord> held = his ? state.players.Read(player.Id) : std::nullopt;
+        if (his && !held)
+            found.Unknowable = DamagedRecord::Why::Unread;
+        if (!held)
+            found.Unknown.push_back(player);
+        else if (Copies(held->History, player.Entry) > Copies(player.Found, player.Entry))
+            found.Recorded.push_back(player);
+        else
+            found.Missing.push_back(player);
     }
     const std::optional<QString> kept = KeepBeside(path);
-    if (kept && !RemoveFile(path).Failed) {
-        return shown + " is damaged, and no player's history was written from it." + held + "  It has been moved to " +
-               QDir::toNativeSeparators(*kept) + ".";
-    }
-    return shown + " is damaged, and no player's history was written from it." + held +
-           "  It could not be moved aside.";
+    const bool moved = kept && !RemoveFile(path).Failed;
+    return Damaged(path, legible, found, moved ? *kept : QString());
 }
 
 /// A later record that takes this one's place, if there is one: its path, and its record.
@@ -431,61 +450,55 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
         if (records.contains(earlier))
             paths.prepend(earlier);
     }
+    Given given;
     for (const QString& path : paths) {
         RemoveLeftoversOf(path);
-        const QString shown = QDir::toNativeSeparators(path);
         CloseRecordFile file = ReadCloseRecord(path);
         if (!file.Exists)
             continue;
         // A record that can't be finished holds up every later close, and is told with what lets it go on.
         if (file.Error) {
-            all.Told << shown + " could not be read (" + Why(*file.Error, path) +
-                            ").  It may list the players' histories that a close cut short has still to write: whether "
-                            "they are written is decided once it can be read, and no tournament is closed before "
-                            "that.  Moving it out of the folder " +
-                            FolderOf(path) + " gives up the results that it lists.";
+            all.Told << RecordUnread(path, *file.Error);
             all.GaveUp = true;
-            all.Until = "that record can be read, or has been moved out of its folder";
+            all.Until = UntilReadable();
             break;
         }
         if (!file.Record) {
-            all.Told << KeepAside(path, file.Legible);
+            all.Told << KeepAside(state, path, file.Legible);
             continue;
         }
         CloseRecord& record = *file.Record;
         const QString name = record.TourName.Trimmed();
         if (record.Database.Raw() != database) {
-            all.Told << "The results of " + name + " are still missing from some players' records.  They will be " +
-                            "recorded when a tournament is opened with the player database that it was played with.";
+            all.Told << OtherDatabase(name);
             continue;
         }
         // A later close that takes this one's place decides it first: landed, it holds this one's entries.
         if (const auto superseding = SupersedingOf(path, record, records)) {
             // Two closes of one tournament leave files alike: only the later one's own file tells whether it landed.
-            const Landed landed = CloseLanded(superseding->second, QString());
+            const Landed landed = CloseLanded(superseding->second, QString()).Is;
             if (landed == Landed::Unknown)
                 continue;
             if (landed == Landed::Yes) {
                 if (const std::optional<Failure> failed = RemoveFile(path).Failed) {
-                    all.Told << shown + " could not be removed (" + Why(*failed, path) + ").  The close of " +
-                                    QDir::toNativeSeparators(superseding->second.TourPath) +
-                                    " took its place, and records the results of " + name +
-                                    " once it has been removed.";
+                    all.Told << SupersededNotRemoved(path, *failed, superseding->second);
                     all.GaveUp = true;
-                    all.Until = "that record can be removed";
+                    all.Until = UntilRemoved();
                     break;
                 }
                 continue;
             }
             // That close never happened, and wrote nothing: this record stands as it was.
-            if (RemoveFile(superseding->first).Failed)
-                all.Told << NotAbleToSave(RecordNoun, superseding->first);
+            if (const std::optional<Failure> failed = RemoveFile(superseding->first).Failed) {
+                all.Told << UnlandedNotRemoved(superseding->first, *failed, superseding->second);
+            }
         }
-        const Landed landed = CloseLanded(record, state.TourPath);
+        const Landed landed = CloseLanded(record, state.TourPath).Is;
         if (landed == Landed::No) {
             // Its close never saved the file as closed, so it wrote no history: the record goes with it.
-            if (RemoveFile(path).Failed)
-                all.Told << NotAbleToSave(RecordNoun, path);
+            if (const std::optional<Failure> failed = RemoveFile(path).Failed) {
+                all.Told << UnlandedNotRemoved(path, *failed, record);
+            }
             continue;
         }
         if (landed == Landed::Unknown) {
@@ -513,16 +526,17 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
             // that can't take it is finished all the same.
             (void)WriteCloseRecord(path, record).Failed;
         }
-        const Finished finished = Finish(state, path, record);
+        const Finished finished = Finish(state, path, record, given);
         all.Written += finished.Written;
         if (const QString told =
                 Told(name, finished, !only.isEmpty(), state.players.Path(), path, state.CloseUnconfirmed);
             !told.isEmpty())
             all.Told << told;
-        // Nothing else is written while a close has failed to write.
-        if (finished.GaveUp) {
+        // Nothing else is written while a close has failed to write, nor while a record lists players as still to
+        // write whose histories a later close would find changed.
+        if (finished.GaveUp || finished.Unsettled) {
             all.GaveUp = true;
-            all.Until = finished.Unreadable ? "the player database can be read" : "the player database can be written";
+            all.Until = UntilFinished(finished);
             break;
         }
     }

@@ -40,9 +40,15 @@ struct FinishedCloses {
 };
 
 /// Whether a close happened: a record marked `Saved` did, and so did one whose tournament the file at `openPath` holds
-/// closed; else the file where its tournament lay tells, saved closed or still open. Unknown when no file tells.
+/// closed; else the file where its tournament lay tells, saved closed or still open. Unknown when no file tells. With
+/// the answer comes the file that proves a landing, where it lies.
 enum class Landed { Yes, No, Unknown };
-Landed CloseLanded(const CloseRecord& record, const QString& openPath);
+struct CloseLanding {
+    Landed Is = Landed::Unknown;
+    /// The file that holds the record's tournament closed; empty when none does, though a `Saved` mark says it landed.
+    QString ClosedFile;
+};
+CloseLanding CloseLanded(const CloseRecord& record, const QString& openPath);
 
 /// The open tournament lies elsewhere than the record's, holding its tournament as it stood before the close: its
 /// file holds the name, the draw date and the players' Id#s of the record's, open, or the record awaits that very file.

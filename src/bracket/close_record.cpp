@@ -94,7 +94,8 @@ std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line) {
         return std::nullopt;
     const QList<QByteArray> parts = value->toByteArray().split(' ');
     const bool apart = parts.size() == 6 && parts[5] == "apart";
-    if (parts.size() != 5 + (apart ? 1 : 0))
+    const bool settled = parts.size() == 6 && parts[5] == "settled";
+    if (parts.size() != 5 + (apart || settled ? 1 : 0))
         return std::nullopt;
     const auto position = NumberIn(parts[0], 1, MaxPlayers);
     const auto id = NumberIn(parts[1], 1, std::numeric_limits<std::int16_t>::max());
@@ -111,7 +112,8 @@ std::optional<CloseRecord::Player> PlayerIn(QByteArrayView line) {
                                .Entry = *entry,
                                .Found = *found,
                                .KeptApart = apart,
-                               .HistoryRead = read};
+                               .HistoryRead = read,
+                               .Settled = settled};
 }
 
 /// Every entry is of the close, as the close wrote it.
@@ -239,7 +241,10 @@ QByteArray EncodeCloseRecord(const CloseRecord& record) {
         bytes += "Player " + QByteArray::number(player.Position) + ' ' + QByteArray::number(player.Id) + ' ' +
                  Hex(player.Alias) + ' ' + Hex(player.Entry) + ' ' +
                  (player.HistoryRead ? HistoryHex(player.Found) : Unread.toByteArray()) +
-                 (player.KeptApart ? " apart" : "") + '\n';
+                 (player.KeptApart ? " apart"
+                  : player.Settled ? " settled"
+                                   : "") +
+                 '\n';
     }
     return bytes + "Check " + CheckOf(bytes) + '\n';
 }
@@ -264,6 +269,8 @@ namespace {
 CloseRecordFile::Remains RemainsOf(QByteArrayView bytes) {
     CloseRecordFile::Remains remains;
     for (const QByteArray& line : bytes.toByteArray().split('\n')) {
+        if (!remains.Database)
+            remains.Database = FieldIn<decltype(CloseRecord::Database)>(line, "Database");
         if (!remains.TourName)
             remains.TourName = FieldIn<decltype(CloseRecord::TourName)>(line, "Tournament");
         if (!remains.Date)

@@ -34,6 +34,10 @@ struct CloseRecord {
         /// False for a line that the close kept apart, whose history it did not read: once his own record binds him,
         /// his history as it stands then is kept as found, before any entry is written.
         bool HistoryRead = true;
+        /// A finish wrote his entry, or found it, while the disk had not confirmed the player file, which keeps the
+        /// record: he is decided for this record, and later entries in his history say nothing of it. Only his history
+        /// found again as the close found it, the write undone, takes the entry again.
+        bool Settled = false;
     };
 
     /// The identity of the player file whose histories these are.
@@ -88,6 +92,7 @@ struct CloseRecordFile {
     std::optional<CloseRecord> Record;
     /// Of a damaged record, what its whole lines still tell: whose results it held, and for whom.
     struct Remains {
+        std::optional<decltype(CloseRecord::Database)> Database;
         std::optional<decltype(CloseRecord::TourName)> TourName;
         std::optional<decltype(CloseRecord::Date)> Date;
         std::vector<CloseRecord::Player> Players;

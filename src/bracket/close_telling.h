@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // What the operator is told of the closes that a finish finishes, or can't: the deciding and the writing lie in
 // close_finish.cpp.
@@ -43,6 +44,26 @@ struct Finished {
     std::optional<Failure> RecordUnconfirmed;
     /// The record was taken away, rather than written anew with the players still to record.
     bool RecordRemoved = false;
+    /// The record could not take the players that this finish decided while the disk had not confirmed their
+    /// histories: it lists them as still to write, so that a later close would find them changed, and holds up every
+    /// close until it can be written.
+    bool Unsettled = false;
+    /// Why the record could not take the histories of the lines bound again, found before any entry is written.
+    std::optional<Failure> FoundUnwritten;
+};
+
+/// What the finish of a damaged record found of each player whose line is whole, from his history as it stands.
+struct DamagedRecord {
+    /// His history holds the entry.
+    std::vector<CloseRecord::Player> Recorded;
+    /// It does not: the operator is to enter these by hand.
+    std::vector<CloseRecord::Player> Missing;
+    /// Whether it does can't be told: his record could not be read, or is not his.
+    std::vector<CloseRecord::Player> Unknown;
+    /// Why it can't be told: the records at their Id#s are not theirs now, the player file at `PlayerPath` could not
+    /// be read, or the record does not say which player file it is of, or names another.
+    enum class Why { NotTheirs, Unread, OtherDatabase } Unknowable = Why::NotTheirs;
+    QString PlayerPath;
 };
 
 /// A player as the operator is told of him: his alias and his Id#.
@@ -58,6 +79,27 @@ QString Why(const Failure& error, const QString& path);
 /// The folder out of which a record is moved to give its results up.
 QString FolderOf(const QString& path);
 
+/// What the operator is asked when the histories can't be written, each time until he gives up.
+QString HistoriesUnwritten(const QString& playerPath);
+/// A record that can't be read, which holds up every close.
+QString RecordUnread(const QString& path, const Failure& error);
+/// A record of another player database, left for it.
+QString OtherDatabase(const QString& tourName);
+/// A record that could not be removed once a later close that took its place had landed, which holds up every close.
+QString SupersededNotRemoved(const QString& path, const Failure& error, const CloseRecord& superseding);
+/// A record that could not be removed though its close never landed, which the next finish removes.
+QString UnlandedNotRemoved(const QString& path, const Failure& error, const CloseRecord& record);
+/// A damaged record, with what its whole lines and the histories still tell; `movedTo` is empty when it could not be
+/// moved aside.
+QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, const DamagedRecord& found,
+                const QString& movedTo);
+/// The files of a close that the disk did not confirm: its tournament's file, its record, or both.
+QString CloseUnconfirmed(const QStringList& named, const QString& recordPath);
+
+/// What lets a close go on while a record can't be read, can't be removed, or its finish has stopped.
+QString UntilReadable();
+QString UntilRemoved();
+QString UntilFinished(const Finished& finished);
 /// What lets a close go on while the record of an earlier one can't be decided from its files.
 QString UntilTold(const CloseRecord& record);
 /// What the operator is told of such a record.

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "bracket/close_finish.h"
 #include "bracket/close_record.h"
+#include "bracket/close_telling.h"
 #include "bracket/identity.h"
 #include "bracket/results.h"
 #include "core/kept_files.h"
@@ -187,7 +188,7 @@ bool SaveClosed(AppState& state) {
                 unconfirmed << path;
         }
         if (const QStringList named = state.unconfirmedWrites.Named(unconfirmed); !named.isEmpty())
-            state.prompts.Tell(SavedUnconfirmed("Tournament", named));
+            state.prompts.Tell(CloseUnconfirmed(named, path));
         keepName.dismiss();
         return true;
     }
@@ -197,7 +198,7 @@ bool SaveClosed(AppState& state) {
     tour = open;
     state.TourRefused = EncodeRecord(tour);
     // A file that says closed after all, though its save failed late, keeps the record that it needs.
-    if (record && CloseLanded(*record, state.TourPath) == Landed::No)
+    if (record && CloseLanded(*record, state.TourPath).Is == Landed::No)
         (void)RemoveFile(path).Failed;
     return false;
 }

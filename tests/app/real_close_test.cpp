@@ -147,8 +147,6 @@ protected:
             desktop.Window(QRegularExpression::escape(QFileInfo(last).fileName()) + "$");
         // What it tells comes while it opens, before the window takes the keyboard.
         while (window && !NoMessageFor(1500)) {
-            if (const QString shot = qEnvironmentVariable("KORDAVEX_SHOT"); !shot.isEmpty())
-                desktop.Screen().save(shot + QString::number(++shots) + ".png");
             told++;
             if (!AnswerMessage())
                 return std::nullopt;
@@ -204,7 +202,6 @@ protected:
     QRect championSlot;
     QRect confirmButton;
     int told = 0;
-    int shots = 0;
     QPoint openButton{36, 29};
 };
 

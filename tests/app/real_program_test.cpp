@@ -820,8 +820,6 @@ TEST_F(RealProgram, OpeningACloseCutShortFinishesItFromItsRecord) {
 
     ASSERT_TRUE(OpenSavedTour(hall));
     ASSERT_TRUE(desktop.Focus("^Kordavex$"));
-    if (const QString shot = qEnvironmentVariable("KORDAVEX_SHOT"); !shot.isEmpty())
-        desktop.Screen().save(shot);
     ASSERT_TRUE(AnswerMessage());
 
     EXPECT_FALSE(QFileInfo::exists(records[0]));
@@ -874,8 +872,6 @@ TEST_F(RealProgram, TheFinalsResultIsInTheFileWhileTheChampionIsAskedFor) {
     ASSERT_TRUE(desktop.Click(*window, winner.center(), 3));
     ASSERT_TRUE(desktop.ClickInList(winLine));
     ASSERT_TRUE(desktop.Focus("Winner confirmation$"));
-    if (const QString shot = qEnvironmentVariable("KORDAVEX_SHOT"); !shot.isEmpty())
-        desktop.Screen().save(shot);
     desktop.program.kill();
     ASSERT_TRUE(desktop.program.waitForFinished());
 

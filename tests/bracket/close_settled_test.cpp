@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace bracket;
 
@@ -33,6 +34,28 @@ QString CutBeforeItsMark(PlayingHall& hall) {
     return path;
 }
 
+/// Next week's event of the same players: the tournament that `path` holds, drawn a day apart and named `name`, or as
+/// it is named when that is empty.
+TourRecord NextWeek(const QString& path, const QString& name = {}) {
+    TourRecord nextWeek = DecodeRecord<TourRecord>(BytesOf(path));
+    nextWeek.DrawDay = nextWeek.DrawDay.Raw() == "20" ? "21" : "20";
+    if (!name.isEmpty())
+        nextWeek.TourName = name;
+    return nextWeek;
+}
+
+/// Moves the file at `path` to the hall's folder Archive, where the operator keeps what is over. Gives its new path.
+QString Archived(PlayingHall& hall, const QString& path) {
+    const QString archive = hall.DataPath("Archive");
+    EXPECT_TRUE(QDir().mkpath(archive));
+    const QString moved = archive + '/' + QFileInfo(path).fileName();
+    EXPECT_TRUE(QFile::rename(path, moved));
+    return moved;
+}
+
+const QStringList Recorded{"The results of Wednesday Open were missing from 3 players' records.  They have now been "
+                           "recorded."};
+
 } // namespace
 
 TEST(SettledClose, ALandedCloseWhoseFileWasMovedIsSettledWhereItNowLies) {
@@ -48,13 +71,9 @@ TEST(SettledClose, ALandedCloseWhoseFileWasMovedIsSettledWhereItNowLies) {
         hall.PlayToChampion();
         const QString path = hall.SaveAs("Wednesday Open.tor"), copy = hall.DataPath("Wednesday Open - Copy.tor");
         ASSERT_TRUE(QFile::copy(path, copy));
-        TourRecord nextWeek = DecodeRecord<TourRecord>(BytesOf(path));
-        nextWeek.DrawDay = nextWeek.DrawDay.Raw() == "20" ? "21" : "20";
+        const TourRecord nextWeek = NextWeek(path);
         CutBeforeItsMark(hall);
-        const QString archive = hall.DataPath("Archive");
-        ASSERT_TRUE(QDir().mkpath(archive));
-        const QString moved = archive + "/Wednesday Open.tor";
-        ASSERT_TRUE(QFile::rename(path, moved));
+        const QString moved = Archived(hall, path);
         if (after == After::CopyFromBeforeTheCloseOpened) {
             Open(hall, copy);
             CompleteResults(hall.state);
@@ -75,7 +94,7 @@ TEST(SettledClose, ALandedCloseWhoseFileWasMovedIsSettledWhereItNowLies) {
 
 TEST(SettledClose, AFileFromBeforeACloseThatCantBeToldTakesItsPlaceWhenClosedWithItsVeryEntries) {
     // "Wednesday Open" is cut at its close, its record not yet saying that its file was saved, and that file is moved
-    // to Tourney2026: either before the close saved it closed (renamed, never landed), or after (landed), with a copy
+    // to the Archive: either before the close saved it closed (renamed, never landed), or after (landed), with a copy
     // from before the close opened then. The open file tells nothing of the close, and its opening says so once; its
     // own close, with the very same entries, takes the record's place. The close that takes it over is cut too: before
     // its own closed save, it never happened, and the record stands; once saved, the record goes and its entries are
@@ -98,12 +117,9 @@ TEST(SettledClose, AFileFromBeforeACloseThatCantBeToldTakesItsPlaceWhenClosedWit
         ASSERT_TRUE(QFile::copy(path, copy));
         const QByteArray open = BytesOf(path);
         const QString record = CutBeforeItsMark(hall);
-        const QString archive = hall.DataPath("Tourney2026");
-        ASSERT_TRUE(QDir().mkpath(archive));
-        const QString moved = archive + "/Wednesday Open.tor";
         if (run.File == Opened::RenamedNeverLanded)
             WriteBytes(path, open);
-        ASSERT_TRUE(QFile::rename(path, moved));
+        const QString moved = Archived(hall, path);
         if (run.File == Opened::CopyWithAnotherResult) {
             CloseRecord differs = ReadCloseRecord(record).Record.value();
             differs.Players.front().Entry.Prize += 5;
@@ -191,7 +207,8 @@ TEST(SettledClose, AFileFromBeforeACloseThatCantBeToldTakesItsPlaceWhenClosedWit
     }
 }
 
-// Cut after its closed save; the closed file copied to a new name and the copy opened, the original in place.
+// Cut after its closed save; the closed file copied to a new name and the copy opened, the original in place: the
+// copy finishes it, and the original has nothing left to write.
 TEST(CutClose, ACopyOfTheClosedFileOpenedWhileTheOriginalStays) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
@@ -201,16 +218,17 @@ TEST(CutClose, ACopyOfTheClosedFileOpenedWhileTheOriginalStays) {
     ASSERT_TRUE(QFile::copy(path, copy));
     Open(hall, copy);
     EXPECT_EQ(CompleteResults(hall.state), 3);
-    qInfo() << "told:" << hall.prompts.TakeTexts();
+    EXPECT_EQ(hall.prompts.TakeTexts(), Recorded);
     EXPECT_THAT(RecordsOf(hall), IsEmpty());
     Open(hall, path);
     EXPECT_EQ(CompleteResults(hall.state), 0);
-    qInfo() << "told at the original:" << hall.prompts.TakeTexts();
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
 }
 
-// A record awaiting a file, and that file deleted by the operator; then another tournament closed.
+// A record awaiting a copy from before its close, and that copy deleted by the operator: the record holds up the close
+// of another event, which stays open, until its landed file is opened where it now lies.
 TEST(CutClose, TheAwaitedFileDeleted) {
     PlayingHall hall;
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
@@ -218,34 +236,48 @@ TEST(CutClose, TheAwaitedFileDeleted) {
     const QString path = hall.SaveAs("Wednesday Open.tor"), copy = hall.DataPath("Wednesday Open - Copy.tor");
     const QString other = hall.DataPath("Friday Ladies.tor");
     ASSERT_TRUE(QFile::copy(path, copy));
-    TourRecord nextWeek = DecodeRecord<TourRecord>(BytesOf(path));
-    nextWeek.DrawDay = nextWeek.DrawDay.Raw() == "20" ? "21" : "20";
-    nextWeek.TourName = "Friday Ladies";
-    WriteBytes(other, EncodeRecord(nextWeek));
+    WriteBytes(other, EncodeRecord(NextWeek(path, "Friday Ladies")));
     const QString record = CutBeforeItsMark(hall);
-    const QString archive = hall.DataPath("Archive");
-    ASSERT_TRUE(QDir().mkpath(archive));
-    ASSERT_TRUE(QFile::rename(path, archive + "/Wednesday Open.tor"));
+    const QString moved = Archived(hall, path);
+    const QString shown = QDir::toNativeSeparators(record);
     Open(hall, copy);
     CompleteResults(hall.state);
-    qInfo() << "told at awaiting:" << hall.prompts.TakeTexts();
-    qInfo() << "awaits:" << ReadCloseRecord(record).Record.value().Awaits;
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("The results of Wednesday Open wait in " + shown)));
+    EXPECT_EQ(QFileInfo(ReadCloseRecord(record).Record.value().Awaits), QFileInfo(copy));
     ASSERT_TRUE(QFile::remove(copy));
+    const auto undecided = BeginsWith("The results of Wednesday Open have not been recorded in the players' records: " +
+                                      QDir::toNativeSeparators(path) + " is no longer there");
     Open(hall, other);
     CompleteResults(hall.state);
-    qInfo() << "told at other opening:" << hall.prompts.TakeTexts();
-    qInfo() << "closing other:" << SaveClosed(hall.state) << hall.prompts.TakeTexts();
-    RecordResults(hall.state);
-    qInfo() << "after:" << hall.prompts.TakeTexts() << RecordsOf(hall);
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(undecided));
+
+    EXPECT_FALSE(SaveClosed(hall.state));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(undecided, Mentions("The tournament is not closed, since an earlier close has to be "
+                                                      "settled first."))));
+    EXPECT_FALSE(hall.Tour().Closed);
+    EXPECT_FALSE(tournament::ReadTourFile(other).Tour->Closed);
+    EXPECT_THAT(RecordsOf(hall), ElementsAre(record));
     for (const char* alias : {"Ann", "Bob", "Cy"})
-        qInfo() << alias << hall.HistoryOf(alias).size();
-    Open(hall, archive + "/Wednesday Open.tor");
-    qInfo() << "archive opened:" << CompleteResults(hall.state) << hall.prompts.TakeTexts() << RecordsOf(hall);
+        EXPECT_THAT(hall.HistoryOf(alias), IsEmpty()) << alias;
+    // Its landed file opened where it now lies settles it, and the other event closes then.
+    Open(hall, moved);
+    EXPECT_EQ(CompleteResults(hall.state), 3);
+    EXPECT_EQ(hall.prompts.TakeTexts(), Recorded);
+    EXPECT_THAT(RecordsOf(hall), IsEmpty());
+    Open(hall, other);
+    ASSERT_TRUE(SaveClosed(hall.state));
+    RecordResults(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(2)) << alias;
 }
 
 // A record that takes an earlier one's place, cut between its own closed save and the removal of the earlier
 // record (with its mark or without), then the program opened again on the file in front, the earlier close's file
-// where it now lies, or another event. Also: cut before its closed save, the earlier close's file opened.
+// where it now lies, or another event. Also: cut before its closed save. Whatever is left is settled as the operator
+// is told: the copy closed, where its opening says that the results wait for it.
 TEST(CutClose, ASupersedingRecordCutBeforeTheEarlierGoes) {
     enum class Cut { AfterItsMark, BeforeItsMark, BeforeItsClosedSave };
     enum class Reopen { InFront, Moved, Other };
@@ -258,16 +290,10 @@ TEST(CutClose, ASupersedingRecordCutBeforeTheEarlierGoes) {
             const QString path = hall.SaveAs("Wednesday Open.tor"), copy = hall.DataPath("Wednesday Open - Copy.tor");
             const QString other = hall.DataPath("Friday Ladies.tor");
             ASSERT_TRUE(QFile::copy(path, copy));
-            TourRecord nextWeek = DecodeRecord<TourRecord>(BytesOf(path));
-            nextWeek.DrawDay = nextWeek.DrawDay.Raw() == "20" ? "21" : "20";
-            nextWeek.TourName = "Friday Ladies";
-            WriteBytes(other, EncodeRecord(nextWeek));
+            WriteBytes(other, EncodeRecord(NextWeek(path, "Friday Ladies")));
             const QByteArray before = BytesOf(copy);
-            CutBeforeItsMark(hall);
-            const QString archive = hall.DataPath("Archive");
-            ASSERT_TRUE(QDir().mkpath(archive));
-            const QString moved = archive + "/Wednesday Open.tor";
-            ASSERT_TRUE(QFile::rename(path, moved));
+            const QString earlier = CutBeforeItsMark(hall);
+            const QString moved = Archived(hall, path);
             Open(hall, copy);
             CompleteResults(hall.state);
             hall.prompts.TakeTexts();
@@ -283,22 +309,34 @@ TEST(CutClose, ASupersedingRecordCutBeforeTheEarlierGoes) {
             if (cut == Cut::BeforeItsClosedSave)
                 WriteBytes(copy, before);
             Open(hall, reopen == Reopen::InFront ? copy : reopen == Reopen::Moved ? moved : other);
+
             const int written = CompleteResults(hall.state);
-            qInfo() << "written" << written << hall.prompts.TakeTexts() << RecordsOf(hall);
-            // Whatever is left is settled as the operator is told: the copy closed, where its opening says that the
-            // results wait for it.
+
+            // Only a close that never landed leaves the earlier record standing, settled where its file lies.
+            const bool stands = cut == Cut::BeforeItsClosedSave && reopen != Reopen::Moved;
+            EXPECT_EQ(written, stands ? 0 : 3);
+            const QStringList told = hall.prompts.TakeTexts();
+            if (!stands) {
+                EXPECT_EQ(told, Recorded);
+            } else if (reopen == Reopen::InFront) {
+                EXPECT_THAT(told, ElementsAre(BeginsWith("The results of Wednesday Open wait in")));
+            } else {
+                EXPECT_THAT(told, ElementsAre(BeginsWith("The results of Wednesday Open have not been recorded")));
+            }
+            EXPECT_EQ(RecordsOf(hall), stands ? QStringList{earlier} : QStringList{});
             Open(hall, copy);
             CompleteResults(hall.state);
-            const QStringList toldAtCopy = hall.prompts.TakeTexts();
-            qInfo() << "copy opened:" << hall.Tour().Closed << toldAtCopy;
-            if (!hall.Tour().Closed && toldAtCopy.join(" ").contains(" wait in ")) {
-                qInfo() << "copy closed:" << SaveClosed(hall.state) << hall.prompts.TakeTexts();
+            EXPECT_EQ(hall.Tour().Closed, cut != Cut::BeforeItsClosedSave);
+            if (stands) {
+                EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(BeginsWith("The results of Wednesday Open wait in")));
+                ASSERT_TRUE(SaveClosed(hall.state));
                 RecordResults(hall.state);
-                qInfo() << hall.prompts.TakeTexts();
             }
+            EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
             Open(hall, moved);
-            CompleteResults(hall.state);
-            qInfo() << "moved opened:" << hall.prompts.TakeTexts() << RecordsOf(hall);
+            EXPECT_EQ(CompleteResults(hall.state), 0);
+            EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+            EXPECT_THAT(RecordsOf(hall), IsEmpty());
             for (const char* alias : {"Ann", "Bob", "Cy"})
                 EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
         }
@@ -312,18 +350,12 @@ TEST(CutClose, ADecisionOfAFinishWhileTheClosedFileLiesElsewhere) {
     hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
     hall.PlayToChampion();
     const QString path = hall.SaveAs("Wednesday Open.tor"), other = hall.DataPath("Friday Ladies.tor");
-    TourRecord nextWeek = DecodeRecord<TourRecord>(BytesOf(path));
-    nextWeek.DrawDay = nextWeek.DrawDay.Raw() == "20" ? "21" : "20";
-    nextWeek.TourName = "Friday Ladies";
-    WriteBytes(other, EncodeRecord(nextWeek));
+    WriteBytes(other, EncodeRecord(NextWeek(path, "Friday Ladies")));
     const int bobAt = *PositionOfAlias(hall.Tour(), "Bob");
     const int bob = hall.Tour().RosterPlayerId[bobAt];
     ASSERT_TRUE(SaveClosed(hall.state));
     ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
-    const QString archive = hall.DataPath("Archive");
-    ASSERT_TRUE(QDir().mkpath(archive));
-    const QString moved = archive + "/Wednesday Open.tor";
-    ASSERT_TRUE(QFile::rename(path, moved));
+    const QString moved = Archived(hall, path);
     ASSERT_EQ(tournament::OpenTour(hall.state, other), tournament::Opening::Opened);
     hall.prompts.TakeTexts();
     EXPECT_EQ(CompleteResults(hall.state), 2);

@@ -89,6 +89,26 @@ void Open(PlayingHall& hall, const QString& path) {
     hall.prompts.TakeTexts();
 }
 
+/// Runs `step` while the player file may be written but its folder takes no name away, as root too.
+void KeepingItsNames(PlayingHall& hall, const std::function<void()>& step) {
+    const QString players = hall.state.players.Path(), folder = QFileInfo(players).absolutePath();
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions openable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(players, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    QFile::setPermissions(folder, openable);
+    for (QDir above(folder); above.cdUp() && above.path().startsWith(QDir::tempPath() + "/");)
+        QFile::setPermissions(above.path(), openable | QFile::WriteOwner);
+    const bool root = getuid() == 0;
+    if (root) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
+    step();
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    QFile::setPermissions(folder, openable | QFile::WriteOwner);
+}
+
 } // namespace
 
 TEST(Places, LabelsAndGroupsFollowTheFormatAndTheField) {
@@ -233,9 +253,11 @@ TEST(History, AReadOnlyDatabaseCanBeRetriedOrGivenUp) {
 
     const auto failure = BeginsWith("Not able to save player tournament date, please verify that the file " +
                                     QDir::toNativeSeparators(hall.state.players.Path()));
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure,
-                                                      "The results of Cup could not be recorded in the players' "
-                                                      "records.  They will be when a tournament is opened again."));
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(failure, failure,
+                            "The results of Cup could not be recorded in the players' records, since " +
+                                QDir::toNativeSeparators(hall.state.players.Path()) +
+                                " could not be written.  They will be when a tournament is opened again."));
     EXPECT_THAT(hall.HistoryOf("Ann"), IsEmpty());
     EXPECT_EQ(hall.Tour().RosterNumbers(TourRecord::FinalPlace, 3), 3);
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(hall.state.TourPath)).RosterNumbers(TourRecord::FinalPlace, 3), 3)
@@ -357,32 +379,61 @@ TEST(History, ALineWhoseRecordCouldNotBeReadAtTheOpeningIsDecidedAtTheClose) {
 }
 
 TEST(History, ALineKeptApartAtTheCloseGetsHisEntryOnceWhenHisOwnRecordIsBack) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
-    hall.PlayToChampion();
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
-    const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
-    const PlayerRecord his = *hall.state.players.Read(bob);
-    // Another copy of the database holds Zed at Bob's Id# when the tournament is opened and closed.
-    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
-    Open(hall, hall.state.TourPath);
-    const QByteArray zed = EncodeRecord(*hall.state.players.Read(bob));
+    // Bob is kept apart at one close, or at the closes of two events of the same players, named so that their entries
+    // are alike to the byte or not: each close gives him his entry once his own record is back, and two identical
+    // entries of two events are two.
+    const struct {
+        const char* What;
+        QStringList Events;
+    } cases[] = {
+        {"one event", {"Cup"}},
+        {"two events named alike", {"Wednesday Ladies", "Wednesday Open"}},
+        {"two events named apart", {"League", "Spring"}},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.What);
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+        hall.PlayToChampion();
+        QStringList paths{run.Events.size() == 1 ? hall.state.TourPath : hall.SaveAs(run.Events.front() + ".tor")};
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        for (const QString& event : run.Events.sliced(1)) {
+            paths << hall.DataPath(event + ".tor");
+            ASSERT_TRUE(QFile::copy(paths.front(), paths.back()));
+        }
+        const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
+        const PlayerRecord his = *hall.state.players.Read(bob);
+        // Another copy of the database holds Zed at Bob's Id# when the tournaments are opened and closed.
+        ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+        const QByteArray zed = EncodeRecord(*hall.state.players.Read(bob));
+        for (const QString& path : paths) {
+            Open(hall, path);
+            ASSERT_TRUE(SaveClosed(hall.state));
+            RecordResults(hall.state);
+        }
+        hall.prompts.TakeTexts();
 
-    ASSERT_TRUE(SaveClosed(hall.state));
-    RecordResults(hall.state);
-
-    EXPECT_EQ(EncodeRecord(*hall.state.players.Read(bob)), zed);
-    const CloseRecord waiting = ReadCloseRecord(RecordOf(hall)).Record.value();
-    ASSERT_THAT(waiting.Players, SizeIs(1));
-    EXPECT_TRUE(waiting.Players[0].KeptApart);
-    // His own record back, the next opening writes his entry, once.
-    ASSERT_TRUE(hall.state.ChangePlayer(bob, [&](PlayerRecord& back) { back = his; }));
-    Open(hall, hall.state.TourPath);
-    EXPECT_EQ(CompleteResults(hall.state), 1);
-    EXPECT_EQ(CompleteResults(hall.state), 0);
-    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
-    for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
-        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+        EXPECT_EQ(EncodeRecord(*hall.state.players.Read(bob)), zed);
+        const QStringList records = CloseRecordsOf(hall.state.players.Path());
+        ASSERT_THAT(records, SizeIs(paths.size()));
+        for (const QString& record : records) {
+            const CloseRecord waiting = ReadCloseRecord(record).Record.value();
+            ASSERT_THAT(waiting.Players, SizeIs(1));
+            EXPECT_TRUE(waiting.Players[0].KeptApart);
+        }
+        // His own record back, the next opening writes each of his entries, once, and asks nothing of them.
+        ASSERT_TRUE(hall.state.ChangePlayer(bob, [&](PlayerRecord& back) { back = his; }));
+        Open(hall, hall.state.TourPath);
+        EXPECT_EQ(CompleteResults(hall.state), paths.size());
+        EXPECT_THAT(hall.prompts.TakeTexts(), Each(Not(Mentions("check"))));
+        EXPECT_EQ(CompleteResults(hall.state), 0);
+        EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+        for (const char* alias : {"Ann", "Bob", "Cy", "Di"})
+            EXPECT_THAT(hall.HistoryOf(alias), SizeIs(paths.size())) << alias;
+        if (run.Events.front() == "League") {
+            EXPECT_THAT(TournamentsOf(hall, "Bob"), ElementsAre("League", "Spring"));
+        }
+    }
 }
 
 TEST(History, AFinishDecidesOverTheRosterThatTheOpeningBound) {
@@ -629,7 +680,8 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
         hall.PlayToChampion();
-        CutShort(hall, 1);
+        // Cut with its first player written, then damaged: each whole line is told as his history stands.
+        const CloseRecord record = CutShort(hall, 1);
         const QString recordPath = RecordOf(hall);
         QByteArray bytes = BytesOf(recordPath);
         if (strange)
@@ -643,10 +695,24 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
         EXPECT_EQ(CompleteResults(hall.state), 0);
 
         const QString kept = hall.DataPath("Player.plr-kept-1.kordavex-close-1");
-        EXPECT_THAT(hall.prompts.TakeTexts(),
+        const QStringList told = hall.prompts.TakeTexts();
+        EXPECT_THAT(told,
                     ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(recordPath) +
                                                  " is damaged, and no player's history was written from it."),
                                       FinishesWith("It has been moved to " + QDir::toNativeSeparators(kept) + "."))));
+        if (!strange) {
+            const auto named = [](const CloseRecord::Player& player) {
+                return player.Alias.Trimmed() + " (Id# " + QString::number(player.Id) + ")";
+            };
+            QStringList missing;
+            for (const CloseRecord::Player& player : record.Players | std::views::drop(1))
+                missing << named(player) + ", " + player.Entry.Place.Trimmed();
+            EXPECT_THAT(told, ElementsAre(AllOf(Mentions("that it lists were NOT recorded: " + missing.front()),
+                                                Mentions(missing.back()),
+                                                Mentions("that it lists for " + named(record.Players.front()) +
+                                                         " are in that history already"),
+                                                Not(Mentions("recorded: " + named(record.Players.front()))))));
+        }
         EXPECT_EQ(BytesOf(kept), bytes);
         EXPECT_FALSE(QFileInfo::exists(recordPath));
         EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
@@ -836,23 +902,7 @@ TEST(History, ARecordThatCantGoOnceItsHistoriesAreWrittenIsToldByItsNameAndWrite
     hall.PlayToChampion();
     ASSERT_TRUE(SaveClosed(hall.state));
     const QString record = RecordOf(hall), players = hall.state.players.Path();
-    // The player file may be written, but its folder takes no name away.
-    const QString folder = QFileInfo(players).absolutePath();
-    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const QFile::Permissions openable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    QFile::setPermissions(players, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
-    QFile::setPermissions(folder, openable);
-    for (QDir above(folder); above.cdUp() && above.path().startsWith(QDir::tempPath() + "/");)
-        QFile::setPermissions(above.path(), openable | QFile::WriteOwner);
-    const bool root = getuid() == 0;
-    if (root) {
-        ASSERT_EQ(seteuid(65534), 0);
-    }
-    RecordResults(hall.state);
-    if (root) {
-        ASSERT_EQ(seteuid(0), 0);
-    }
-    QFile::setPermissions(folder, openable | QFile::WriteOwner);
+    KeepingItsNames(hall, [&] { RecordResults(hall.state); });
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(record) +
@@ -865,6 +915,33 @@ TEST(History, ARecordThatCantGoOnceItsHistoriesAreWrittenIsToldByItsNameAndWrite
     EXPECT_THAT(CloseRecordsOf(players), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
+TEST(History, ARecordOfACloseThatNeverLandedThatCantGoIsToldByItsNameAndRemovedLater) {
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    const QByteArray open = BytesOf(hall.state.TourPath);
+    // Cut before its file was saved closed: the close never happened.
+    CloseRecord record = CutShort(hall, 0);
+    record.Saved = false;
+    const QString path = RecordOf(hall);
+    ASSERT_FALSE(WriteCloseRecord(path, record).Failed);
+    WriteBytes(hall.state.TourPath, open);
+    const QByteArray players = BytesOf(hall.state.players.Path());
+
+    KeepingItsNames(hall, [&] { EXPECT_EQ(CompleteResults(hall.state), 0); });
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(path) + " could not be removed ("),
+                                  Mentions("Its close never saved " + QDir::toNativeSeparators(hall.state.TourPath) +
+                                           " closed, so it records nothing"),
+                                  Not(Mentions("Not able")))));
+    EXPECT_EQ(CompleteResults(hall.state), 0);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    EXPECT_EQ(BytesOf(hall.state.players.Path()), players);
 }
 
 TEST(History, ATournamentWhoseFileNameIsAsLongAsASaveAllowsCloses) {

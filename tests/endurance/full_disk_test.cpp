@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <ranges>
 
 // A full disk shows itself to a program as ENOSPC from one of the calls that write a file and its name. CI has no
 // small file system to fill, so this program puts its own versions of those calls in front of the C library's: they
@@ -41,6 +42,8 @@ const char* NameOf(Step step) {
 struct FullDisk {
     /// Below this folder, the step fails; nothing fails while it is empty.
     std::string Folder;
+    /// Only for the file at that very path.
+    bool Exact = false;
     Step At = Step::Write;
     /// The first so many calls of the step still succeed.
     int Passes = 0;
@@ -52,7 +55,8 @@ struct FullDisk {
 FullDisk disk;
 
 bool IsOnTheDisk(const char* path) {
-    return !disk.Folder.empty() && path && std::string_view(path).starts_with(disk.Folder);
+    return !disk.Folder.empty() && path &&
+           (disk.Exact ? std::string_view(path) == disk.Folder : std::string_view(path).starts_with(disk.Folder));
 }
 
 bool IsOnTheDisk(int handle) {
@@ -123,10 +127,16 @@ namespace {
 /// The disk is full from here to the end of the scope.
 class DiskFull {
 public:
-    /// Below `folder`, or only for the files whose names begin with `name` there.
-    DiskFull(const QString& folder, Step at, int passes = 0, const QString& name = {}, int error = ENOSPC) {
+    /// Below `folder`, or only for the files whose names begin with `name` there, or for that file alone (`exact`);
+    /// the refused calls say `error`.
+    DiskFull(const QString& folder, Step at, int passes = 0, const QString& name = {}, bool exact = false,
+             int error = ENOSPC) {
         const QString below = QFileInfo(folder).canonicalFilePath() + (name.isEmpty() ? QString() : "/" + name);
-        disk = {.Folder = QFile::encodeName(below).toStdString(), .At = at, .Passes = passes, .Error = error};
+        disk = {.Folder = QFile::encodeName(below).toStdString(),
+                .Exact = exact,
+                .At = at,
+                .Passes = passes,
+                .Error = error};
     }
     ~DiskFull() { disk.Folder.clear(); }
     DiskFull(const DiskFull&) = delete;
@@ -390,36 +400,85 @@ TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
     }
 }
 
-TEST(FullDisk, AHistoryWhoseFlushFailsCountsAsWrittenOnceAndIsToldSo) {
-    PlayingHall hall;
-    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
-    hall.PlayToChampion();
-    ASSERT_TRUE(bracket::SaveClosed(hall.state));
-    {
-        // The entries reach the file, which every reader finds; only getting them onto the disk fails.
-        const DiskFull full(hall.state.players.Path(), Step::Sync);
-        bracket::RecordResults(hall.state);
-        EXPECT_GT(full.Refused(), 0);
-    }
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(AllOf(BeginsWith("Saved the results of Cup, but the disk did not confirm"),
-                                  Mentions(QDir::toNativeSeparators(hall.state.players.Path())))));
+TEST(FullDisk, HistoriesWhoseFlushFailsCountAsWrittenOnceAndAreToldSo) {
+    // The entries reach the file, which every reader finds; only getting them onto the disk fails, for the player file
+    // alone while one event is closed or two events of the same players, named so that their entries are alike to the
+    // byte or not; or for the close's record beside it too, which then can't say that its players are settled.
+    const struct {
+        const char* What;
+        std::vector<QString> Events;
+        bool RecordToo;
+    } cases[] = {
+        {"one event", {"Friday Cup"}, false},
+        {"two events named alike", {"Wednesday Ladies", "Wednesday Open"}, false},
+        {"two events named apart", {"League", "Spring"}, false},
+        {"one event, its record unconfirmed too", {"Friday Cup"}, true},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.What);
+        PlayingHall hall;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+        hall.PlayToChampion();
+        QStringList paths{hall.SaveAs(run.Events.front() + ".tor")};
+        for (const QString& event : run.Events | std::views::drop(1)) {
+            paths << hall.DataPath(event + ".tor");
+            ASSERT_TRUE(QFile::copy(paths.front(), paths.back()));
+        }
+        const QString players = hall.state.players.Path();
+        QStringList told;
+        {
+            // The record, failing too, fails once the close has written it.
+            std::optional<DiskFull> full;
+            const auto fail = [&] {
+                if (run.RecordToo)
+                    full.emplace(players, Step::Sync);
+                else
+                    full.emplace(QFileInfo(players).absolutePath(), Step::Sync, 0, QFileInfo(players).fileName(), true);
+            };
+            if (!run.RecordToo)
+                fail();
+            for (const QString& path : paths) {
+                ASSERT_EQ(tournament::OpenTour(hall.state, path), tournament::Opening::Opened);
+                hall.prompts.TakeTexts();
+                bracket::CompleteResults(hall.state);
+                ASSERT_TRUE(bracket::SaveClosed(hall.state));
+                if (!full)
+                    fail();
+                bracket::RecordResults(hall.state);
+                told << hall.prompts.TakeTexts();
+            }
+            // An opening while the disk still confirms nothing finds them written, and keeps the record all the same.
+            EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+            EXPECT_GT(full->Refused(), 0);
+            told << hall.prompts.TakeTexts();
+        }
+        ASSERT_THAT(told, Not(IsEmpty()));
+        EXPECT_THAT(told, Contains(AllOf(BeginsWith("Saved the results of " + run.Events.front() +
+                                                    ", but the disk did not confirm"),
+                                         Mentions(QDir::toNativeSeparators(players)))));
+        // A right history is never told as changed, however many closes came after.
+        EXPECT_THAT(told, Each(Not(Mentions("changed since the close began"))));
+        if (run.RecordToo) {
+            // The record still lists them as still to write: it holds up the next close until it can be changed.
+            EXPECT_THAT(told, Contains(Mentions("no tournament is closed until it can be changed")));
+        }
+        EXPECT_THAT(bracket::CloseRecordsOf(players), SizeIs(run.Events.size()));
 
-    // They count as written, but the record stays until a finish finds them on a disk that confirms: the next
-    // opening finds each of them with his entry, writes nothing and tells nothing, and takes the record away.
-    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), SizeIs(1));
-    {
-        // An opening while the disk still confirms nothing finds them written, and keeps the record all the same.
-        const DiskFull full(hall.state.players.Path(), Step::Sync);
+        // On a disk that confirms, the next opening finds each of them with his entries, writes nothing and tells
+        // nothing, and takes the records away.
         EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
-        EXPECT_GT(full.Refused(), 0);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+        EXPECT_THAT(bracket::CloseRecordsOf(players), IsEmpty());
+        for (const QString alias : {"Ann", "Bob", "Cy"}) {
+            QStringList events;
+            for (const HistoryEntry& entry : hall.HistoryOf(alias))
+                events << entry.Tournament.Trimmed();
+            EXPECT_EQ(events.size(), run.Events.size()) << alias.toStdString() << ": two identical entries are two";
+            if (run.Events.front() == "League") {
+                EXPECT_THAT(events, ElementsAre("League", "Spring")) << alias.toStdString();
+            }
+        }
     }
-    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), SizeIs(1));
-    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
-    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-    EXPECT_THAT(bracket::CloseRecordsOf(hall.state.players.Path()), IsEmpty());
-    for (const QString alias : {"Ann", "Bob", "Cy"})
-        EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias.toStdString();
 }
 
 TEST(FullDisk, HistoriesWrittenPartWayAreWrittenOnceHoweverOftenTheyAreRetried) {
@@ -436,8 +495,13 @@ TEST(FullDisk, HistoriesWrittenPartWayAreWrittenOnceHoweverOftenTheyAreRetried) 
         bracket::RecordResults(hall.state);
     }
     const auto failure = BeginsWith("Not able to save player tournament date");
-    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre(failure, failure, failure,
-                                                      FinishesWith("They will be when a tournament is opened again.")));
+    // The one entry that reached the file is counted, and nothing is said to be not recorded.
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(failure, failure, failure,
+                            "The results of Cup have been recorded in one player's record, but " +
+                                QDir::toNativeSeparators(hall.state.players.Path()) +
+                                " could not be written for the others.  They will be when a tournament is opened "
+                                "again."));
 
     EXPECT_EQ(bracket::CompleteResults(hall.state), 2);
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
@@ -448,12 +512,13 @@ TEST(FullDisk, HistoriesWrittenPartWayAreWrittenOnceHoweverOftenTheyAreRetried) 
 TEST(FullDisk, ACloseWhoseFolderFlushTheDiskDoesNotConfirmHasLandedOnceAndSaysSo) {
     // The data folder's flush fails from the one after so many on: the close's record, its closed save, the record
     // marked saved, and its removal once the histories are written.
-    const std::array<QString, 4> told{"Saved Tournament, but the disk did not confirm that the files cup.tor and "
-                                      "Player.plr.kordavex-close-1 reached it",
-                                      "Saved Tournament, but the disk did not confirm that the files cup.tor and "
-                                      "Player.plr.kordavex-close-1 reached it",
-                                      "Saved Tournament, but the disk did not confirm that the file "
-                                      "Player.plr.kordavex-close-1 reached it",
+    // The record is named as the close's own, never as a saved tournament.
+    const QString both = "Saved Tournament, but the disk did not confirm that the file cup.tor reached it: a power cut "
+                         "now may undo the save.  Please verify the disk.  Nor did it confirm the record of this "
+                         "close, Player.plr.kordavex-close-1.";
+    const std::array<QString, 4> told{both, both,
+                                      "The disk did not confirm that the record of this close, "
+                                      "Player.plr.kordavex-close-1, reached it",
                                       "The disk did not confirm that Player.plr.kordavex-close-1 was removed"};
     for (int passes = 0; passes < std::ssize(told); ++passes) {
         SCOPED_TRACE(passes);
@@ -562,8 +627,9 @@ TEST(FullDisk, HistoriesLeftOutByACancelOnOpeningAreToldAsLeftOut) {
 
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(BeginsWith("Not able to save player tournament date"),
-                            "The results of Cup could not be recorded in the players' records.  They will be when a "
-                            "tournament is opened again."));
+                            "The results of Cup could not be recorded in the players' records, since " +
+                                QDir::toNativeSeparators(hall.state.players.Path()) +
+                                " could not be written.  They will be when a tournament is opened again."));
     // The next opening writes them, once.
     EXPECT_EQ(bracket::CompleteResults(hall.state), 3);
     EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
@@ -621,7 +687,7 @@ TEST(FileThatCantTakeIt, TrapsNoWayOutAndTakesWhatTheChartShowsAtTheNextStep) {
                     hall.BreakDisk();
                 else
                     full.emplace(hall.state.folders.DataFolder, fault == Fault::NoSpace ? Step::Write : Step::Sync, 0,
-                                 "cup", fault == Fault::NoSpace ? ENOSPC : EIO);
+                                 "cup", false, fault == Fault::NoSpace ? ENOSPC : EIO);
             };
             const auto mendDisk = [&] {
                 hall.MendDisk();
