@@ -953,8 +953,6 @@ TEST_F(RealProgram, AFinalWhoseSaveFailedIsSavedAtTheAnswerToTheChampion) {
     ASSERT_TRUE(desktop.Focus("Winner confirmation$"));
     ASSERT_TRUE(desktop.Click(*desktop.Window("Winner confirmation$"), incorrect.center()));
     ASSERT_TRUE(desktop.Focus("^Kordavex$")) << "make the corrections";
-    if (const QString shot = qEnvironmentVariable("KORDAVEX_SHOT"); !shot.isEmpty())
-        desktop.Screen().save(shot);
     desktop.program.kill();
     ASSERT_TRUE(desktop.program.waitForFinished());
     strace.waitForFinished();

@@ -207,7 +207,8 @@ TEST(PlayerEditing, ARenameIsToldOfALineStillApartOnlyWhereTheDecisionIsHeld) {
         hall.BreakDisk();
         ASSERT_EQ(tournament::OpenTour(hall.state, opened), tournament::Opening::Opened);
         hall.MendDisk();
-        EXPECT_THAT(hall.prompts.TakeTexts(), Contains(Mentions(NotAbleToSave("Tournament", opened))));
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    Contains(Mentions(QDir::toNativeSeparators(opened) + " can't be written, so it doesn't hold yet")));
         EXPECT_EQ(IsKeptApart(*tournament::ReadTourFile(cup).Tour, 2), expected.BoundAgain);
         if (expected.LeftAfter)
             tournament::LoadTour(hall.state);

@@ -163,6 +163,8 @@ TEST(Loading, AFileWhoseNameTheRecordCantHoldOpensWithAWordOnTheNameThatItKeeps)
         ASSERT_EQ(OpenTour(hall.state, path), Opening::Opened);
         EXPECT_EQ(hall.prompts.TakeTexts(), expected.isEmpty() ? QStringList() : QStringList{expected});
         EXPECT_EQ(hall.Tour().TourName.Trimmed(), kept);
+        // A save writes only what changed since the opening, and with it the name as it is shown.
+        hall.Tour().PublicNote = "renamed";
         ASSERT_TRUE(SaveTour(hall.state));
         EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(path)).TourName.Trimmed(), kept);
         EXPECT_EQ(RosterOf(hall), QStringList({"Ann", "Bob"}));
