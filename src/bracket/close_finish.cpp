@@ -360,6 +360,8 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record, Given&
             if (decided[at] == Decided::Takes)
                 ++finished.Written;
             if (keep) {
+                // His own record took the entry: a line that a finish had kept apart is his again, and stays settled.
+                player.KeptApart = false;
                 player.Settled = true;
                 rest.Players.push_back(player);
             }

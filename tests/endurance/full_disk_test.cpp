@@ -403,22 +403,42 @@ TEST(FullDisk, ResultsAfterTheDiskFillsAreKeptUntilEndHasSavedThem) {
 TEST(FullDisk, HistoriesWhoseFlushFailsCountAsWrittenOnceAndAreToldSo) {
     // The entries reach the file, which every reader finds; only getting them onto the disk fails, for the player file
     // alone while one event is closed or two events of the same players, named so that their entries are alike to the
-    // byte or not; or for the close's record beside it too, which then can't say that its players are settled.
+    // byte or not; or for the close's record beside it too, which then can't say that its players are settled. The
+    // histories may be full, each close killed after its entries and before its record marks them settled, or the
+    // player file put back by the operator from a copy made before the closes.
+    enum class Then { Nothing, FullHistories, CutBeforeTheMark, PutBackFromBefore };
     const struct {
         const char* What;
         std::vector<QString> Events;
         bool RecordToo;
+        Then With = Then::Nothing;
     } cases[] = {
         {"one event", {"Friday Cup"}, false},
         {"two events named alike", {"Wednesday Ladies", "Wednesday Open"}, false},
         {"two events named apart", {"League", "Spring"}, false},
         {"one event, its record unconfirmed too", {"Friday Cup"}, true},
+        {"two events named alike, full histories", {"Wednesday Ladies", "Wednesday Open"}, false, Then::FullHistories},
+        {"two events named alike, each cut before its mark",
+         {"Wednesday Ladies", "Wednesday Open"},
+         false,
+         Then::CutBeforeTheMark},
+        {"two events named apart, the player file put back", {"League", "Spring"}, false, Then::PutBackFromBefore},
     };
     for (const auto& run : cases) {
         SCOPED_TRACE(run.What);
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
         hall.PlayToChampion();
+        for (const int id : {1, 2, 3}) {
+            ASSERT_TRUE(run.With != Then::FullHistories || hall.state.ChangePlayer(id, [](PlayerRecord& player) {
+                for (int at = 1; at <= HistoryLength; ++at) {
+                    player.History[at].Used = true;
+                    player.History[at].Date = "Jan 01/10";
+                    player.History[at].Tournament = QString("Week %1").arg(at);
+                }
+            }));
+        }
+        const QByteArray before = BytesOf(hall.state.players.Path());
         QStringList paths{hall.SaveAs(run.Events.front() + ".tor")};
         for (const QString& event : run.Events | std::views::drop(1)) {
             paths << hall.DataPath(event + ".tor");
@@ -446,9 +466,20 @@ TEST(FullDisk, HistoriesWhoseFlushFailsCountAsWrittenOnceAndAreToldSo) {
                     fail();
                 bracket::RecordResults(hall.state);
                 told << hall.prompts.TakeTexts();
+                if (run.With == Then::CutBeforeTheMark) {
+                    const QString record = bracket::CloseRecordsOf(players).back();
+                    bracket::CloseRecord unmarked = bracket::ReadCloseRecord(record).Record.value();
+                    for (bracket::CloseRecord::Player& player : unmarked.Players)
+                        player.Settled = false;
+                    ASSERT_FALSE(bracket::WriteCloseRecord(record, unmarked).Failed);
+                }
             }
-            // An opening while the disk still confirms nothing finds them written, and keeps the record all the same.
-            EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+            if (run.With == Then::PutBackFromBefore)
+                WriteBytes(players, before);
+            // An opening while the disk still confirms nothing finds them written, and keeps the record all the same;
+            // a player file from before the closes takes every entry again.
+            const int again = run.With == Then::PutBackFromBefore ? 3 * std::ssize(paths) : 0;
+            EXPECT_EQ(bracket::CompleteResults(hall.state), again);
             EXPECT_GT(full->Refused(), 0);
             told << hall.prompts.TakeTexts();
         }
@@ -473,11 +504,62 @@ TEST(FullDisk, HistoriesWhoseFlushFailsCountAsWrittenOnceAndAreToldSo) {
             QStringList events;
             for (const HistoryEntry& entry : hall.HistoryOf(alias))
                 events << entry.Tournament.Trimmed();
+            if (run.With == Then::FullHistories) {
+                ASSERT_THAT(events, SizeIs(HistoryLength)) << alias.toStdString();
+                EXPECT_EQ(events.front(), "Week 3") << alias.toStdString() << ": the two oldest dropped";
+                events = events.sliced(HistoryLength - 2);
+            }
             EXPECT_EQ(events.size(), run.Events.size()) << alias.toStdString() << ": two identical entries are two";
             if (run.Events.front() == "League") {
                 EXPECT_THAT(events, ElementsAre("League", "Spring")) << alias.toStdString();
             }
         }
+    }
+}
+
+TEST(FullDisk, ALineKeptApartByAFinishThatTakesHisEntryWhileTheFlushFailsIsSettled) {
+    // Bob's Id# holds Zed when League's histories are written, so its record keeps him apart; his own record is back
+    // while the flush of the player file fails, and the next opening writes his entry. Spring, closed after, gives him
+    // its own: League's record must not then find his history changed.
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    const QString league = hall.SaveAs("League.tor"), spring = hall.DataPath("Spring.tor");
+    ASSERT_TRUE(QFile::copy(league, spring));
+    const QString players = hall.state.players.Path();
+    const int bob = hall.Tour().RosterPlayerId[*PositionOfAlias(hall.Tour(), "Bob")];
+    const PlayerRecord his = *hall.state.players.Read(bob);
+    ASSERT_TRUE(bracket::SaveClosed(hall.state));
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    bracket::RecordResults(hall.state);
+    ASSERT_TRUE(hall.state.ChangePlayer(bob, [&](PlayerRecord& back) { back = his; }));
+    hall.prompts.TakeTexts();
+    QStringList told;
+    {
+        const DiskFull full(QFileInfo(players).absolutePath(), Step::Sync, 0, QFileInfo(players).fileName(), true);
+        ASSERT_EQ(tournament::OpenTour(hall.state, spring), tournament::Opening::Opened);
+        hall.prompts.TakeTexts();
+        EXPECT_EQ(bracket::CompleteResults(hall.state), 1);
+        told << hall.prompts.TakeTexts();
+        const bracket::CloseRecord settled =
+            bracket::ReadCloseRecord(bracket::CloseRecordsOf(players).value(0)).Record.value();
+        ASSERT_THAT(settled.Players, SizeIs(1));
+        EXPECT_TRUE(settled.Players[0].Settled);
+        EXPECT_FALSE(settled.Players[0].KeptApart);
+        ASSERT_TRUE(bracket::SaveClosed(hall.state));
+        bracket::RecordResults(hall.state);
+        bracket::CompleteResults(hall.state);
+        told << hall.prompts.TakeTexts();
+    }
+    EXPECT_EQ(bracket::CompleteResults(hall.state), 0);
+    told << hall.prompts.TakeTexts();
+    EXPECT_THAT(told, Each(Not(Mentions("changed since the close began"))));
+    EXPECT_THAT(bracket::CloseRecordsOf(players), IsEmpty());
+    for (const QString alias : {"Ann", "Bob", "Cy"}) {
+        QStringList events;
+        for (const HistoryEntry& entry : hall.HistoryOf(alias))
+            events << entry.Tournament.Trimmed();
+        EXPECT_THAT(events, ElementsAre("League", "Spring")) << alias.toStdString();
     }
 }
 
