@@ -342,6 +342,9 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record, Given&
     const bool keep = finished.HistoriesUnconfirmed || (ids.empty() && !state.players.ConfirmsWhatItHolds());
     CloseRecord rest = record;
     rest.Players.clear();
+    // Whether this finish decided players whom the record did not yet hold settled: should it fail to let them go, or
+    // to mark them, they would look changed to the next close's entry.
+    bool settles = false;
     for (std::size_t at = 0; at < record.Players.size(); ++at) {
         CloseRecord::Player player = record.Players[at];
         const bool has = decided[at] == Decided::Has || (decided[at] == Decided::Takes && written);
@@ -357,6 +360,7 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record, Given&
         } else if (!written) {
             rest.Players.push_back(player);
         } else {
+            settles = settles || !player.Settled;
             if (decided[at] == Decided::Takes)
                 ++finished.Written;
             if (keep) {
@@ -375,11 +379,12 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record, Given&
         finished.RecordKept = removed.Failed;
         finished.RecordUnconfirmed = removed.Unconfirmed;
         finished.RecordRemoved = !removed.Failed;
+        finished.Unsettled = removed.Failed && settles;
     } else if (!std::ranges::equal(rest.Players, record.Players, same)) {
         const Replacement rewritten = WriteCloseRecord(path, rest);
         finished.RecordKept = rewritten.Failed;
         finished.RecordUnconfirmed = rewritten.Unconfirmed;
-        finished.Unsettled = rewritten.Failed && keep;
+        finished.Unsettled = rewritten.Failed && (keep || settles);
     }
     if (finished.Written > 0)
         emit state.PlayersChanged();

@@ -121,8 +121,8 @@ QString Told(const QString& tourName, const Finished& finished, bool inHand, con
     if (finished.RecordKept && finished.Unsettled) {
         told += "  " + record + " still lists players whose results are recorded now as still to be written, since " +
                 "it could not be changed (" + Why(*finished.RecordKept, recordPath) +
-                "), and the disk has not confirmed their histories: no tournament is closed until it can be "
-                "changed, lest a later entry make their histories look changed.";
+                "): no tournament is closed until it can be changed, lest a later entry make their histories look "
+                "changed.";
     } else if (finished.RecordKept) {
         told += "  " + record + " still lists players whose results are recorded now, since it could not be changed (" +
                 Why(*finished.RecordKept, recordPath) +
@@ -179,8 +179,10 @@ QString UntilRemoved() {
 QString UntilFinished(const Finished& finished) {
     if (finished.Unreadable)
         return "the player database can be read";
-    if (finished.FoundUnwritten || finished.Unsettled)
+    if (finished.FoundUnwritten)
         return "that record can be written";
+    if (finished.Unsettled)
+        return "that record can be changed";
     return "the player database can be written";
 }
 

@@ -44,9 +44,8 @@ struct Finished {
     std::optional<Failure> RecordUnconfirmed;
     /// The record was taken away, rather than written anew with the players still to record.
     bool RecordRemoved = false;
-    /// The record could not take the players that this finish decided while the disk had not confirmed their
-    /// histories: it lists them as still to write, so that a later close would find them changed, and holds up every
-    /// close until it can be written.
+    /// The record could not let go, or mark settled, the players that this finish decided: it lists them as still to
+    /// write, so that a later close would find them changed, and holds up every close until it can be changed.
     bool Unsettled = false;
     /// Why the record could not take the histories of the lines bound again, found before any entry is written.
     std::optional<Failure> FoundUnwritten;

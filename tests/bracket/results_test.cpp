@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 
 #include <unistd.h>
 
@@ -904,17 +906,52 @@ TEST(History, ARecordThatCantGoOnceItsHistoriesAreWrittenIsToldByItsNameAndWrite
     const QString record = RecordOf(hall), players = hall.state.players.Path();
     KeepingItsNames(hall, [&] { RecordResults(hall.state); });
 
-    EXPECT_THAT(hall.prompts.TakeTexts(),
-                ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(record) +
-                                             " still lists players whose results are recorded now, since it could "
-                                             "not be changed"),
-                                  Not(Mentions("Not able")))));
+    EXPECT_THAT(
+        hall.prompts.TakeTexts(),
+        ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(record) +
+                                     " still lists players whose results are recorded now as still to be "
+                                     "written, since it could not be changed"),
+                          Mentions("no tournament is closed until it can be changed"), Not(Mentions("Not able")))));
     EXPECT_EQ(CloseRecordsOf(players), QStringList{record});
     EXPECT_EQ(CompleteResults(hall.state), 0);
     EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     EXPECT_THAT(CloseRecordsOf(players), IsEmpty());
     for (const char* alias : {"Ann", "Bob", "Cy"})
         EXPECT_THAT(hall.HistoryOf(alias), SizeIs(1)) << alias;
+}
+
+TEST(History, ARecordThatCantGoOnceItsHistoriesAreWrittenHoldsUpTheNextCloseUntilItGoes) {
+    // League's record can't be removed once its histories are written and on the disk: it still lists them as still to
+    // write, so Spring, of the same players, is not closed until it goes, lest League's players look changed.
+    PlayingHall hall;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy"});
+    hall.PlayToChampion();
+    const QString league = hall.SaveAs("League.tor"), spring = hall.DataPath("Spring.tor");
+    ASSERT_TRUE(QFile::copy(league, spring));
+    ASSERT_TRUE(SaveClosed(hall.state));
+    const QString record = RecordOf(hall);
+    if (QProcess::execute("chattr", {"+i", record}) != 0)
+        GTEST_SKIP() << "no file can be made immutable here";
+    const auto immutable = qScopeGuard([&] { QProcess::execute("chattr", {"-i", record}); });
+    RecordResults(hall.state);
+    Open(hall, spring);
+    CompleteResults(hall.state);
+    hall.prompts.TakeTexts();
+
+    EXPECT_FALSE(SaveClosed(hall.state));
+
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(AllOf(BeginsWith(QDir::toNativeSeparators(record) + " still lists players"),
+                                  FinishesWith("Right click the tournament champion's position to close it once that "
+                                               "record can be changed."))));
+    EXPECT_FALSE(hall.Tour().Closed);
+    QProcess::execute("chattr", {"-i", record});
+    ASSERT_TRUE(SaveClosed(hall.state));
+    RecordResults(hall.state);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
+    for (const char* alias : {"Ann", "Bob", "Cy"})
+        EXPECT_THAT(TournamentsOf(hall, alias), ElementsAre("League", "Spring")) << alias;
 }
 
 TEST(History, ARecordOfACloseThatNeverLandedThatCantGoIsToldByItsNameAndRemovedLater) {
