@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 
 namespace bracket {
@@ -226,6 +227,21 @@ void StoreDecisions(AppState& state, const CloseRecord& record, const std::vecto
 /// whose history holds as many copies of his entry holds none of his own record's.
 using Given = std::map<int, std::vector<HistoryEntry>>;
 
+/// The Id#s of the lines, in the records of the same database after `path`, whose history their close did not read.
+std::set<int> UnreadAfter(const QString& path, const CloseRecord& record, const QStringList& records) {
+    std::set<int> unread;
+    for (qsizetype at = records.indexOf(path) + 1; at > 0 && at < records.size(); ++at) {
+        if (const std::optional<CloseRecord> later = ReadCloseRecord(records[at]).Record;
+            later && later->Database.Raw() == record.Database.Raw()) {
+            for (const CloseRecord::Player& player : later->Players) {
+                if (!player.HistoryRead)
+                    unread.insert(player.Id);
+            }
+        }
+    }
+    return unread;
+}
+
 /// What a finish decided of one player of the record.
 enum class Decided {
     /// Kept apart, or his record can't be told his: he stays in the record as he is.
@@ -240,8 +256,10 @@ enum class Decided {
 
 /// Writes every player of the record whose history stands as the close found it, names those whose history changed
 /// otherwise, and keeps in the record only those it can't decide yet; the record goes once nobody is left. While the
-/// disk has not confirmed the player file, those decided stay in it, settled, before any later close reads a history.
-Finished Finish(AppState& state, const QString& path, CloseRecord record, Given& given) {
+/// disk has not confirmed the player file, or while a later record has still to find their history, those decided stay
+/// in it, settled, before any later close reads a history.
+Finished Finish(AppState& state, const QString& path, CloseRecord record, Given& given,
+                const std::set<int>& unreadLater) {
     Finished finished;
     // What can't be read decides nothing: the record stays as it is.
     const std::optional<std::vector<Binds>> bindings = BoundPlayers(record, state);
@@ -363,7 +381,9 @@ Finished Finish(AppState& state, const QString& path, CloseRecord record, Given&
             settles = settles || !player.Settled;
             if (decided[at] == Decided::Takes)
                 ++finished.Written;
-            if (keep) {
+            // A later record that has still to find his history counts this entry among those given him, which it
+            // can only while this record holds him: he stays, settled, until that record has found it.
+            if (keep || unreadLater.contains(player.Id)) {
                 // His own record took the entry: a line that a finish had kept apart is his again, and stays settled.
                 player.KeptApart = false;
                 player.Settled = true;
@@ -533,7 +553,7 @@ FinishedCloses FinishCloses(AppState& state, const QString& only) {
             // that can't take it is finished all the same.
             (void)WriteCloseRecord(path, record).Failed;
         }
-        const Finished finished = Finish(state, path, record, given);
+        const Finished finished = Finish(state, path, record, given, UnreadAfter(path, record, records));
         all.Written += finished.Written;
         if (const QString told =
                 Told(name, finished, !only.isEmpty(), state.players.Path(), path, state.CloseUnconfirmed);

@@ -1,4 +1,5 @@
 #include "base/numbers.h"
+#include "bracket/close_finish.h"
 #include "bracket/close_record.h"
 #include "bracket/histories.h"
 #include "bracket/identity.h"
@@ -383,14 +384,16 @@ TEST(History, ALineWhoseRecordCouldNotBeReadAtTheOpeningIsDecidedAtTheClose) {
 TEST(History, ALineKeptApartAtTheCloseGetsHisEntryOnceWhenHisOwnRecordIsBack) {
     // Bob is kept apart at one close, or at the closes of two events of the same players, named so that their entries
     // are alike to the byte or not: each close gives him his entry once his own record is back, and two identical
-    // entries of two events are two.
+    // entries of two events are two, though the program be killed between the two records' finishes.
     const struct {
         const char* What;
         QStringList Events;
+        bool CutBetween = false;
     } cases[] = {
         {"one event", {"Cup"}},
         {"two events named alike", {"Wednesday Ladies", "Wednesday Open"}},
         {"two events named apart", {"League", "Spring"}},
+        {"two events named alike, cut between their finishes", {"Wednesday Ladies", "Wednesday Open"}, true},
     };
     for (const auto& run : cases) {
         SCOPED_TRACE(run.What);
@@ -426,7 +429,12 @@ TEST(History, ALineKeptApartAtTheCloseGetsHisEntryOnceWhenHisOwnRecordIsBack) {
         // His own record back, the next opening writes each of his entries, once, and asks nothing of them.
         ASSERT_TRUE(hall.state.ChangePlayer(bob, [&](PlayerRecord& back) { back = his; }));
         Open(hall, hall.state.TourPath);
-        EXPECT_EQ(CompleteResults(hall.state), paths.size());
+        if (run.CutBetween) {
+            EXPECT_EQ(FinishCloses(hall.state, records.front()).Written, 1);
+            EXPECT_EQ(CompleteResults(hall.state), 1);
+        } else {
+            EXPECT_EQ(CompleteResults(hall.state), paths.size());
+        }
         EXPECT_THAT(hall.prompts.TakeTexts(), Each(Not(Mentions("check"))));
         EXPECT_EQ(CompleteResults(hall.state), 0);
         EXPECT_THAT(CloseRecordsOf(hall.state.players.Path()), IsEmpty());
