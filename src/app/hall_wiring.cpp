@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 #include "app/wiring.h"
 #include "hall/ui/hall_window.h"
+#include "setup/handicap_choice.h"
 #include "setup/ui/setup_window.h"
 #include "tournament/loading.h"
 #include "web/ui/access_window.h"
@@ -15,10 +16,13 @@ using window::Command;
 namespace {
 
 /// Whether the untitled tournament is still as it was `made`, but for what the hall window hands on to it of the hall's
-/// defaults as they change: the races and the single final.
+/// defaults as they change: the races and the single final. A look at the handicap tables gives it the table that they
+/// open on, which is no choice of the operator's.
 bool LeftAsMade(const AppState& state, TourRecord made) {
     made.RaceTable = state.mytour.RaceTable;
     made.SingleFinal = state.mytour.SingleFinal;
+    if (state.mytour.HandicapTable == setup::ShownHandicapTable(made))
+        made.HandicapTable = state.mytour.HandicapTable;
     return IsUntitled(state.mytour) && EncodeRecord(made) == EncodeRecord(state.mytour);
 }
 

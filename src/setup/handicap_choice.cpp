@@ -85,6 +85,10 @@ bool ChooseHandicap(AppState& state, HandicapMode mode, const std::function<void
     return true;
 }
 
+int ShownHandicapTable(const TourRecord& tour) {
+    return tour.HandicapTable < 1 || tour.HandicapTable > NoHandicapTable ? ScaleTable : tour.HandicapTable;
+}
+
 void ChooseHandicapTable(AppState& state, int table) {
     if (state.mytour.IsDrawn())
         return;

@@ -18,6 +18,9 @@ QString HandicapTableCaption(const TourRecord& tour);
 bool ChooseHandicap(AppState& state, HandicapMode mode, const std::function<void()>& openTables,
                     const PointAtPlayer& pointAt);
 
+/// The table that the tables window opens on, and gives the tournament: its own, or table #1 while it has none.
+int ShownHandicapTable(const TourRecord& tour);
+
 /// Gives a tournament in set-up a table, or `NoHandicapTable`. The race mode changes only as table #2 begins or
 /// ceases to drive the races.
 void ChooseHandicapTable(AppState& state, int table);

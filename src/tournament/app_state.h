@@ -190,6 +190,9 @@ public:
         std::optional<Told> LastTold;
         /// It has held a record of its kind during this run.
         bool HeldRecord = false;
+        /// What it held when it was read was to be kept beside it, and could not be, since it can't be written: the
+        /// first write that can land keeps it first.
+        bool ToKeep = false;
         /// Why it could not be read when that was last reported; empty since it was read.
         QString Refused;
         /// The record in force is not in the file: its last save failed, and nothing has saved it since.

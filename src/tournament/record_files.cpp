@@ -13,14 +13,37 @@
 
 namespace {
 
-/// A secret that an earlier write or a copy left open to others is closed to them, without a write of its bytes.
-/// Where the file is not this user's to change, it stays as it is.
-void CloseToOthers(const QString& path) {
+/// Whether a secret that an earlier write or a copy left open to others is closed to them, without a write of its
+/// bytes. A file that is not this user's can't be closed so.
+bool CloseToOthers(const QString& path) {
     constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     // What the current user may do is no bit of the file's own, and would be given to its owner.
     constexpr QFile::Permissions Owners = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    if (const QFile::Permissions permissions = QFile::permissions(path); permissions & Others)
-        QFile::setPermissions(path, permissions & Owners);
+    const QFile::Permissions permissions = QFile::permissions(path);
+    return !(permissions & Others) || QFile::setPermissions(path, permissions & Owners);
+}
+
+/// Keeps beside the file what it held when a reading could not keep it there, before the first write that can land.
+/// Whether the write may go on.
+bool KeepBeforeFirstWrite(const QString& path, qint64 recordSize, AppState::FileMemory& file, Prompts& prompts) {
+    // Where the file can't be written, the write fails as it is, and the copy waits for one that can land.
+    if (!file.ToKeep || !MayReplace(path))
+        return true;
+    const std::optional<QString> kept = KeepBeside(path, recordSize);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!kept) {
+        prompts.Tell("No copy of " + shown +
+                         " as it was when it was read could be made, so nothing was written: it stays as it is.",
+                     {}, Severity::Exclamation);
+        return false;
+    }
+    file.ToKeep = false;
+    prompts.Tell(shown +
+                     " could not be written when it was read, so it stayed as it was.  Before it is saved, the "
+                     "file as it was is kept as " +
+                     QDir::toNativeSeparators(*kept) + ".",
+                 {}, Severity::Exclamation);
+    return true;
 }
 
 /// Whether `record` is now in its file; `file` remembers it either way. A file that already holds it is not written,
@@ -32,10 +55,16 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
     const bool secret = std::is_same_v<Record, SettingsRecord>;
     const QByteArray bytes = EncodeRecord(record);
     if (file.Holds == bytes) {
-        if (secret)
-            CloseToOthers(path);
+        // Where it can't be closed to others as it lies, it is written anew as the operator's alone. The file holds the
+        // record either way, so a write that fails tells nothing.
+        if (secret && !CloseToOthers(path))
+            static_cast<void>(ReplaceFile(path, bytes, Readers::OwnerOnly));
         file.Unsaved = false;
         return true;
+    }
+    if (!KeepBeforeFirstWrite(path, RecordSize<Record>, file, prompts)) {
+        file.Unsaved = true;
+        return false;
     }
     const Replacement replaced = ReplaceFile(path, bytes, secret ? Readers::OwnerOnly : Readers::Anyone);
     const bool saved = !replaced.Failed;
@@ -220,6 +249,7 @@ bool AppState::LoadHall(NotARecord otherwise) {
         return keepInForce(*mayReplace);
     const auto remember = [&](bool mayReplace) {
         hallFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
+        hallFile_.ToKeep = !mayReplace && exists && !MayReplace(path);
         return mayReplace;
     };
 
@@ -267,6 +297,7 @@ bool AppState::LoadSettings(NotARecord otherwise) {
         const bool mayReplace = MayStartAfresh(path, "the preferences", RecordSize<SettingsRecord>, otherwise,
                                                settingsFile_.HeldRecord, prompts);
         settingsFile_.LastTold = FileMemory::Told{exists, *bytes, mayReplace};
+        settingsFile_.ToKeep = !mayReplace && exists && !MayReplace(path);
         if (!mayReplace)
             return false;
     }

@@ -49,6 +49,45 @@ TEST(StartProgram, IncompleteHallIsSetUpFirstAndTheWelcomeFollows) {
               });
 }
 
+// A look at the handicap tables from the first hall set-up changes nothing in the tournament that the start made;
+// a table chosen there does, and the tournament keeps it.
+TEST(StartProgram, TheFirstTournamentTakesTheHallsDefaultsUnlessTheOperatorChangedIt) {
+    const struct {
+        const char* What;
+        const char* Chosen;
+        double PrizePercent;
+    } cases[] = {
+        {"handicap tables looked at", nullptr, 80},
+        {"a handicap table chosen", "optTable_1", 100},
+    };
+    for (const auto& [what, chosen, prizePercent] : cases) {
+        SCOPED_TRACE(what);
+        TestHall hall;
+        hall.state.myhall.City = "";
+        hall.state.SaveHall();
+        hall.prompts.WillAnswer(Answer::No);
+        const int tableBefore = hall.state.mytour.HandicapTable;
+
+        std::unique_ptr<app::Program> program;
+        WithModal([&] { program = app::StartProgram(hall.state, 0ms); },
+                  [&](QWidget& window) {
+                      Type(window, "txtInfo_2", "Dallas");
+                      Type(window, "txtPerP", "80");
+                      WithModal([&] { Click(window, "Command6"); },
+                                [&](QWidget& tables) {
+                                    if (chosen)
+                                        Click(tables, chosen);
+                                    tables.close();
+                                });
+                      window.close();
+                  });
+
+        ASSERT_TRUE(program);
+        EXPECT_EQ(hall.state.mytour.PrizePercent, prizePercent);
+        EXPECT_EQ(hall.state.mytour.HandicapTable, chosen ? 2 : tableBefore);
+    }
+}
+
 TEST(StartProgram, TooNarrowAScreenEndsItAfterTheFilesAreMade) {
     TestMachine machine(799);
 

@@ -427,13 +427,83 @@ TEST(StartUp, ThePreferencesWithTheRememberedPasswordAreTheOwnersAlone) {
     EXPECT_FALSE(QFile::permissions(path) & Others);
     EXPECT_TRUE(QFile::permissions(path) & QFile::ReadOwner);
 
-    // As a copy of an early release's file leaves them: the start closes them, though it has nothing to write.
+    // As copies of an early release's file leave them: the start closes them, though it has nothing to write. A copy
+    // that someone else owns can't be closed where it lies, and is written anew.
     const QByteArray before = BytesOf(path);
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-    tournament::OpenData(hall.state);
-    EXPECT_EQ(QFile::permissions(path) & (Others | QFile::ReadOwner | QFile::WriteOwner),
-              QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(BytesOf(path), before);
+    const struct {
+        const char* What;
+        QFile::Permissions Copied;
+        bool SomeoneElses;
+    } cases[] = {
+        {"the operator's own copy", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther, false},
+        {"another user's copy that anyone may write", QFile::ReadOwner | QFile::WriteOwner | Others, true},
+    };
+    for (const auto& [what, copied, someoneElses] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(QFile::setPermissions(path, copied));
+        if (someoneElses) {
+            hall.MakeReadOnly({});
+            hall.MendDisk();
+            ASSERT_EQ(chown(QFile::encodeName(path).constData(), 0, gid_t(-1)), 0);
+            ASSERT_TRUE(QFile::setPermissions(path, copied));
+            ASSERT_EQ(seteuid(65534), 0);
+        }
+        tournament::OpenData(hall.state);
+        ASSERT_EQ(seteuid(0), 0);
+        EXPECT_EQ(QFile::permissions(path) & (Others | QFile::ReadOwner | QFile::WriteOwner),
+                  QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(BytesOf(path), before);
+        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+    }
+}
+
+// A reading that was to keep the file aside found it could not be written, and left it as it was: the first write
+// that can land keeps it first, whenever that comes.
+TEST(StartUp, AFileLeftAsItWasSinceItCouldNotBeWrittenIsKeptBeforeItsFirstWrite) {
+    const struct {
+        const char* What;
+        std::function<QString(const Folders&)> Path;
+        int Offset;
+        QByteArray Damage;
+        std::function<bool(AppState&)> Save;
+    } cases[] = {
+        {"a hall profile with a damaged mark", [](const Folders& folders) { return folders.HallPath(); }, 8029, "xN",
+         [](AppState& state) {
+             state.myhall.Fax = "555-0100";
+             return state.SaveHall();
+         }},
+        {"preferences without their mark", [](const Folders& folders) { return folders.SettingsPath(); }, 0, "xx",
+         [](AppState& state) {
+             state.mysettings.BannerSeconds = 9;
+             return state.SaveSettings();
+         }},
+    };
+    for (const auto& [what, pathOf, offset, damage, save] : cases) {
+        SCOPED_TRACE(what);
+        TestHall hall;
+        const QString path = pathOf(hall.state.folders);
+        const QByteArray damaged = BytesOf(path).replace(offset, damage.size(), damage);
+        WriteBytes(path, damaged);
+        hall.MakeReadOnly({path});
+        tournament::OpenData(hall.state);
+        EXPECT_THAT(hall.prompts.TakeTexts(), Contains(FinishesWith("left as it is.")));
+        hall.MendDisk();
+
+        EXPECT_TRUE(save(hall.state));
+        const QString kept = QFileInfo(path).completeBaseName() + "-kept-1." + QFileInfo(path).suffix();
+        EXPECT_THAT(hall.prompts.TakeTexts(),
+                    ElementsAre(QDir::toNativeSeparators(path) +
+                                " could not be written when it was read, so it stayed as it was.  Before it is saved, "
+                                "the file as it was is kept as " +
+                                QDir::toNativeSeparators(QFileInfo(path).dir().filePath(kept)) + "."));
+        EXPECT_EQ(BytesOf(QFileInfo(path).dir().filePath(kept)), damaged);
+        EXPECT_NE(BytesOf(path), damaged);
+        // Kept once: the next write goes on without another copy.
+        hall.state.myhall.Fax = "555-0101";
+        hall.state.mysettings.BannerSeconds = 8;
+        save(hall.state);
+        EXPECT_THAT(QFileInfo(path).dir().entryList({"*-kept-*"}), ElementsAre(kept));
+    }
 }
 
 TEST(Settings, NoTwoStatesEverLookAlike) {

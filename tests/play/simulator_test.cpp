@@ -171,6 +171,22 @@ TEST_F(SimulatorTest, AssigningRunningAndLeavingTakeTheKeyboardOffARaceThatWasCl
     EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Exit simulation?"));
 }
 
+// Minimised, the panel shows only its bar: a key meant for nothing on screen reaches no race box behind it.
+TEST_F(SimulatorTest, MinimisingThePanelTakesTheKeyboardOffARaceThatWasClicked) {
+    Click(window, "txtOF_0");
+    ASSERT_TRUE(Find(window, "txtOF_0").hasFocus());
+    Click(window, "imaMMSim_1");
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, Qt::Key_7);
+
+    EXPECT_FALSE(Find(window, "txtOF_0").hasFocus());
+    EXPECT_EQ(TextOf(window, "txtOF_0"), "2");
+    Click(window, "imaMMSim_3");
+    EXPECT_EQ(TextOf(window, "txtOF_0"), "2");
+    EXPECT_EQ(hall.Tour().RaceTable[1], 2);
+    EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+}
+
 TEST_F(SimulatorTest, SwitchFollowsTheNumberOfPlayers) {
     Click(window, "OptSim_2");
     Choose(window, "cmbSim", "40  players");

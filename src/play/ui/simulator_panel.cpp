@@ -270,6 +270,9 @@ void SimulatorPanel::LeaveRaces() {
 }
 
 void SimulatorPanel::SetMinimised(bool minimised) {
+    // The bar covers the race boxes without hiding them, so nothing takes the keyboard off them but this.
+    if (minimised)
+        LeaveRaces();
     resize(ToQSize(minimised ? BarSize : FullSize));
     bar_->setVisible(minimised);
 }

@@ -49,8 +49,7 @@ frmHand::frmHand(AppState& state, bool& roomAsked, QWidget* parent)
 
     NameLevels(state.myhall);
     TourRecord& tour = state.mytour;
-    if (tour.HandicapTable < 1 || tour.HandicapTable > NoHandicapTable)
-        tour.HandicapTable = ScaleTable;
+    tour.HandicapTable = static_cast<std::int16_t>(ShownHandicapTable(tour));
     shownTable_ = tour.HandicapTable;
     ShowTable();
     if (tour.IsDrawn()) {
