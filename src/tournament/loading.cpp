@@ -305,7 +305,9 @@ bool StoreUnstoredDecisions(AppState& state, bool leaving) {
         stored = Replacement{.Failed = unkept};
     else
         stored = StoreDecisions(state.TourPath, state.DecisionsUnstored, true);
-    if (!stored || !stored->Failed) {
+    // Nothing written is proof only where the file was read and holds them: one that can't be read proves nothing.
+    const bool held = stored ? !stored->Failed : NotHeldBy(state.TourPath, state.DecisionsUnstored).empty();
+    if (held) {
         state.DecisionsUnstored.clear();
         if (stored && state.unconfirmedWrites.Tells(state.TourPath, *stored))
             state.prompts.Tell(SavedUnconfirmed("Tournament", state.TourPath));
