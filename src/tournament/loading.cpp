@@ -115,14 +115,17 @@ QString DecisionsNamed(const TourRecord& tour, std::span<const LineDecision> dec
 }
 
 /// Puts into the file at `path` which lines of `decided` are kept apart, before the operator is told. The decisions
-/// that it could not take, told: the open tournament keeps them, for the next chance to store them.
-std::vector<LineDecision> WriteDecisions(AppState& state, const QString& path, const TourRecord& decided) {
+/// that it could not take, told: the open tournament keeps them, for the next chance to store them. `unkept`: the file
+/// was to be kept as it was before this write, and could not be, so nothing is written.
+std::vector<LineDecision> WriteDecisions(AppState& state, const QString& path, const TourRecord& decided,
+                                         const std::optional<Failure>& unkept = std::nullopt) {
     if (IsUntitled(decided) || path.isEmpty())
         return {};
     std::vector<LineDecision> decisions;
     for (const int position : RosterPositions(decided))
         decisions.push_back({position, IsKeptApart(decided, position)});
-    const std::optional<Replacement> replaced = StoreDecisions(path, decisions, true);
+    const std::optional<Replacement> replaced =
+        unkept ? Replacement{.Failed = unkept} : StoreDecisions(path, decisions, true);
     if (replaced && replaced->Failed) {
         std::vector<LineDecision> unstored = NotHeldBy(path, decisions);
         if (unstored.empty())
@@ -130,7 +133,8 @@ std::vector<LineDecision> WriteDecisions(AppState& state, const QString& path, c
         state.prompts.Tell(QDir::toNativeSeparators(path) + " can't be written, so it doesn't hold yet that " +
                                DecisionsNamed(decided, unstored) +
                                ".  The tournament keeps it: it goes into the file at the next save, or when the "
-                               "tournament is left, once the file can be written.",
+                               "tournament is left, once the file can be written." +
+                               (unkept ? "  " + NoCopyToKeep(path) : QString()),
                            {}, Severity::Exclamation);
         return unstored;
     }
@@ -305,7 +309,9 @@ bool StoreUnstoredDecisions(AppState& state, bool leaving) {
         stored = Replacement{.Failed = unkept};
     else
         stored = StoreDecisions(state.TourPath, state.DecisionsUnstored, true);
-    if (!stored || !stored->Failed) {
+    // Nothing written is proof only where the file was read and holds them: one that can't be read proves nothing.
+    const bool held = stored ? !stored->Failed : NotHeldBy(state.TourPath, state.DecisionsUnstored).empty();
+    if (held) {
         state.DecisionsUnstored.clear();
         if (stored && state.unconfirmedWrites.Tells(state.TourPath, *stored))
             state.prompts.Tell(SavedUnconfirmed("Tournament", state.TourPath));
@@ -384,7 +390,9 @@ bool DecideUndecidedLines(AppState& state) {
         }
     }
     if (!apart.isEmpty()) {
-        const std::vector<LineDecision> unstored = WriteDecisions(state, state.TourPath, tour);
+        // This may be the first write to land on a file that its opening could not keep as it was: it is kept first.
+        const std::vector<LineDecision> unstored =
+            WriteDecisions(state, state.TourPath, tour, KeepBeforeFirstWrite(state));
         // The file holds what the tournament holds, but for the decisions it could not take.
         if (onDisk)
             state.TourOnDisk = EncodeRecord(tour);

@@ -141,11 +141,13 @@ std::optional<Failure> KeepBeforeFirstWrite(AppState& state) {
 }
 
 bool SaveTour(AppState& state) {
+    // A save is refused while the hall can't name the tournament's place, whatever its file holds, so that a command
+    // that is carried out only once it is saved, such as the draw, is refused before it is carried out.
+    if (!HallAllowsSaving(state))
+        return false;
     // Nothing is written, nor told as failed, where the file holds the tournament already.
     if (state.TourIsOnDisk())
         return true;
-    if (!HallAllowsSaving(state))
-        return false;
     if (IsUntitled(state.mytour))
         return SaveAsTour(state);
     // The operator's tournament is in the file: only the program's decisions are put in, into the file as it stands.

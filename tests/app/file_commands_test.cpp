@@ -8,6 +8,7 @@
 #include "support/test_hall.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
+#include "tournament/tour_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -421,4 +422,39 @@ TEST(RunningTournament, WhoseFileCantBeWrittenIsLeftAsItIsWhenNothingChanged) {
         EXPECT_THAT(hall.Told(), ElementsAre("Cup tournament has been saved, exit Kordavex?"));
         EXPECT_EQ(BytesOf(path), stored);
     }
+}
+
+// A file that can't be read proves nothing of what it holds: the opening's decision that it could not take stays the
+// tournament's, is told as lost when the tournament is left, and goes into the file once it can be read again.
+TEST(RunningTournament, KeepsADecisionThatAFileWhichCantBeReadMayNotHold) {
+    SavedEvening hall;
+    const QString cup = hall.DataPath("cup.tor");
+    constexpr int Position = 2;
+    const QString alias = hall.Tour().RosterAlias[Position].Trimmed();
+    ASSERT_TRUE(hall.state.ChangePlayer(hall.Tour().RosterPlayerId[Position],
+                                        [](PlayerRecord& player) { player.Alias = "Zed"; }));
+    tournament::LoadTour(hall.state);
+    hall.BreakDisk();
+    hall.Reopen();
+    hall.MendDisk();
+    ASSERT_TRUE(hall.state.LineKeptApart(Position));
+    ASSERT_FALSE(IsKeptApart(*tournament::ReadTourFile(cup).Tour, Position));
+    hall.prompts.TakeTexts();
+    // A folder in the file's place: it is there, and can't be read.
+    ASSERT_TRUE(QFile::rename(cup, cup + ".away"));
+    ASSERT_TRUE(QDir().mkdir(cup));
+
+    tournament::AutoSave(hall.state);
+    EXPECT_FALSE(hall.state.TourIsOnDisk());
+    EXPECT_TRUE(app::PutAway(hall.state, "Opening existing tournament"));
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                ElementsAre(FinishesWith("can't keep that the roster line of " + alias +
+                                         " is kept apart from the record at its Id#: its next opening decides that "
+                                         "again.")));
+
+    ASSERT_TRUE(QDir().rmdir(cup));
+    ASSERT_TRUE(QFile::rename(cup + ".away", cup));
+    EXPECT_TRUE(tournament::SaveTour(hall.state));
+    EXPECT_TRUE(IsKeptApart(*tournament::ReadTourFile(cup).Tour, Position));
+    EXPECT_TRUE(hall.state.TourIsOnDisk());
 }

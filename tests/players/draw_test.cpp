@@ -4,6 +4,7 @@
 #include "players/registration.h"
 #include "players/teams.h"
 #include "setup/prizes.h"
+#include "tournament/saving.h"
 
 #include <QDir>
 
@@ -69,6 +70,18 @@ TEST(Draw, StopsAtAFailedSaveButNotAtAFailedBackup) {
     EXPECT_TRUE(Draw(hall.state));
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(BeginsWith("Not able to save Tournament"), BeginsWith("Not able to save Backup")));
+}
+
+// Nor while the hall lacks what names the place of the tournament, though its file holds the tournament already.
+TEST(Draw, StopsWhileTheHallCantNameTheTournamentsPlace) {
+    LinedUpHall hall(4);
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    ASSERT_TRUE(hall.state.TourIsOnDisk());
+    hall.state.myhall.City = "";
+    EXPECT_FALSE(Draw(hall.state));
+    EXPECT_FALSE(hall.Tour().IsDrawn());
+    EXPECT_FALSE(TourIn(hall.state.TourPath).IsDrawn());
+    EXPECT_THAT(hall.LastMessage(), BeginsWith("You must complete the minimum required fields"));
 }
 
 TEST(Draw, APlayerWhoseRecordIsLostKeepsTheLevelHeWasRegisteredWith) {

@@ -423,6 +423,34 @@ TEST(Loading, AFileOfAnotherLengthOpensUntouchedWhereItCantBeWritten) {
     EXPECT_EQ(BytesOf(cup).size(), RecordSize<TourRecord>);
 }
 
+// So is a line decided later, once its record can be read: that decision may be the first write to land.
+TEST(Loading, AFileOfAnotherLengthThatCouldNotBeWrittenIsKeptBeforeALineDecidedLaterLands) {
+    TestHall hall;
+    hall.Register({"Ann", "Bob"});
+    const QString cup = hall.SaveAs();
+    const QByteArray bytes = BytesOf(cup) + "\r\n\r\n";
+    WriteBytes(cup, bytes);
+    // Bob's record is another player's now, which can't be read at the opening.
+    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& player) { player.Alias = "Robert"; }));
+    LoadTour(hall.state);
+    ReadsShort cut(hall.state.players.Path(), 2 * RecordSize<PlayerRecord> - 100);
+    hall.BreakDisk();
+    EXPECT_EQ(OpenTour(hall.state, cup), Opening::Opened);
+    hall.MendDisk();
+    cut.PutBack();
+    hall.TakeErrors();
+    ASSERT_TRUE(hall.state.LineUndecided(2));
+    hall.prompts.TakeTexts();
+
+    ASSERT_TRUE(DecideUndecidedLines(hall.state));
+    const QString kept = hall.DataPath("cup-kept-1.tor");
+    EXPECT_THAT(hall.prompts.TakeTexts(),
+                Contains(FinishesWith("the file as it was is kept as " + QDir::toNativeSeparators(kept) + ".")));
+    EXPECT_EQ(BytesOf(kept), bytes);
+    EXPECT_TRUE(IsKeptApart(*ReadTourFile(cup).Tour, 2));
+    EXPECT_TRUE(hall.state.TourIsOnDisk());
+}
+
 TEST(Loading, AnotherDatabasesTournamentOpensOnlyOnceDrawn) {
     TestHall hall;
     hall.Register({"Ann", "Bob"});
