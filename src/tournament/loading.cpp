@@ -300,11 +300,11 @@ std::optional<Replacement> StoreDecisions(const QString& path, std::span<const L
 bool StoreUnstoredDecisions(AppState& state, bool leaving) {
     if (state.DecisionsUnstored.empty() || IsUntitled(state.mytour))
         return true;
-    std::optional<Replacement> stored;
-    if (const std::optional<Failure> unkept = KeepBeforeFirstWrite(state))
-        stored = Replacement{.Failed = unkept};
-    else
-        stored = StoreDecisions(state.TourPath, state.DecisionsUnstored, true);
+    const FirstWriteCopy copy = KeepBeforeFirstWrite(state);
+    const std::optional<Replacement> stored = copy.Failed
+                                                  ? Replacement{.Failed = copy.Failed}
+                                                  : StoreDecisions(state.TourPath, state.DecisionsUnstored, true);
+    TellKept(state, copy);
     if (!stored || !stored->Failed) {
         state.DecisionsUnstored.clear();
         if (stored && state.unconfirmedWrites.Tells(state.TourPath, *stored))
