@@ -304,11 +304,11 @@ std::optional<Replacement> StoreDecisions(const QString& path, std::span<const L
 bool StoreUnstoredDecisions(AppState& state, bool leaving) {
     if (state.DecisionsUnstored.empty() || IsUntitled(state.mytour))
         return true;
-    std::optional<Replacement> stored;
-    if (const std::optional<Failure> unkept = KeepBeforeFirstWrite(state))
-        stored = Replacement{.Failed = unkept};
-    else
-        stored = StoreDecisions(state.TourPath, state.DecisionsUnstored, true);
+    const FirstWriteCopy copy = KeepBeforeFirstWrite(state);
+    const std::optional<Replacement> stored = copy.Failed
+                                                  ? Replacement{.Failed = copy.Failed}
+                                                  : StoreDecisions(state.TourPath, state.DecisionsUnstored, true);
+    TellKept(state, copy);
     // Nothing written is proof only where the file was read and holds them: one that can't be read proves nothing.
     const bool held = stored ? !stored->Failed : NotHeldBy(state.TourPath, state.DecisionsUnstored).empty();
     if (held) {
@@ -391,8 +391,9 @@ bool DecideUndecidedLines(AppState& state) {
     }
     if (!apart.isEmpty()) {
         // This may be the first write to land on a file that its opening could not keep as it was: it is kept first.
-        const std::vector<LineDecision> unstored =
-            WriteDecisions(state, state.TourPath, tour, KeepBeforeFirstWrite(state));
+        const FirstWriteCopy copy = KeepBeforeFirstWrite(state);
+        const std::vector<LineDecision> unstored = WriteDecisions(state, state.TourPath, tour, copy.Failed);
+        TellKept(state, copy);
         // The file holds what the tournament holds, but for the decisions it could not take.
         if (onDisk)
             state.TourOnDisk = EncodeRecord(tour);

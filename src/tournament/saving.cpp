@@ -24,9 +24,11 @@ Replacement WriteTour(AppState& state, bool tell = true) {
         written.TourName = state.ClosedName;
     // A save that was killed half-way left its temporary beside the file, wherever the tournament was saved.
     RemoveLeftoversOf(state.TourPath);
-    const std::optional<Failure> unkept = KeepBeforeFirstWrite(state);
+    const FirstWriteCopy copy = KeepBeforeFirstWrite(state);
     const Replacement replaced =
-        unkept ? Replacement{.Failed = unkept} : ReplaceFile(state.TourPath, EncodeRecord(written));
+        copy.Failed ? Replacement{.Failed = copy.Failed} : ReplaceFile(state.TourPath, EncodeRecord(written));
+    // Told once the write is over, so that a kill behind the message loses nothing that the chart shows.
+    TellKept(state, copy);
     if (!replaced.Failed) {
         // What is open is on disk, though its name there may be the one kept; so are the decisions it carries.
         state.TourOnDisk = EncodeRecord(state.mytour);
@@ -41,7 +43,7 @@ Replacement WriteTour(AppState& state, bool tell = true) {
     }
     if (tell)
         state.prompts.Tell(NotAbleToSave("Tournament", state.TourPath) +
-                           (unkept ? "  " + NoCopyToKeep(state.TourPath) : QString()));
+                           (copy.Failed ? "  " + NoCopyToKeep(state.TourPath) : QString()));
     state.TourRefused = EncodeRecord(state.mytour);
     return replaced;
 }
@@ -122,22 +124,27 @@ QString NoCopyToKeep(const QString& path) {
            " as it was when it was opened could be made, so nothing was written: it stays as it is.";
 }
 
-std::optional<Failure> KeepBeforeFirstWrite(AppState& state) {
+FirstWriteCopy KeepBeforeFirstWrite(AppState& state) {
     if (state.TourToKeep.isEmpty() || QFileInfo(state.TourToKeep) != QFileInfo(state.TourPath))
-        return std::nullopt;
+        return {};
     // Where the file can't be written, the write fails as it is, and the copy waits for one that can land.
     if (!MayReplace(state.TourPath))
-        return std::nullopt;
+        return {};
     const std::optional<QString> kept = KeepBeside(state.TourPath, RecordSize<TourRecord>);
     if (!kept)
-        return Failure(Failure::FileAccess, "No copy of the file could be made");
+        return {.Failed = Failure(Failure::FileAccess, "No copy of the file could be made")};
     state.TourToKeep.clear();
+    return {.Kept = *kept};
+}
+
+void TellKept(AppState& state, const FirstWriteCopy& copy) {
+    if (copy.Kept.isEmpty())
+        return;
     state.prompts.Tell(QDir::toNativeSeparators(state.TourPath) +
                            " could not be written when it was opened, so it stayed as it was.  Before it is saved, "
                            "the file as it was is kept as " +
-                           QDir::toNativeSeparators(*kept) + ".",
+                           QDir::toNativeSeparators(copy.Kept) + ".",
                        {}, Severity::Exclamation);
-    return std::nullopt;
 }
 
 bool SaveTour(AppState& state) {

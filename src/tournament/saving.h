@@ -27,9 +27,18 @@ bool RefuseIfUnwritable(AppState& state);
 /// whose save has just been refused as it stands, and told.
 void AutoSave(AppState& state);
 
-/// Keeps the open tournament's file beside itself as it was, and tells where, when its opening could not and the
-/// write about to be made can land; a failure when no copy could be made, and nothing may be written.
-std::optional<Failure> KeepBeforeFirstWrite(AppState& state);
+/// What came of keeping the open tournament's file beside itself before a write.
+struct FirstWriteCopy {
+    /// No copy could be made, and nothing may be written.
+    std::optional<Failure> Failed;
+    /// Where the file as it was is kept; empty when no copy was to be made.
+    QString Kept;
+};
+
+/// Keeps the open tournament's file beside itself as it was when its opening could not and the write about to be made
+/// can land. `TellKept` tells where, once that write is over.
+FirstWriteCopy KeepBeforeFirstWrite(AppState& state);
+void TellKept(AppState& state, const FirstWriteCopy& copy);
 /// What is told of a file whose copy could not be made, so that nothing was written.
 QString NoCopyToKeep(const QString& path);
 

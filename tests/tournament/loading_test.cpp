@@ -413,11 +413,18 @@ TEST(Loading, AFileOfAnotherLengthOpensUntouchedWhereItCantBeWritten) {
     EXPECT_EQ(BytesOf(cup), bytes);
     EXPECT_THAT(QDir(hall.state.folders.DataFolder).entryList({"cup-kept-*"}), IsEmpty());
 
-    // Once it can be written, its first write that lands keeps it as it was first.
+    // Once it can be written, its first write that lands keeps it as it was first, and tells where once the file
+    // holds the change: a kill behind that message loses nothing.
+    std::optional<double> feeWhileTold;
+    hall.prompts.WhileShown = [&](const Message& message) {
+        if (message.Text.contains("is kept as"))
+            feeWhileTold = DecodeRecord<TourRecord>(BytesOf(cup)).EntryFee;
+    };
     ASSERT_TRUE(SaveTour(hall.state));
     const QString kept = hall.DataPath("cup-kept-1.tor");
     EXPECT_THAT(hall.prompts.TakeTexts(),
                 ElementsAre(FinishesWith("the file as it was is kept as " + QDir::toNativeSeparators(kept) + ".")));
+    EXPECT_EQ(feeWhileTold, 25);
     EXPECT_EQ(BytesOf(kept), bytes);
     EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(cup)).EntryFee, 25);
     EXPECT_EQ(BytesOf(cup).size(), RecordSize<TourRecord>);

@@ -3,6 +3,7 @@
 #include "support/timers.h"
 #include "toolkit/form.h"
 #include "tournament/loading.h"
+#include "tournament/saving.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,26 @@ TEST(PlayerMenu, TheChampionOffersToCloseAndThenOnlyResultsMayBeEdited) {
     EXPECT_EQ(room.LastMessage(), "This tournament is now closed.  No modifications allowed.");
     EXPECT_THAT(room.SlotCommands,
                 ElementsAre(std::pair(SlotCommand::CloseTour, 255), std::pair(SlotCommand::EditResult, 121)));
+}
+
+// The final's save was refused, and told; the disk is sound when the operator comes back to the champion, and answers
+// that he doesn't close yet: the file holds the final all the same, so a kill then loses nothing.
+TEST(PlayerMenu, TheChampionSavesTheFinalWhoseSaveWasRefused) {
+    ChartRoom room;
+    room.state.mysettings.AutoSave = true;
+    room.Draw(EliminationFormat::Double, 4);
+    room.PlayToChampion();
+    room.BreakDisk();
+    tournament::AutoSave(room.state);
+    room.MendDisk();
+    room.prompts.TakeTexts();
+
+    room.prompts.WillAnswer(Answer::No);
+    room.Press(255, Qt::RightButton);
+
+    EXPECT_THAT(room.prompts.TakeTexts(), ElementsAre(Mentions("Would you like to confirm the final results"),
+                                                      BeginsWith("Please make necessary corrections")));
+    EXPECT_EQ(DecodeRecord<TourRecord>(BytesOf(room.state.TourPath)).State, TournamentState::Completed);
 }
 
 TEST(Swapping, ExchangesEverySlotAndTheSeats) {

@@ -109,6 +109,10 @@ void SlotGestures::PopMenu(int slot, bool atTable) {
 void SlotGestures::OfferToClose(int slot) {
     if (state_.IsSimulation())
         return;
+    // The final's result may be on screen only, its save refused: coming back to the champion tries it again, before
+    // a question that may stay up for a while, and whatever the answer.
+    if (state_.AutoSaveActive() && !state_.TourIsOnDisk())
+        tournament::SaveTour(state_);
     if (state_.prompts.Confirm(Champion(state_.mytour) +
                                " is currently holding the champion's position.  Would you like to confirm the final "
                                "results and close the tournament?"))
