@@ -207,6 +207,12 @@ QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, co
         held += "  " + results + "that it lists for " + Listed(found.Recorded, Named).join(", ") + " are in " +
                 (many ? "those histories" : "that history") + " already.";
     }
+    if (!found.Changed.empty()) {
+        held += "  The histories of " + Listed(found.Changed, Named).join(", ") +
+                " have changed since the close read them, and may hold " +
+                (event.isEmpty() ? QString("their results") : "the results of " + event) +
+                " as they were before the damage.  Please check them by hand.";
+    }
     if (!found.Unknown.empty()) {
         held +=
             "  Whether the histories of " + Listed(found.Unknown, WithEntry).join("; ") + " hold " +
