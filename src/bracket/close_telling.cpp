@@ -208,10 +208,11 @@ QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, co
                 (many ? "those histories" : "that history") + " already.";
     }
     if (!found.Changed.empty()) {
-        held += "  The histories of " + Listed(found.Changed, Named).join(", ") +
-                " have changed since the close read them, and may hold " +
-                (event.isEmpty() ? QString("their results") : "the results of " + event) +
-                " as they were before the damage.  Please check them by hand.";
+        const bool many = found.Changed.size() > 1;
+        held += "  The " + QString(many ? "histories" : "history") + " of " + Listed(found.Changed, Named).join(", ") +
+                (many ? " have" : " has") + " changed since the close read " + (many ? "them" : "it") +
+                ", and may hold " + (event.isEmpty() ? QString("the results") : "the results of " + event) +
+                " as they were before the damage.  Please check " + (many ? "them" : "it") + " by hand.";
     }
     if (!found.Unknown.empty()) {
         held +=

@@ -724,10 +724,10 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
             const QString written =
                 damage == Damage::Position
                     ? "that it lists for " + named(record.Players.front()) + " are in that history already"
-                    : "The histories of " + named(record.Players.front()) +
-                          " have changed since the close read them, and may hold the results of "
+                    : "The history of " + named(record.Players.front()) +
+                          " has changed since the close read it, and may hold the results of "
                           "Cup of " +
-                          record.Date.Trimmed() + " as they were before the damage.  Please check them by hand.";
+                          record.Date.Trimmed() + " as they were before the damage.  Please check it by hand.";
             EXPECT_THAT(told, ElementsAre(AllOf(Mentions("that it lists were NOT recorded: " + missing.front()),
                                                 Mentions(missing.back()), Mentions(written),
                                                 Not(Mentions("recorded: " + named(record.Players.front()))))));
