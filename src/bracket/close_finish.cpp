@@ -439,8 +439,12 @@ QString KeepAside(const AppState& state, const QString& path, const CloseRecordF
             found.Unknown.push_back(player);
         else if (Copies(held->History, player.Entry) > Copies(player.Found, player.Entry))
             found.Recorded.push_back(player);
-        else
+        // A damaged line may hold another entry than the one written: only a history untouched since the close read
+        // it proves that his result is missing.
+        else if (Same(held->History, player.Found))
             found.Missing.push_back(player);
+        else
+            found.Changed.push_back(player);
     }
     const std::optional<QString> kept = KeepBeside(path);
     const bool moved = kept && !RemoveFile(path).Failed;

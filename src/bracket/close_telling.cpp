@@ -209,6 +209,13 @@ QString Damaged(const QString& path, const CloseRecordFile::Remains& legible, co
         held += "  " + results + "that it lists for " + Listed(found.Recorded, Named).join(", ") + " are in " +
                 (many ? "those histories" : "that history") + " already.";
     }
+    if (!found.Changed.empty()) {
+        const bool many = found.Changed.size() > 1;
+        held += "  The " + QString(many ? "histories" : "history") + " of " + Listed(found.Changed, Named).join(", ") +
+                (many ? " have" : " has") + " changed since the close read " + (many ? "them" : "it") +
+                ", and may hold " + (event.isEmpty() ? QString("the results") : "the results of " + event) +
+                " as they were before the damage.  Please check " + (many ? "them" : "it") + " by hand.";
+    }
     if (!found.Unknown.empty()) {
         held +=
             "  Whether the histories of " + Listed(found.Unknown, WithEntry).join("; ") + " hold " +

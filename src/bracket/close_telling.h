@@ -55,8 +55,11 @@ struct Finished {
 struct DamagedRecord {
     /// His history holds the entry.
     std::vector<CloseRecord::Player> Recorded;
-    /// It does not: the operator is to enter these by hand.
+    /// It does not, and is as the close found it: the operator is to enter these by hand.
     std::vector<CloseRecord::Player> Missing;
+    /// It does not, but was changed since the close found it: it may hold the entry that the line held before the
+    /// damage, so the operator is to check these.
+    std::vector<CloseRecord::Player> Changed;
     /// Whether it does can't be told: his record could not be read, or is not his.
     std::vector<CloseRecord::Player> Unknown;
     /// Why it can't be told: the records at their Id#s are not theirs now, the player file at `PlayerPath` could not

@@ -11,6 +11,7 @@
 #include "tournament/aliases.h"
 #include "tournament/held_ids.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace players {
@@ -42,15 +43,25 @@ bool IsOpenTournamentsFile(const AppState& state, const QString& path) {
     return !state.TourPath.isEmpty() && Resolved(path).compare(Resolved(state.TourPath), Qt::CaseInsensitive) == 0;
 }
 
-/// Whether a roster line of the open tournament, or of any other tournament of the database, shows `alias` for another
-/// player than the record at `id`: each opening of such a tournament would refuse the rename as a clash, and keep his
-/// line apart from his own record for good.
-bool AliasOnAnyRoster(const AppState& state, const QString& alias, int id, const PlayerRecord& stored) {
+/// Why `alias` can't be given to the record at `id` while a roster line of the open tournament, or of any other
+/// tournament of the database, shows it for another player, or such a tournament can't be read to tell: each opening
+/// of it would refuse the rename as a clash, and keep his line apart from his own record for good.
+QString WhyNotOnRosters(const AppState& state, const QString& alias, int id, const PlayerRecord& stored) {
+    const QString inUse = "Alias " + alias + " is already in use.";
     if (AliasOnRoster(state, alias, id))
-        return true;
-    const QStringList files = tournament::RostersShowing(state.folders, state.players.DatabaseId(), alias, id,
-                                                         id == NewRecord ? QString() : stored.Alias.Trimmed());
-    return std::ranges::any_of(files, [&](const QString& file) { return !IsOpenTournamentsFile(state, file); });
+        return inUse;
+    tournament::RostersFound files = tournament::RostersShowing(state.folders, state.players.DatabaseId(), alias, id,
+                                                                id == NewRecord ? QString() : stored.Alias.Trimmed());
+    const auto open = [&](const QString& file) { return IsOpenTournamentsFile(state, file); };
+    files.Showing.removeIf(open);
+    files.Unread.removeIf(open);
+    if (!files.Showing.isEmpty())
+        return inUse;
+    if (!files.Unread.isEmpty())
+        return "Alias " + alias + " can't be checked against the roster of " +
+               QDir::toNativeSeparators(files.Unread.front()) +
+               ", which could not be read.  Please try again once it can be read, or moved out of its folder.";
+    return {};
 }
 
 QString WhyNotAlias(const AppState& state, int id, const PlayerRecord& stored, const QString& alias) {
@@ -67,9 +78,9 @@ QString WhyNotAlias(const AppState& state, int id, const PlayerRecord& stored, c
     if (!tournament::CanBeAlias(alias))
         return "An Alias can hold only characters that print.";
     // The roster line of a lost player holds his alias, though the file no longer does.
-    if (AliasInUse(file, alias, id) || AliasOnAnyRoster(state, alias, id, stored))
+    if (AliasInUse(file, alias, id))
         return "Alias " + alias + " is already in use.";
-    return {};
+    return WhyNotOnRosters(state, alias, id, stored);
 }
 
 /// A new sex or team mark must suit the open tournament, the teams he plays in and, for a team, its members.

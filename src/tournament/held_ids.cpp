@@ -52,14 +52,18 @@ int HighestIn(const QString& folder, const QString& databaseId) {
     return highest;
 }
 
-/// Every tournament of the database `databaseId` that can be read, in the data folder and its "Tourney" folders.
+/// Every tournament of the database `databaseId` that can be read, in the data folder and its "Tourney" folders, and
+/// every file there that can't.
 void ForEachTournamentOf(const Folders& folders, const QString& databaseId,
-                         const std::function<void(const QFileInfo&, const TourRecord&)>& visit) {
+                         const std::function<void(const QFileInfo&, const TourRecord&)>& visit,
+                         const std::function<void(const QFileInfo&)>& unread = {}) {
     for (const QString& folder : TournamentFolders(folders)) {
         for (const QFileInfo& file : TournamentsIn(folder)) {
-            const std::optional<TourRecord> tour = ReadTourFile(file.filePath()).Tour;
-            if (tour && tour->DatabaseId.Raw() == databaseId)
-                visit(file, *tour);
+            const TourFile read = ReadTourFile(file.filePath());
+            if (read.Tour && read.Tour->DatabaseId.Raw() == databaseId)
+                visit(file, *read.Tour);
+            else if (read.Error && unread)
+                unread(file);
         }
     }
 }
@@ -91,19 +95,23 @@ std::vector<LineKeptApart> LinesKeptApartFrom(const Folders& folders, const QStr
     return lines;
 }
 
-QStringList RostersShowing(const Folders& folders, const QString& databaseId, const QString& alias, int id,
-                           const QString& heldAlias) {
-    QStringList files;
-    ForEachTournamentOf(folders, databaseId, [&](const QFileInfo& file, const TourRecord& tour) {
-        const bool shows = std::ranges::any_of(RosterPositions(tour), [&](int position) {
-            const QString shown = tour.RosterAlias[position].Trimmed();
-            const bool his =
-                id > 0 && tour.RosterPlayerId[position] == id && !ApartOnFile(tour, position) && shown == heldAlias;
-            return !his && shown.compare(alias, Qt::CaseInsensitive) == 0;
-        });
-        if (shows)
-            files << file.filePath();
-    });
+RostersFound RostersShowing(const Folders& folders, const QString& databaseId, const QString& alias, int id,
+                            const QString& heldAlias) {
+    RostersFound files;
+    const auto unread = [&](const QFileInfo& file) { files.Unread << file.filePath(); };
+    ForEachTournamentOf(
+        folders, databaseId,
+        [&](const QFileInfo& file, const TourRecord& tour) {
+            const bool shows = std::ranges::any_of(RosterPositions(tour), [&](int position) {
+                const QString shown = tour.RosterAlias[position].Trimmed();
+                const bool his =
+                    id > 0 && tour.RosterPlayerId[position] == id && !ApartOnFile(tour, position) && shown == heldAlias;
+                return !his && shown.compare(alias, Qt::CaseInsensitive) == 0;
+            });
+            if (shows)
+                files.Showing << file.filePath();
+        },
+        unread);
     return files;
 }
 

@@ -3,6 +3,7 @@
 #include "core/folders.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,10 +25,17 @@ struct LineKeptApart {
 /// files keep apart from the record at `id`, as those files hold the decision.
 std::vector<LineKeptApart> LinesKeptApartFrom(const Folders& folders, const QString& databaseId, int id);
 
+/// The tournaments whose rosters show an alias, and those that could not be read to tell whether they do.
+struct RostersFound {
+    QStringList Showing;
+    QStringList Unread;
+};
+
 /// The files of the tournaments of the database `databaseId` in the data folder and its "Tourney" folders whose roster
 /// shows `alias`, in any letter case, on a line that is not the record at `id`'s, which holds `heldAlias`: a line at
-/// his Id# is his only under the alias that his record holds, and never when its file keeps it apart.
-QStringList RostersShowing(const Folders& folders, const QString& databaseId, const QString& alias, int id,
-                           const QString& heldAlias);
+/// his Id# is his only under the alias that his record holds, and never when its file keeps it apart. A tournament's
+/// file that can't be read may be any database's, and show any alias.
+RostersFound RostersShowing(const Folders& folders, const QString& databaseId, const QString& alias, int id,
+                            const QString& heldAlias);
 
 } // namespace tournament

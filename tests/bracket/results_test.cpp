@@ -685,8 +685,11 @@ TEST(History, AClosedFileWithoutItsCloseRecordOpensWithoutAWrite) {
 }
 
 TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
-    for (const bool strange : {true, false}) {
-        SCOPED_TRACE(strange);
+    // Notes in its place; a line's roster position; the entry of the player whom the cut close had written already.
+    enum class Damage { Strange, Position, WrittenEntry };
+    for (const Damage damage : {Damage::Strange, Damage::Position, Damage::WrittenEntry}) {
+        SCOPED_TRACE(int(damage));
+        const bool strange = damage == Damage::Strange;
         PlayingHall hall;
         hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
         hall.PlayToChampion();
@@ -694,10 +697,20 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
         const CloseRecord record = CutShort(hall, 1);
         const QString recordPath = RecordOf(hall);
         QByteArray bytes = BytesOf(recordPath);
-        if (strange)
+        const qsizetype line = bytes.indexOf("Player");
+        if (strange) {
             bytes = "Notes of the evening\n";
-        else
-            bytes[bytes.indexOf("Player") + 7] = '9';
+        } else if (damage == Damage::Position) {
+            bytes[line + 7] = '9';
+        } else {
+            // The first letter of his place, after "Player", position, Id# and alias, and the entry's used flag,
+            // date and prize.
+            qsizetype entry = line;
+            for (int field = 0; field < 4; ++field)
+                entry = bytes.indexOf(' ', entry) + 1;
+            const qsizetype place = entry + 2 * (2 + 9 + 8);
+            bytes[place] = bytes[place] == '4' ? '5' : '4';
+        }
         WriteBytes(recordPath, bytes);
         const QByteArray players = BytesOf(hall.state.players.Path());
         Open(hall, hall.state.TourPath);
@@ -717,10 +730,16 @@ TEST(History, ACloseRecordThatIsDamagedIsKeptAsideAndNeverActedOn) {
             QStringList missing;
             for (const CloseRecord::Player& player : record.Players | std::views::drop(1))
                 missing << named(player) + ", " + player.Entry.Place.Trimmed();
+            // His history holds the entry as it was before the damage: he is to check it, not to enter it again.
+            const QString written =
+                damage == Damage::Position
+                    ? "that it lists for " + named(record.Players.front()) + " are in that history already"
+                    : "The history of " + named(record.Players.front()) +
+                          " has changed since the close read it, and may hold the results of "
+                          "Cup of " +
+                          record.Date.Trimmed() + " as they were before the damage.  Please check it by hand.";
             EXPECT_THAT(told, ElementsAre(AllOf(Mentions("that it lists were NOT recorded: " + missing.front()),
-                                                Mentions(missing.back()),
-                                                Mentions("that it lists for " + named(record.Players.front()) +
-                                                         " are in that history already"),
+                                                Mentions(missing.back()), Mentions(written),
                                                 Not(Mentions("recorded: " + named(record.Players.front()))))));
         }
         EXPECT_EQ(BytesOf(kept), bytes);

@@ -168,6 +168,39 @@ TEST(PlayerEditing, ARenameWhileAnotherTournamentIsInFrontIsCheckedAndToldAgains
     }
 }
 
+// A tournament's file that can't be read may show any alias: a new alias can't be checked against it, and is refused
+// until it can be read.
+TEST(PlayerEditing, ANewAliasIsRefusedWhileATournamentOfTheDataFolderCantBeRead) {
+    // A write-only file of the kernel's, which even root can't open to read.
+    const QString unreadable = "/sys/bus/pci/rescan";
+    if (QFile file(unreadable); !QFileInfo(unreadable).isFile() || file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no file here that can't be read";
+    TestHall hall;
+    hall.SetUpEvent();
+    hall.Register({"Ann", "Bob", "Cy"});
+    const QString cup = hall.SaveAs();
+    ASSERT_TRUE(hall.state.ChangePlayer(2, [](PlayerRecord& zed) { zed.Alias = "Zed"; }));
+    ASSERT_EQ(tournament::OpenTour(hall.state, cup), tournament::Opening::Opened);
+    tournament::LoadTour(hall.state);
+    hall.prompts.TakeTexts();
+    const QByteArray bytes = BytesOf(cup);
+    ASSERT_TRUE(QFile::remove(cup));
+    ASSERT_TRUE(QFile::link(unreadable, cup));
+
+    const QString refusal = ", which could not be read.  Please try again once it can be read, or moved out of its "
+                            "folder.";
+    EXPECT_EQ(Rename(hall, 2, "Bob"),
+              "Alias Bob can't be checked against the roster of " + QDir::toNativeSeparators(cup) + refusal);
+    EXPECT_EQ(Rename(hall, 1, "Dan"),
+              "Alias Dan can't be checked against the roster of " + QDir::toNativeSeparators(cup) + refusal);
+    EXPECT_EQ(hall.state.players.Read(2)->Alias.Trimmed(), "Zed");
+
+    ASSERT_TRUE(QFile::remove(cup));
+    WriteBytes(cup, bytes);
+    EXPECT_EQ(Rename(hall, 2, "Bob"), "Alias Bob is already in use.");
+    EXPECT_EQ(Rename(hall, 1, "Dan"), "");
+}
+
 // The editor says that a line stays apart where the tournament in hand or a file holds that decision, and the one in
 // hand where it is its file: that file may not hold the decision yet, or may still hold one undone since.
 TEST(PlayerEditing, ARenameIsToldOfALineStillApartOnlyWhereTheDecisionIsHeld) {
