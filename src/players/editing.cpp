@@ -57,7 +57,9 @@ QString WhyNotOnRosters(const AppState& state, const QString& alias, int id, con
     files.Unread.removeIf(open);
     if (!files.Showing.isEmpty())
         return inUse;
-    if (!files.Unread.isEmpty())
+    // A newcomer's Id# is on no roster, so only a rename can clash with a line of a file that can't be read: a
+    // newcomer is not kept waiting for it.
+    if (!files.Unread.isEmpty() && id != NewRecord)
         return "Alias " + alias + " can't be checked against the roster of " +
                QDir::toNativeSeparators(files.Unread.front()) +
                ", which could not be read.  Please try again once it can be read, or moved out of its folder.";

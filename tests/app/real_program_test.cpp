@@ -831,8 +831,17 @@ TEST_F(RealProgram, OpeningACloseCutShortFinishesItFromItsRecord) {
 
 // The final won by mouse, and the program killed while the champion's confirmation is on screen: the file holds the
 // final's result, completed and not closed, and the program started again offers to close it.
-TEST_F(RealProgram, TheFinalsResultIsInTheFileWhileTheChampionIsAskedFor) {
-    PlayingHall hall;
+/// A double elimination of four, auto-saved, played up to its final and saved; where the operator clicks to win the
+/// final, to confirm the champion later and to answer "Incorrect", as the program lays them out.
+struct FinalInHand {
+    QString Champion;
+    QRect Winner;
+    QRect ChampionSlot;
+    QPoint WinLine;
+    QRect Incorrect;
+};
+
+FinalInHand PlayToTheFinal(PlayingHall& hall) {
     hall.state.mysettings.ConfirmWinner = false;
     hall.state.mysettings.AutoSave = true;
     hall.state.SaveSettings();
@@ -842,30 +851,40 @@ TEST_F(RealProgram, TheFinalsResultIsInTheFileWhileTheChampionIsAskedFor) {
          !bracket::MoveWinner(next, bracket::ShapeOf(hall.state), *hall.NextMatch()).ChampionDecided;
          next = hall.Tour())
         hall.Play(1);
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    EXPECT_TRUE(tournament::SaveTour(hall.state));
     const bracket::BracketSlot final = *hall.NextMatch();
-    const QString champion = hall.Tour().NameAt(final);
 
-    QRect winner;
-    QRect championSlot;
-    QPoint winLine;
-    {
-        app::Program program(hall.state);
-        ShowWindow(*program.pool);
-        auto& chart = *program.pool->findChild<window::Chart*>();
-        const auto onChart = [&](bracket::BracketSlot slot) {
-            const QRect place = toolkit::ToQRect(*chart.Layout().Slots[slot]);
-            return QRect(chart.mapTo(program.pool.get(), place.topLeft()), place.size());
-        };
-        winner = onChart(final);
-        championSlot = onChart(bracket::ChampionSlot(hall.Tour()));
-        WithModal(
-            [&] { QTest::mouseClick(&chart, Qt::RightButton, {}, chart.mapFrom(program.pool.get(), winner.center())); },
-            [&](QWidget& popup) {
-                auto& menu = dynamic_cast<QMenu&>(popup);
-                winLine = menu.actionGeometry(&Find<QAction>(menu, "mnuWin")).center();
-            });
-    }
+    FinalInHand found{.Champion = hall.Tour().NameAt(final)};
+    app::Program program(hall.state);
+    ShowWindow(*program.pool);
+    auto& chart = *program.pool->findChild<window::Chart*>();
+    const auto onChart = [&](bracket::BracketSlot slot) {
+        const QRect place = toolkit::ToQRect(*chart.Layout().Slots[slot]);
+        return QRect(chart.mapTo(program.pool.get(), place.topLeft()), place.size());
+    };
+    found.Winner = onChart(final);
+    found.ChampionSlot = onChart(bracket::ChampionSlot(hall.Tour()));
+    WithModal(
+        [&] {
+            QTest::mouseClick(&chart, Qt::RightButton, {}, chart.mapFrom(program.pool.get(), found.Winner.center()));
+        },
+        [&](QWidget& popup) {
+            auto& menu = dynamic_cast<QMenu&>(popup);
+            found.WinLine = menu.actionGeometry(&Find<QAction>(menu, "mnuWin")).center();
+        });
+    play::frmWinConf confirmation(hall.state, {play::Confirmation::Champion, bracket::ChampionSlot(hall.Tour())});
+    ShowWindow(confirmation);
+    found.Incorrect = PlaceOf(Find(confirmation, "cmdTell_1"));
+    return found;
+}
+
+TEST_F(RealProgram, TheFinalsResultIsInTheFileWhileTheChampionIsAskedFor) {
+    PlayingHall hall;
+    const FinalInHand final = PlayToTheFinal(hall);
+    const QString& champion = final.Champion;
+    const QRect& winner = final.Winner;
+    const QRect& championSlot = final.ChampionSlot;
+    const QPoint& winLine = final.WinLine;
 
     std::optional<QString> window = OpenSavedTour(hall);
     ASSERT_TRUE(window);
@@ -907,38 +926,11 @@ bool FailCalls(QProcess& strace, const QProcess& program, const QString& inject)
 // saves it, so the kill that follows loses nothing.
 TEST_F(RealProgram, AFinalWhoseSaveFailedIsSavedAtTheAnswerToTheChampion) {
     PlayingHall hall;
-    hall.state.mysettings.ConfirmWinner = false;
-    hall.state.mysettings.AutoSave = true;
-    hall.state.SaveSettings();
-    hall.Tour().RecordGames = hall.Tour().RecordScores = false;
-    hall.Draw(EliminationFormat::Double, 4);
-    for (TourRecord next = hall.Tour();
-         !bracket::MoveWinner(next, bracket::ShapeOf(hall.state), *hall.NextMatch()).ChampionDecided;
-         next = hall.Tour())
-        hall.Play(1);
-    ASSERT_TRUE(tournament::SaveTour(hall.state));
-    const bracket::BracketSlot final = *hall.NextMatch();
-    const QString champion = hall.Tour().NameAt(final);
-
-    QRect winner;
-    QPoint winLine;
-    QRect incorrect;
-    {
-        app::Program program(hall.state);
-        ShowWindow(*program.pool);
-        auto& chart = *program.pool->findChild<window::Chart*>();
-        const QRect place = toolkit::ToQRect(*chart.Layout().Slots[final]);
-        winner = QRect(chart.mapTo(program.pool.get(), place.topLeft()), place.size());
-        WithModal(
-            [&] { QTest::mouseClick(&chart, Qt::RightButton, {}, chart.mapFrom(program.pool.get(), winner.center())); },
-            [&](QWidget& popup) {
-                auto& menu = dynamic_cast<QMenu&>(popup);
-                winLine = menu.actionGeometry(&Find<QAction>(menu, "mnuWin")).center();
-            });
-        play::frmWinConf confirmation(hall.state, {play::Confirmation::Champion, bracket::ChampionSlot(hall.Tour())});
-        ShowWindow(confirmation);
-        incorrect = PlaceOf(Find(confirmation, "cmdTell_1"));
-    }
+    const FinalInHand final = PlayToTheFinal(hall);
+    const QString& champion = final.Champion;
+    const QRect& winner = final.Winner;
+    const QPoint& winLine = final.WinLine;
+    const QRect& incorrect = final.Incorrect;
 
     const std::optional<QString> window = OpenSavedTour(hall);
     ASSERT_TRUE(window);

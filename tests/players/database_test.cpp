@@ -168,7 +168,7 @@ TEST(PlayerEditing, ARenameWhileAnotherTournamentIsInFrontIsCheckedAndToldAgains
     }
 }
 
-// A tournament's file that can't be read may show any alias: a new alias can't be checked against it, and is refused
+// A tournament's file that can't be read may show any alias: a rename can't be checked against it, and is refused
 // until it can be read.
 TEST(PlayerEditing, ANewAliasIsRefusedWhileATournamentOfTheDataFolderCantBeRead) {
     // A write-only file of the kernel's, which even root can't open to read.
@@ -194,6 +194,8 @@ TEST(PlayerEditing, ANewAliasIsRefusedWhileATournamentOfTheDataFolderCantBeRead)
     EXPECT_EQ(Rename(hall, 1, "Dan"),
               "Alias Dan can't be checked against the roster of " + QDir::toNativeSeparators(cup) + refusal);
     EXPECT_EQ(hall.state.players.Read(2)->Alias.Trimmed(), "Zed");
+    // A newcomer's Id# is on no roster: no line of that file can be his.
+    EXPECT_EQ(Edit(hall, NewRecord, [&](PlayerForm& form) { form = FormFor("Eve", Sex::Male); }), "");
 
     ASSERT_TRUE(QFile::remove(cup));
     WriteBytes(cup, bytes);
