@@ -46,6 +46,19 @@ bool KeepBeforeFirstWrite(const QString& path, qint64 recordSize, AppState::File
     return true;
 }
 
+/// Whether `bytes` differ from what the file holds only in the release mark that a hall profile carries.
+template <typename Record>
+bool OnlyTheMarkDiffers(const QByteArray& bytes, const std::optional<QByteArray>& holds) {
+    if constexpr (std::is_same_v<Record, HallRecord>) {
+        if (!holds || holds->size() != bytes.size())
+            return false;
+        HallRecord held = DecodeRecord<HallRecord>(*holds);
+        held.Version = DecodeRecord<HallRecord>(bytes).Version;
+        return EncodeRecord(held) == bytes;
+    }
+    return false;
+}
+
 /// Whether `record` is now in its file; `file` remembers it either way. A file that already holds it is not written,
 /// so that a file that can't be written says nothing where nothing changed.
 template <typename Record>
@@ -67,6 +80,12 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
         return false;
     }
     const Replacement replaced = ReplaceFile(path, bytes, secret ? Readers::OwnerOnly : Readers::Anyone);
+    // The mark is there only so that a later start says nothing of an upgrade, which it doesn't anyway where nothing
+    // else changed: a file that can't take it is left as it is, without a word.
+    if (replaced.Failed && OnlyTheMarkDiffers<Record>(bytes, file.Holds)) {
+        file.Unsaved = false;
+        return true;
+    }
     const bool saved = !replaced.Failed;
     if (!saved)
         prompts.Tell(NotAbleToSave(what, path));
