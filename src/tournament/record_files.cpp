@@ -23,6 +23,20 @@ bool CloseToOthers(const QString& path) {
     return !(permissions & Others) || QFile::setPermissions(path, permissions & Owners);
 }
 
+/// Tells once a run of a preferences file that holds the remembered password where other users can read it, since it
+/// could not be closed to them.
+void TellIfOpenToOthers(const QString& path, AppState::FileMemory& file, Prompts& prompts) {
+    constexpr QFile::Permissions OthersRead = QFile::ReadGroup | QFile::ReadOther;
+    if (file.OpenToOthersTold || !file.Holds || file.Holds->size() != RecordSize<SettingsRecord> ||
+        DecodeRecord<SettingsRecord>(*file.Holds).WebPassword.IsBlank() || !(QFile::permissions(path) & OthersRead))
+        return;
+    file.OpenToOthersTold = true;
+    prompts.Tell("The file " + QDir::toNativeSeparators(path) +
+                     " can be read by other users of this computer and could not be closed to them, so it holds the "
+                     "remembered password where they can read it.",
+                 {}, Severity::Exclamation);
+}
+
 /// Keeps beside the file what it held when a reading could not keep it there, before the first write that can land.
 /// Whether the write may go on.
 bool KeepBeforeFirstWrite(const QString& path, qint64 recordSize, AppState::FileMemory& file, Prompts& prompts) {
@@ -72,6 +86,8 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
         // record either way, so a write that fails tells nothing.
         if (secret && !CloseToOthers(path))
             static_cast<void>(ReplaceFile(path, bytes, Readers::OwnerOnly));
+        if (secret)
+            TellIfOpenToOthers(path, file, prompts);
         file.Unsaved = false;
         return true;
     }
@@ -96,6 +112,8 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
         file.Holds = bytes;
     file.HeldRecord |= saved;
     file.Unsaved = !saved;
+    if (secret)
+        TellIfOpenToOthers(path, file, prompts);
     return saved;
 }
 
