@@ -24,11 +24,14 @@ bool CloseToOthers(const QString& path) {
 }
 
 /// Tells once a run of a preferences file that holds the remembered password where other users can read it, since it
-/// could not be closed to them.
+/// could not be closed to them. A change that could not be saved is told as such.
 void TellIfOpenToOthers(const QString& path, AppState::FileMemory& file, Prompts& prompts) {
     constexpr QFile::Permissions OthersRead = QFile::ReadGroup | QFile::ReadOther;
     if (file.OpenToOthersTold || !file.Holds || file.Holds->size() != RecordSize<SettingsRecord> ||
-        DecodeRecord<SettingsRecord>(*file.Holds).WebPassword.IsBlank() || !(QFile::permissions(path) & OthersRead))
+        !(QFile::permissions(path) & OthersRead))
+        return;
+    if (const auto held = DecodeRecord<SettingsRecord>(*file.Holds);
+        held.Marker != SettingsRecord::Initialised || held.WebPassword.IsBlank())
         return;
     file.OpenToOthersTold = true;
     prompts.Tell("The file " + QDir::toNativeSeparators(path) +
@@ -112,8 +115,6 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
         file.Holds = bytes;
     file.HeldRecord |= saved;
     file.Unsaved = !saved;
-    if (secret)
-        TellIfOpenToOthers(path, file, prompts);
     return saved;
 }
 
