@@ -23,24 +23,54 @@ bool LeaveSimulator(AppState& state, const CloseSimulator& closeSim) {
     return true;
 }
 
-} // namespace
+/// What became of the open tournament as the operator left it.
+enum class Leaving {
+    Stays,
+    Goes,
+    /// Its file could not take the seconds of its table clocks, which is told, and all that it loses.
+    GoesWithoutClocks,
+};
 
-bool PutAway(AppState& state, const QString& title) {
-    if (NeedsSaving(state)) {
-        if (state.AutoSaveActive()) {
-            if (!tournament::SaveTour(state))
-                return false;
-        } else {
+Leaving LeaveTournament(AppState& state, const QString& title) {
+    const bool needsSaving = NeedsSaving(state);
+    // A save of the clocks alone that fails is told, and holds nothing up.
+    const bool clocksOnly = !needsSaving && tournament::ClocksUnsaved(state);
+    Leaving leaving = Leaving::Goes;
+    if (needsSaving || clocksOnly) {
+        bool save = state.AutoSaveActive();
+        if (!save) {
             const Answer answer =
                 state.prompts.Ask("Save " + state.mytour.FileTitle.Trimmed() + "?", Buttons::YesNoCancel, title);
-            if (answer == Answer::Cancel || (answer == Answer::Yes && !tournament::SaveTour(state)))
-                return false;
+            if (answer == Answer::Cancel)
+                return Leaving::Stays;
+            save = answer == Answer::Yes;
         }
+        if (save && clocksOnly && !tournament::SaveClocks(state))
+            leaving = Leaving::GoesWithoutClocks;
+        else if (save && !clocksOnly && !tournament::SaveTour(state))
+            return Leaving::Stays;
     }
     // "No" refuses the operator's changes only: the program's decisions go into the file as it stands, and where it
     // can't take them, the tournament is left all the same, and the operator told.
     tournament::StoreUnstoredDecisions(state, true);
-    return true;
+    return leaving;
+}
+
+/// The saving steps of the exit.
+Leaving SaveForExit(AppState& state) {
+    const QString& title = state.presentation.AppTitle;
+    const Leaving leaving = LeaveTournament(state, "Exiting " + title);
+    if (leaving == Leaving::Stays && state.AutoSaveActive()) {
+        state.prompts.Tell(title + " is not able to save the current tournament, please make a hard copy for safety "
+                                   "before exiting.");
+    }
+    return leaving;
+}
+
+} // namespace
+
+bool PutAway(AppState& state, const QString& title) {
+    return LeaveTournament(state, title) != Leaving::Stays;
 }
 
 bool NewTournament(AppState& state, const CloseSimulator& closeSim) {
@@ -71,28 +101,25 @@ bool OpenTournament(AppState& state, const CloseSimulator& closeSim) {
 }
 
 bool SaveBeforeExit(AppState& state) {
-    const QString& title = state.presentation.AppTitle;
-    if (PutAway(state, "Exiting " + title))
-        return true;
-    if (state.AutoSaveActive()) {
-        state.prompts.Tell(title + " is not able to save the current tournament, please make a hard copy for safety "
-                                   "before exiting.");
-    }
-    return false;
+    return SaveForExit(state) != Leaving::Stays;
 }
 
 bool MayExit(AppState& state) {
     const QString& title = state.presentation.AppTitle;
+    const QString plainQuestion = "Exit " + title + "?";
     bool exits = false;
     // With auto-save on, a tournament that is not closed is saved, or found saved, before the question says so.
     const bool autoSaved = state.AutoSaveActive() && !state.mytour.Closed;
-    if (!NeedsSaving(state) && !autoSaved) {
-        exits = state.prompts.Confirm("Exit " + title + "?");
+    if (!NeedsSaving(state) && !tournament::ClocksUnsaved(state) && !autoSaved) {
+        exits = state.prompts.Confirm(plainQuestion);
         if (exits)
             tournament::StoreUnstoredDecisions(state, true);
-    } else if (SaveBeforeExit(state)) {
-        exits = !state.AutoSaveActive() || state.prompts.Confirm(state.mytour.TourName.Trimmed() +
-                                                                 " tournament has been saved, exit " + title + "?");
+    } else if (const Leaving leaving = SaveForExit(state); leaving != Leaving::Stays) {
+        // Only a file that holds the tournament is told as saved.
+        exits = !state.AutoSaveActive() ||
+                state.prompts.Confirm(leaving == Leaving::Goes ? state.mytour.TourName.Trimmed() +
+                                                                     " tournament has been saved, exit " + title + "?"
+                                                               : plainQuestion);
     }
     if (exits)
         state.SaveUnsaved();
@@ -103,8 +130,9 @@ bool SaveBeforeEnding(AppState& state) {
     const bool startingUp = state.TourPath.isEmpty();
     if (startingUp || state.simulation)
         return true;
+    const bool clocksOnly = !NeedsSaving(state) && tournament::ClocksUnsaved(state);
     // Auto-save and the close keep the file up to date only as long as their saves succeed.
-    if (!IsUntitled(state.mytour) && !NeedsSaving(state)) {
+    if (!IsUntitled(state.mytour) && !NeedsSaving(state) && !clocksOnly) {
         tournament::StoreUnstoredDecisions(state, true);
         return true;
     }
@@ -113,7 +141,14 @@ bool SaveBeforeEnding(AppState& state) {
         question = "Would you like to save this new tournament before closing?";
     else if (state.AutoSaveActive())
         question = "Save " + state.mytour.FileTitle.Trimmed() + "?";
-    return !state.prompts.Confirm(question) || tournament::SaveTour(state);
+    if (!state.prompts.Confirm(question))
+        return true;
+    // The clocks' seconds are all that a failed save of them loses, which it tells.
+    if (clocksOnly) {
+        tournament::SaveClocks(state);
+        return true;
+    }
+    return tournament::SaveTour(state);
 }
 
 } // namespace app

@@ -197,6 +197,8 @@ public:
         QString Refused;
         /// The record in force is not in the file: its last save failed, and nothing has saved it since.
         bool Unsaved = false;
+        /// The operator has been told that the file holds a secret where other users can read it.
+        bool OpenToOthersTold = false;
     };
 
 signals:

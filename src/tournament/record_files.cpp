@@ -23,6 +23,23 @@ bool CloseToOthers(const QString& path) {
     return !(permissions & Others) || QFile::setPermissions(path, permissions & Owners);
 }
 
+/// Tells once a run of a preferences file that holds the remembered password where other users can read it, since it
+/// could not be closed to them. A change that could not be saved is told as such.
+void TellIfOpenToOthers(const QString& path, AppState::FileMemory& file, Prompts& prompts) {
+    constexpr QFile::Permissions OthersRead = QFile::ReadGroup | QFile::ReadOther;
+    if (file.OpenToOthersTold || !file.Holds || file.Holds->size() != RecordSize<SettingsRecord> ||
+        !(QFile::permissions(path) & OthersRead))
+        return;
+    if (const auto held = DecodeRecord<SettingsRecord>(*file.Holds);
+        held.Marker != SettingsRecord::Initialised || held.WebPassword.IsBlank())
+        return;
+    file.OpenToOthersTold = true;
+    prompts.Tell("The file " + QDir::toNativeSeparators(path) +
+                     " can be read by other users of this computer and could not be closed to them, so it holds the "
+                     "remembered password where they can read it.",
+                 {}, Severity::Exclamation);
+}
+
 /// Keeps beside the file what it held when a reading could not keep it there, before the first write that can land.
 /// Whether the write may go on.
 bool KeepBeforeFirstWrite(const QString& path, qint64 recordSize, AppState::FileMemory& file, Prompts& prompts) {
@@ -46,6 +63,19 @@ bool KeepBeforeFirstWrite(const QString& path, qint64 recordSize, AppState::File
     return true;
 }
 
+/// Whether `bytes` differ from what the file holds only in the release mark that a hall profile carries.
+template <typename Record>
+bool OnlyTheMarkDiffers(const QByteArray& bytes, const std::optional<QByteArray>& holds) {
+    if constexpr (std::is_same_v<Record, HallRecord>) {
+        if (!holds || holds->size() != bytes.size())
+            return false;
+        HallRecord held = DecodeRecord<HallRecord>(*holds);
+        held.Version = DecodeRecord<HallRecord>(bytes).Version;
+        return EncodeRecord(held) == bytes;
+    }
+    return false;
+}
+
 /// Whether `record` is now in its file; `file` remembers it either way. A file that already holds it is not written,
 /// so that a file that can't be written says nothing where nothing changed.
 template <typename Record>
@@ -59,6 +89,8 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
         // record either way, so a write that fails tells nothing.
         if (secret && !CloseToOthers(path))
             static_cast<void>(ReplaceFile(path, bytes, Readers::OwnerOnly));
+        if (secret)
+            TellIfOpenToOthers(path, file, prompts);
         file.Unsaved = false;
         return true;
     }
@@ -67,6 +99,12 @@ bool Save(const Record& record, const QString& what, const QString& path, AppSta
         return false;
     }
     const Replacement replaced = ReplaceFile(path, bytes, secret ? Readers::OwnerOnly : Readers::Anyone);
+    // The mark is there only so that a later start says nothing of an upgrade, which it doesn't anyway where nothing
+    // else changed: a file that can't take it is left as it is, without a word.
+    if (replaced.Failed && OnlyTheMarkDiffers<Record>(bytes, file.Holds)) {
+        file.Unsaved = false;
+        return true;
+    }
     const bool saved = !replaced.Failed;
     if (!saved)
         prompts.Tell(NotAbleToSave(what, path));

@@ -213,6 +213,24 @@ bool SaveAsTour(AppState& state) {
     return false;
 }
 
+bool ClocksUnsaved(const AppState& state) {
+    return !IsUntitled(state.mytour) && !state.IsSimulation() && state.TourSaved() &&
+           state.clocks.MovedOnFrom(state.mytour) && MayReplace(state.TourPath);
+}
+
+bool SaveClocks(AppState& state) {
+    if (!HallAllowsSaving(state))
+        return false;
+    const auto seconds = state.mytour.TableSeconds;
+    emit state.BeginSaving();
+    const bool saved = !WriteTour(state).Failed;
+    emit state.EndSaving();
+    // The clocks go on all the same.
+    if (!saved)
+        state.mytour.TableSeconds = seconds;
+    return saved;
+}
+
 bool RefuseIfUnwritable(AppState& state) {
     if (IsUntitled(state.mytour) || MayReplace(state.TourPath))
         return false;

@@ -19,6 +19,14 @@ bool HallAllowsSaving(AppState& state);
 
 bool SaveAsTour(AppState& state);
 
+/// Leaving the open tournament keeps the seconds of its running table clocks, which no other save is made for: they
+/// need saving where its file holds all else of it, and can be written. A file that can't be stays as it is, since
+/// those seconds are all that it lacks.
+bool ClocksUnsaved(const AppState& state);
+/// Writes the open tournament for its table clocks, as leaving it does where `ClocksUnsaved`. False when that failed,
+/// which is told; the record then keeps the seconds that its file holds, so that nothing else of it needs saving.
+bool SaveClocks(AppState& state);
+
 /// Tells, as a failed save does, that the open tournament's file can't be written, for a command that is not to be
 /// carried out unless what it does is saved at once. False when it can be, as far as can be known before writing.
 bool RefuseIfUnwritable(AppState& state);

@@ -8,12 +8,26 @@ std::optional<int> TableClocks::Seconds(int table) const {
     return RoundToInt(std::chrono::duration<double>(clock_.Elapsed() - *starts_[table]).count());
 }
 
+namespace {
+
+/// 0 means "no match", so a match that has only just begun counts one second.
+int StoredSeconds(std::optional<int> seconds) {
+    return seconds ? std::max(*seconds, 1) : 0;
+}
+
+} // namespace
+
 void TableClocks::SaveData(TourRecord& tour) const {
+    for (int table = 0; table < TableCount; ++table)
+        tour.TableSeconds[table] = StoredSeconds(Seconds(table));
+}
+
+bool TableClocks::MovedOnFrom(const TourRecord& tour) const {
     for (int table = 0; table < TableCount; ++table) {
-        // 0 means "no match", so a match that has only just begun counts one second.
-        const std::optional<int> seconds = Seconds(table);
-        tour.TableSeconds[table] = seconds ? std::max(*seconds, 1) : 0;
+        if (starts_[table] && StoredSeconds(Seconds(table)) != tour.TableSeconds[table])
+            return true;
     }
+    return false;
 }
 
 void TableClocks::LoadData(const TourRecord& tour) {

@@ -19,6 +19,8 @@ public:
     std::optional<int> Seconds(int table) const;
 
     void SaveData(TourRecord& tour) const;
+    /// A running clock shows other seconds than `tour` holds for its table, as a save would fold them in.
+    bool MovedOnFrom(const TourRecord& tour) const;
     /// The clocks go on from where they were saved: the time in between does not count.
     void LoadData(const TourRecord& tour);
 

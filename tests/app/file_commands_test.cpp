@@ -3,6 +3,7 @@
 #include "bracket/histories.h"
 #include "bracket/results.h"
 #include "play/result_desk.h"
+#include "play/tables.h"
 #include "support/gestures.h"
 #include "support/playing_hall.h"
 #include "support/test_hall.h"
@@ -394,6 +395,47 @@ TEST(ClosedTournament, ACopyKeepsTheNameItsHistoriesCarryThroughEverySave) {
         EXPECT_EQ(hall.HistoryOf(alias)[0].Tournament.Trimmed(), "Cup");
     }
 }
+// A match's clock moves on with no save of its own: leaving the tournament saves its seconds, as the leaving's save
+// always did, so that the clock goes on from them after a restart.
+TEST(RunningTournament, LeavingItSavesTheClockOfAMatchOnATable) {
+    using namespace std::chrono_literals;
+    const std::function<bool(AppState&)> exit = app::MayExit, end = app::SaveBeforeEnding,
+                                         putAway = [](AppState&state) { return app::PutAway(state); };
+    const struct {
+        const char* What;
+        bool AutoSave;
+        std::function<bool(AppState&)> Leave;
+        QStringList Told;
+    } cases[] = {
+        {"Exit with auto-save", true, exit, {"Cup tournament has been saved, exit Kordavex?"}},
+        {"Exit without", false, exit, {"Save cup?"}},
+        {"New or Open with auto-save", true, putAway, {}},
+        {"New or Open without", false, putAway, {"Save cup?"}},
+        {"End with auto-save", true, end, {"Save cup?"}},
+        {"End without", false, end, {"Auto-save not selected.  Save current tournament before closing?"}},
+    };
+    for (const auto& [what, autoSave, leave, told] : cases) {
+        SCOPED_TRACE(what);
+        SavedEvening hall;
+        hall.state.mysettings.AutoSave = autoSave;
+        play::PutOnTable(hall.state, 0, *hall.NextMatch());
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        hall.clock.Advance(30min);
+        tournament::AutoSave(hall.state);
+        const auto savedSeconds = [&] { return tournament::ReadTourFile(hall.state.TourPath).Tour->TableSeconds[0]; };
+        EXPECT_EQ(savedSeconds(), 1) << "a command's auto-save is not made for the clock alone";
+        hall.prompts.TakeTexts();
+
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_TRUE(leave(hall.state));
+
+        EXPECT_EQ(hall.prompts.TakeTexts(), told);
+        EXPECT_EQ(savedSeconds(), 1800);
+        hall.Reopen();
+        EXPECT_EQ(hall.state.clocks.Seconds(0), 1800);
+    }
+}
+
 // A running tournament whose file can't be written, read as it stands or read by its slots under a damaged mark that
 // the opening told, is left by New, Open, Exit and the end of the run without a write or a question to save.
 TEST(RunningTournament, WhoseFileCantBeWrittenIsLeftAsItIsWhenNothingChanged) {
@@ -402,6 +444,7 @@ TEST(RunningTournament, WhoseFileCantBeWrittenIsLeftAsItIsWhenNothingChanged) {
         // With twelve results in, the losers stand where no file marked ".N" puts them.
         SavedEvening hall(16);
         hall.Play(12);
+        play::PutOnTable(hall.state, 0, *hall.NextMatch());
         ASSERT_TRUE(tournament::SaveTour(hall.state));
         const QString path = hall.DataPath("cup.tor");
         WriteBytes(path, BytesOf(path).replace(25467, 2, mark));
@@ -413,6 +456,8 @@ TEST(RunningTournament, WhoseFileCantBeWrittenIsLeftAsItIsWhenNothingChanged) {
         const QStringList damage = hall.prompts.TakeTexts().filter("revision mark");
         EXPECT_THAT(damage, SizeIs(mark == std::string(".N") ? 1 : 0));
         EXPECT_THAT(damage, Each(FinishesWith("  It can't be written, so it stays as it is.")));
+        // The match's clock has moved on since, which is all that the file lacks.
+        hall.clock.Advance(std::chrono::minutes(30));
         EXPECT_TRUE(app::PutAway(hall.state, "Opening existing tournament")) << "New and Open";
         EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
         hall.prompts.WillAnswer(Answer::Yes);

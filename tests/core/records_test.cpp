@@ -428,17 +428,22 @@ TEST(StartUp, ThePreferencesWithTheRememberedPasswordAreTheOwnersAlone) {
     EXPECT_TRUE(QFile::permissions(path) & QFile::ReadOwner);
 
     // As copies of an early release's file leave them: the start closes them, though it has nothing to write. A copy
-    // that someone else owns can't be closed where it lies, and is written anew.
+    // that someone else owns can't be closed where it lies, and is written anew; in a folder that can't be written, it
+    // stays open to others, which the operator is told once.
     const QByteArray before = BytesOf(path);
+    const QString folder = hall.state.folders.DataRoot;
     const struct {
         const char* What;
         QFile::Permissions Copied;
         bool SomeoneElses;
+        bool FolderReadOnly = false;
     } cases[] = {
         {"the operator's own copy", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther, false},
         {"another user's copy that anyone may write", QFile::ReadOwner | QFile::WriteOwner | Others, true},
+        {"another user's copy in a folder that can't be written",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, true, true},
     };
-    for (const auto& [what, copied, someoneElses] : cases) {
+    for (const auto& [what, copied, someoneElses, folderReadOnly] : cases) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(QFile::setPermissions(path, copied));
         if (someoneElses) {
@@ -446,13 +451,29 @@ TEST(StartUp, ThePreferencesWithTheRememberedPasswordAreTheOwnersAlone) {
             hall.MendDisk();
             ASSERT_EQ(chown(QFile::encodeName(path).constData(), 0, gid_t(-1)), 0);
             ASSERT_TRUE(QFile::setPermissions(path, copied));
+        }
+        const QFile::Permissions folderPermissions = QFile::permissions(folder);
+        if (folderReadOnly) {
+            ASSERT_TRUE(QFile::setPermissions(folder, folderPermissions & ~(QFile::WriteOwner | QFile::WriteUser)));
+        }
+        if (someoneElses) {
             ASSERT_EQ(seteuid(65534), 0);
         }
         tournament::OpenData(hall.state);
+        hall.state.SaveSettings();
         ASSERT_EQ(seteuid(0), 0);
+        ASSERT_TRUE(QFile::setPermissions(folder, folderPermissions));
+        EXPECT_EQ(BytesOf(path), before);
+        if (folderReadOnly) {
+            EXPECT_EQ(QFile::permissions(path), copied | QFile::ReadUser | QFile::WriteUser);
+            EXPECT_THAT(hall.prompts.TakeTexts(),
+                        ElementsAre("The file " + QDir::toNativeSeparators(path) +
+                                    " can be read by other users of this computer and could not be closed to them, so "
+                                    "it holds the remembered password where they can read it."));
+            continue;
+        }
         EXPECT_EQ(QFile::permissions(path) & (Others | QFile::ReadOwner | QFile::WriteOwner),
                   QFile::ReadOwner | QFile::WriteOwner);
-        EXPECT_EQ(BytesOf(path), before);
         EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
     }
 }

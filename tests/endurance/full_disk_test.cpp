@@ -6,6 +6,7 @@
 #include "core/database_copy.h"
 #include "endurance/random_hall.h"
 #include "play/result_desk.h"
+#include "play/tables.h"
 #include "players/draw.h"
 #include "stats/exports.h"
 #include "tournament/loading.h"
@@ -752,6 +753,45 @@ TEST(FullDisk, ACloseCutShortOnAFullStickIsFinishedAndNeverRewritesItsFile) {
 // lost, and the operator's next step on a sound disk puts into the file what the chart shows: the opening's decision
 // on a roster line, which a "No" to saving doesn't drop, the final's result at the answer to the champion, a
 // correction at leaving.
+// The seconds of a match's clock are all that a save made for them at leaving loses when it fails: that is told, and
+// New, Open, End and Exit go on.
+TEST(FullDisk, AClockWhoseSaveAtLeavingFailsIsToldAndHoldsNothingUp) {
+    const QString failed = "failed";
+    const struct {
+        bool AutoSave;
+        QStringList Told;
+    } cases[] = {
+        {true, {failed, "Save cup.tor?", failed, failed, "Exit Kordavex?"}},
+        {false,
+         {"Save cup.tor?", failed, "Auto-save not selected.  Save current tournament before closing?", failed,
+          "Save cup.tor?", failed}},
+    };
+    for (const auto& [autoSave, told] : cases) {
+        SCOPED_TRACE(autoSave ? "with auto-save" : "without");
+        PlayingHall hall;
+        hall.state.mysettings.AutoSave = autoSave;
+        hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+        play::PutOnTable(hall.state, 0, *hall.NextMatch());
+        ASSERT_TRUE(tournament::SaveTour(hall.state));
+        const QByteArray saved = BytesOf(hall.state.TourPath);
+        hall.clock.Advance(std::chrono::minutes(30));
+        hall.prompts.TakeTexts();
+        const DiskFull full(hall.state.folders.DataFolder, Step::Write);
+        for (int question = autoSave ? 2 : 3; question > 0; --question)
+            hall.prompts.WillAnswer(Answer::Yes);
+
+        EXPECT_TRUE(app::PutAway(hall.state, "Opening existing tournament"));
+        EXPECT_TRUE(app::SaveBeforeEnding(hall.state));
+        EXPECT_TRUE(app::MayExit(hall.state));
+
+        QStringList expected = told;
+        expected.replaceInStrings(QRegularExpression("^failed$"), NotAbleToSave("Tournament", hall.state.TourPath));
+        EXPECT_EQ(hall.prompts.TakeTexts(), expected);
+        EXPECT_EQ(BytesOf(hall.state.TourPath), saved);
+        EXPECT_TRUE(hall.state.TourSaved()) << "nothing else of it needs saving";
+    }
+}
+
 TEST(FileThatCantTakeIt, TrapsNoWayOutAndTakesWhatTheChartShowsAtTheNextStep) {
     enum class Fault { Immutable, NoSpace, InputOutput };
     enum class InHand { Decision, Final, Correction };

@@ -147,31 +147,40 @@ TEST(StartUp, ReadOnlyFilesSayNothingUntilSomethingChangesAndAreStillUsed) {
         {"data folder", [](const Folders& folders) { return QStringList{folders.DataFolder}; }, {"Hall", "Hall"}},
         {"whole disk", {}, {"Settings", "Hall", "Hall", "Settings"}},
     };
-    for (const auto& [what, readOnly, told] : cases) {
-        SCOPED_TRACE(what);
-        TestHall hall;
-        const QByteArray hallBefore = BytesOf(hall.state.folders.HallPath());
-        if (readOnly)
-            hall.MakeReadOnly(readOnly(hall.state.folders));
-        else
-            hall.BreakDisk();
+    // An earlier release's hall profile that its upgrade changes in nothing but the release mark is no change.
+    for (const auto& [what, readOnly, told] : cases)
+        for (const QByteArray& mark : {QByteArray(), QByteArray(".T")}) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(mark.isEmpty() ? "this release's hall profile" : "an earlier release's");
+            TestHall hall;
+            const QString hallPath = hall.state.folders.HallPath();
+            if (!mark.isEmpty())
+                WriteBytes(hallPath, BytesOf(hallPath).replace(8029, 2, mark));
+            const QByteArray hallBefore = BytesOf(hallPath);
+            if (readOnly)
+                hall.MakeReadOnly(readOnly(hall.state.folders));
+            else
+                hall.BreakDisk();
 
-        tournament::OpenData(hall.state);
-        hall.state.SaveUnsaved();
-        EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
-        EXPECT_TRUE(HasIdentity(hall.state.myhall));
+            tournament::OpenData(hall.state);
+            // The hall window reads the profile as it opens, and saves it as it closes.
+            hall.state.LoadHall();
+            hall.state.SaveHall();
+            hall.state.SaveUnsaved();
+            EXPECT_THAT(hall.prompts.TakeTexts(), IsEmpty());
+            EXPECT_TRUE(HasIdentity(hall.state.myhall));
 
-        hall.state.mysettings.BannerSeconds = 9;
-        hall.state.SaveSettings();
-        hall.state.myhall.Fax = "555-0100";
-        hall.state.SaveHall();
-        hall.state.SaveUnsaved();
-        QStringList failed;
-        for (const QString& text : hall.prompts.TakeTexts())
-            failed << text.section(',', 0, 0).remove("Not able to save ");
-        EXPECT_EQ(failed, told);
-        EXPECT_EQ(BytesOf(hall.state.folders.HallPath()) == hallBefore, told.contains("Hall"));
-    }
+            hall.state.mysettings.BannerSeconds = 9;
+            hall.state.SaveSettings();
+            hall.state.myhall.Fax = "555-0100";
+            hall.state.SaveHall();
+            hall.state.SaveUnsaved();
+            QStringList failed;
+            for (const QString& text : hall.prompts.TakeTexts())
+                failed << text.section(',', 0, 0).remove("Not able to save ");
+            EXPECT_EQ(failed, told);
+            EXPECT_EQ(BytesOf(hallPath) == hallBefore, told.contains("Hall"));
+        }
 }
 
 namespace {
