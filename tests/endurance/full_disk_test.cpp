@@ -792,6 +792,40 @@ TEST(FullDisk, AClockWhoseSaveAtLeavingFailsIsToldAndHoldsNothingUp) {
     }
 }
 
+// A result that the disk refused is not what a clock's save at leaving stands for: with the disk still failing, every
+// way out tries it again and holds, and the result is saved once the disk is sound.
+TEST(FullDisk, AResultRefusedWhileAClockRunsStillHoldsUpEveryWayOut) {
+    PlayingHall hall;
+    hall.state.mysettings.AutoSave = true;
+    hall.Draw(EliminationFormat::Double, {"Ann", "Bob", "Cy", "Di"});
+    play::PutOnTable(hall.state, 0, *hall.NextMatch());
+    ASSERT_TRUE(tournament::SaveTour(hall.state));
+    hall.clock.Advance(std::chrono::minutes(30));
+    const QByteArray saved = BytesOf(hall.state.TourPath);
+    hall.prompts.TakeTexts();
+    {
+        const DiskFull full(hall.state.folders.DataFolder, Step::Write);
+        hall.Play(1);
+        tournament::AutoSave(hall.state);
+        hall.clock.Advance(std::chrono::minutes(5));
+        hall.prompts.WillAnswer(Answer::Yes);
+        EXPECT_FALSE(app::PutAway(hall.state, "Opening existing tournament"));
+        EXPECT_FALSE(app::MayExit(hall.state));
+        EXPECT_FALSE(app::SaveBeforeEnding(hall.state));
+        const QString failed = NotAbleToSave("Tournament", hall.state.TourPath);
+        EXPECT_EQ(hall.prompts.TakeTexts(),
+                  QStringList({failed, failed, failed,
+                               "Kordavex is not able to save the current tournament, please make a hard copy for "
+                               "safety before exiting.",
+                               "Save cup.tor?", failed}));
+        EXPECT_EQ(BytesOf(hall.state.TourPath), saved);
+    }
+    hall.prompts.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(app::MayExit(hall.state));
+    EXPECT_THAT(hall.prompts.TakeTexts(), ElementsAre("Cup tournament has been saved, exit Kordavex?"));
+    EXPECT_EQ(EncodeRecord(*tournament::ReadTourFile(hall.state.TourPath).Tour), EncodeRecord(hall.Tour()));
+}
+
 TEST(FileThatCantTakeIt, TrapsNoWayOutAndTakesWhatTheChartShowsAtTheNextStep) {
     enum class Fault { Immutable, NoSpace, InputOutput };
     enum class InHand { Decision, Final, Correction };
