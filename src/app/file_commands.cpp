@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "bracket/histories.h"
 #include "bracket/results.h"
+#include "tournament/line_decisions.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 

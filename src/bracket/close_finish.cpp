@@ -5,6 +5,7 @@
 #include "bracket/close_record.h"
 #include "bracket/close_telling.h"
 #include "core/kept_files.h"
+#include "tournament/line_decisions.h"
 #include "tournament/loading.h"
 #include "tournament/tour_file.h"
 

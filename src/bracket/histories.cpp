@@ -10,6 +10,7 @@
 #include "bracket/results.h"
 #include "core/kept_files.h"
 #include "setup/ratings.h"
+#include "tournament/line_decisions.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "tournament/tour_file.h"

@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "core/kept_files.h"
-#include "tournament/loading.h"
+#include "tournament/line_decisions.h"
 #include "tournament/tour_file.h"
 
 #include <QDir>

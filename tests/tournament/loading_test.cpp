@@ -2,6 +2,7 @@
 #include "core/version_mark.h"
 #include "support/odd_files.h"
 #include "support/test_hall.h"
+#include "tournament/line_decisions.h"
 #include "tournament/loading.h"
 #include "tournament/saving.h"
 #include "tournament/start_up.h"
